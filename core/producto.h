@@ -1,0 +1,56 @@
+// What tells the three programs apart in the code they share, and what a deployment may set.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/registro.h"
+
+namespace velmora {
+
+constexpr char kVersion[] = "2.0.2";
+constexpr char kTituloDeMensajes[] = "Velmora Evolución";
+constexpr int kMinutosDeExamen = 120;
+
+struct AplicacionOffice {
+    const char* Aplicacion;
+    const char* Ejecutable;
+    const char* ClaseVentana;
+    const char* NombreVisible;
+};
+
+constexpr std::array<AplicacionOffice, 5> AplicacionesOffice = {{
+    {"Access", "MSACCESS.EXE", "OMain", "Microsoft Office Access"},
+    {"Excel", "EXCEL.EXE", "XLMAIN", "Microsoft Office Excel"},
+    {"Outlook", "OUTLOOK.EXE", "rctrl_renwnd32", "Microsoft Office Outlook"},
+    {"PowerPoint", "POWERPNT.EXE", "PPTFrameClass", "Microsoft Office Power Point"},
+    {"Word", "WINWORD.EXE", "OpusApp", "Microsoft Office Word"},
+}};
+
+struct ParametrosProducto {
+    std::string NombreAplicacion;
+    std::string ProgIdAplicacion;
+    std::string CodigoAplicacion;
+    std::string FechaCompilacion;
+
+    int CodigoNumerico() const;
+    std::string ClaveDeOffice() const;  // "Software\Microsoft\Office\14.0\Excel"
+    std::string ClaveInstalacion() const;
+    std::string EjecutableOffice() const;
+    std::string ClaseVentanaOffice() const;
+    std::string ArchivoBaseDatos() const;
+};
+
+struct Ajustes {
+    std::string direccionDePlataforma;
+    std::string dominioDePlataforma;
+    std::string correoDeSoporte;
+    std::string avisoDeDerechos;
+    std::string direccionWeb;
+    std::string claveDeBaseDeDatos;
+};
+
+// The build's defaults. A registry value beside "local" overrides each, except the password.
+Ajustes LeeAjustes(Registro& registro);
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+// The Excel rules by theme. A theme has one name in three places: its rules here, its items in
+// resources/calcprobe/reactivos/ and its cases in tests/cases/calcprobe/.
+#pragma once
+
+#include "engine/revision.h"
+
+namespace velmora::excel {
+
+Reglas ReglasDeFunciones();
+
+Reglas TodasLasReglas();
+
+}  // namespace velmora::excel

@@ -1,0 +1,20 @@
+#include "tests/office/aplicaciones.h"
+#include "tests/office/comun.h"
+
+namespace velmora::office {
+namespace {
+
+Modelo CreaModelo() {
+    Modelo modelo;
+    DefineComunes(modelo);
+    return modelo;
+}
+
+}  // namespace
+
+Objeto CreaExcel(Anfitrion anfitrion) {
+    static const Modelo kModelo = CreaModelo();
+    return Nodo::Arranca(kModelo, std::move(anfitrion))->Ref();
+}
+
+}  // namespace velmora::office

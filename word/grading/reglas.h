@@ -1,0 +1,11 @@
+// The Word rules by theme. A theme has one name in three places: its rules here, its items in
+// resources/textprobe/reactivos/ and its cases in tests/cases/textprobe/.
+#pragma once
+
+#include "engine/revision.h"
+
+namespace velmora::word {
+
+Reglas TodasLasReglas();
+
+}  // namespace velmora::word
