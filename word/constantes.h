@@ -1,0 +1,222 @@
+// Word's constants, under Word's names.
+#pragma once
+
+namespace velmora::word {
+
+// What a range answers when its parts differ.
+constexpr int wdUndefined = 9999999;
+
+// WdUnits and WdMovementType.
+constexpr int wdCharacter = 1;
+constexpr int wdWord = 2;
+constexpr int wdParagraph = 4;
+constexpr int wdLine = 5;
+constexpr int wdStory = 6;
+constexpr int wdMove = 0;
+constexpr int wdExtend = 1;
+constexpr int wdCollapseEnd = 0;
+constexpr int wdCollapseStart = 1;
+
+// WdGoToItem and WdGoToDirection.
+constexpr int wdGoToBookmark = -1;
+constexpr int wdGoToSection = 0;
+constexpr int wdGoToPage = 1;
+constexpr int wdGoToTable = 2;
+constexpr int wdGoToLine = 3;
+constexpr int wdGoToField = 7;
+constexpr int wdGoToHeading = 11;
+constexpr int wdGoToAbsolute = 1;
+constexpr int wdGoToNext = 2;
+
+// WdInformation.
+constexpr int wdActiveEndAdjustedPageNumber = 1;
+constexpr int wdActiveEndSectionNumber = 2;
+constexpr int wdActiveEndPageNumber = 3;
+constexpr int wdNumberOfPagesInDocument = 4;
+constexpr int wdWithInTable = 12;
+
+// WdFindWrap and WdReplace.
+constexpr int wdFindStop = 0;
+constexpr int wdFindContinue = 1;
+constexpr int wdReplaceNone = 0;
+constexpr int wdReplaceOne = 1;
+constexpr int wdReplaceAll = 2;
+
+// WdColor and WdUnderline.
+constexpr int wdColorAutomatic = -16777216;
+constexpr int wdColorBlack = 0;
+constexpr int wdColorRed = 255;
+constexpr int wdColorYellow = 65535;
+constexpr int wdColorDarkBlue = 8388608;
+constexpr int wdColorWhite = 16777215;
+constexpr int wdUnderlineNone = 0;
+constexpr int wdUnderlineSingle = 1;
+constexpr int wdUnderlineWords = 2;
+
+// WdParagraphAlignment and WdTabAlignment.
+constexpr int wdAlignParagraphLeft = 0;
+constexpr int wdAlignParagraphCenter = 1;
+constexpr int wdAlignParagraphRight = 2;
+constexpr int wdAlignParagraphJustify = 3;
+constexpr int wdAlignTabLeft = 0;
+constexpr int wdAlignTabRight = 2;
+
+// WdLineSpacing and WdOutlineLevel.
+constexpr int wdLineSpaceSingle = 0;
+constexpr int wdLineSpace1pt5 = 1;
+constexpr int wdLineSpaceDouble = 2;
+constexpr int wdLineSpaceAtLeast = 3;
+constexpr int wdLineSpaceExactly = 4;
+constexpr int wdLineSpaceMultiple = 5;
+constexpr int wdOutlineLevelBodyText = 10;
+
+// WdStyleType.
+constexpr int wdStyleTypeParagraph = 1;
+constexpr int wdStyleTypeCharacter = 2;
+constexpr int wdStyleTypeTable = 3;
+constexpr int wdStyleTypeList = 4;
+
+// WdListType.
+constexpr int wdListNoNumbering = 0;
+constexpr int wdListBullet = 2;
+constexpr int wdListSimpleNumbering = 3;
+constexpr int wdListOutlineNumbering = 4;
+
+// WdBorderType, WdLineStyle and WdLineWidth.
+constexpr int wdBorderTop = -1;
+constexpr int wdBorderLeft = -2;
+constexpr int wdBorderBottom = -3;
+constexpr int wdBorderRight = -4;
+constexpr int wdBorderHorizontal = -5;
+constexpr int wdBorderVertical = -6;
+constexpr int wdBorderDiagonalDown = -7;
+constexpr int wdBorderDiagonalUp = -8;
+constexpr int wdLineStyleNone = 0;
+constexpr int wdLineStyleSingle = 1;
+constexpr int wdLineWidth050pt = 4;
+constexpr int wdLineWidth075pt = 6;
+constexpr int wdLineWidth100pt = 8;
+constexpr int wdLineWidth300pt = 24;
+constexpr int wdLineWidth600pt = 48;
+
+// WdRowHeightRule.
+constexpr int wdRowHeightAuto = 0;
+constexpr int wdRowHeightAtLeast = 1;
+constexpr int wdRowHeightExactly = 2;
+
+// WdSortFieldType, WdSortOrder and WdSortSeparator.
+constexpr int wdSortFieldAlphanumeric = 0;
+constexpr int wdSortFieldNumeric = 1;
+constexpr int wdSortFieldDate = 2;
+constexpr int wdSortOrderAscending = 0;
+constexpr int wdSortOrderDescending = 1;
+constexpr int wdSortSeparateByCommas = 1;
+
+// WdBreakType and WdSectionStart.
+constexpr int wdSectionBreakNextPage = 2;
+constexpr int wdSectionBreakContinuous = 3;
+constexpr int wdLineBreak = 6;
+constexpr int wdPageBreak = 7;
+constexpr int wdSectionContinuous = 0;
+constexpr int wdSectionNewPage = 2;
+
+// WdOrientation and WdPaperSize.
+constexpr int wdOrientPortrait = 0;
+constexpr int wdOrientLandscape = 1;
+constexpr int wdPaperLetter = 2;
+constexpr int wdPaperLegal = 4;
+constexpr int wdPaperA3 = 6;
+constexpr int wdPaperA4 = 7;
+constexpr int wdPaperA5 = 9;
+constexpr int wdPaperCustom = 41;
+
+// WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin.
+constexpr int wdNormalView = 1;
+constexpr int wdOutlineView = 2;
+constexpr int wdPrintView = 3;
+constexpr int wdPrintPreview = 4;
+constexpr int wdWebView = 6;
+constexpr int wdReadingView = 7;
+constexpr int wdSeekMainDocument = 0;
+constexpr int wdSeekCurrentPageHeader = 9;
+constexpr int wdSeekCurrentPageFooter = 10;
+constexpr int wdWindowStateNormal = 0;
+constexpr int wdTaskPaneResearch = 10;
+constexpr int wdLeftMargin = 0;
+constexpr int wdRightMargin = 1;
+
+// WdFieldType.
+constexpr int wdFieldEmpty = -1;
+constexpr int wdFieldTOC = 13;
+constexpr int wdFieldDate = 31;
+constexpr int wdFieldTime = 32;
+constexpr int wdFieldPage = 33;
+constexpr int wdFieldFormula = 34;
+constexpr int wdFieldMergeField = 59;
+constexpr int wdFieldFormTextInput = 70;
+constexpr int wdFieldFormCheckBox = 71;
+constexpr int wdFieldFormDropDown = 83;
+constexpr int wdFieldHyperlink = 88;
+constexpr int wdFieldGreetingLine = 94;
+
+// WdInlineShapeType and WdShapePosition.
+constexpr int wdInlineShapeEmbeddedOLEObject = 1;
+constexpr int wdInlineShapePicture = 3;
+constexpr int wdInlineShapeChart = 12;
+constexpr int wdInlineShapeSmartArt = 15;
+constexpr int wdShapeLeft = -999998;
+constexpr int wdShapeRight = -999996;
+constexpr int wdShapeCenter = -999995;
+
+// WdRevisionType.
+constexpr int wdRevisionInsert = 1;
+constexpr int wdRevisionDelete = 2;
+constexpr int wdRevisionProperty = 3;
+constexpr int wdRevisionParagraphNumber = 4;
+constexpr int wdRevisionParagraphProperty = 10;
+
+// WdProtectionType.
+constexpr int wdNoProtection = -1;
+constexpr int wdAllowOnlyRevisions = 0;
+constexpr int wdAllowOnlyComments = 1;
+constexpr int wdAllowOnlyFormFields = 2;
+constexpr int wdAllowOnlyReading = 3;
+
+// WdDocumentType, WdSaveFormat and WdSaveOptions.
+constexpr int wdTypeDocument = 0;
+constexpr int wdTypeTemplate = 1;
+constexpr int wdFormatDocument = 0;
+constexpr int wdFormatTemplate = 1;
+constexpr int wdFormatRTF = 6;
+constexpr int wdFormatHTML = 8;
+constexpr int wdFormatWebArchive = 9;
+constexpr int wdFormatFilteredHTML = 10;
+constexpr int wdFormatXMLDocument = 12;
+constexpr int wdFormatXMLTemplate = 14;
+constexpr int wdFormatDocumentDefault = 16;
+constexpr int wdDoNotSaveChanges = 0;
+constexpr int wdSaveChanges = -1;
+
+// WdDefaultFilePath.
+constexpr int wdDocumentsPath = 0;
+constexpr int wdUserTemplatesPath = 2;
+
+// WdBuiltInProperty.
+constexpr int wdPropertyTitle = 1;
+constexpr int wdPropertySubject = 2;
+constexpr int wdPropertyAuthor = 3;
+constexpr int wdPropertyKeywords = 4;
+constexpr int wdPropertyComments = 5;
+constexpr int wdPropertyTimeCreated = 11;
+constexpr int wdPropertyPages = 14;
+constexpr int wdPropertyCategory = 18;
+constexpr int wdPropertyManager = 20;
+constexpr int wdPropertyCompany = 21;
+
+// Word's errors.
+constexpr int kSinDocumento = 4248;
+constexpr int kMarcadorInexistente = 5101;
+constexpr int kContrasenaIncorrecta = 5485;
+constexpr int kElementoInexistente = 5941;
+
+}  // namespace velmora::word
