@@ -1,0 +1,77 @@
+// The constants that all Office applications share, under Office's names.
+#pragma once
+
+namespace velmora {
+
+// MsoTriState
+constexpr int msoTrue = -1;
+constexpr int msoFalse = 0;
+constexpr int msoTriStateMixed = -2;
+
+// MsoShapeType
+constexpr int msoAutoShape = 1;
+constexpr int msoChart = 3;
+constexpr int msoGroup = 6;
+constexpr int msoEmbeddedOLEObject = 7;
+constexpr int msoLine = 9;
+constexpr int msoLinkedOLEObject = 10;
+constexpr int msoLinkedPicture = 11;
+constexpr int msoPicture = 13;
+constexpr int msoPlaceholder = 14;
+constexpr int msoTextEffect = 15;
+constexpr int msoTextBox = 17;
+constexpr int msoTable = 19;
+constexpr int msoInkComment = 23;
+constexpr int msoSmartArt = 24;
+
+// MsoAutoShapeType
+constexpr int msoShapeMixed = -2;
+constexpr int msoShapeRectangle = 1;
+constexpr int msoShapeIsoscelesTriangle = 7;
+constexpr int msoShapeOval = 9;
+constexpr int msoShapeRightArrow = 33;
+constexpr int msoShapeStripedRightArrow = 49;
+constexpr int msoShapeActionButtonReturn = 133;
+constexpr int msoShapeNotPrimitive = 138;
+
+// MsoFillType
+constexpr int msoFillSolid = 1;
+constexpr int msoFillPatterned = 2;
+constexpr int msoFillGradient = 3;
+constexpr int msoFillTextured = 4;
+
+// MsoThemeColorIndex
+constexpr int msoNotThemeColor = 0;
+constexpr int msoThemeColorAccent1 = 5;
+constexpr int msoThemeColorAccent3 = 7;
+
+// MsoAlignCmd
+constexpr int msoAlignLefts = 0;
+constexpr int msoAlignCenters = 1;
+constexpr int msoAlignTops = 3;
+constexpr int msoAlignMiddles = 4;
+constexpr int msoAlignBottoms = 5;
+
+// MsoZOrderCmd
+constexpr int msoBringToFront = 0;
+constexpr int msoSendToBack = 1;
+constexpr int msoBringForward = 2;
+
+constexpr int msoAnchorTop = 1;
+constexpr int msoAnchorMiddle = 3;
+constexpr int msoArrowheadNone = 1;
+constexpr int msoBevelNone = 1;
+constexpr int msoConnectorStraight = 1;
+constexpr int msoDiagramPyramid = 4;
+constexpr int msoLineSingle = 1;
+constexpr int msoLineSolid = 1;
+constexpr int msoOrientationHorizontal = 1;
+constexpr int msoOrientationVertical = 2;
+constexpr int msoPictureAutomatic = 1;
+constexpr int msoShadowMixed = -2;
+constexpr int msoTextEffectAlignmentCentered = 2;
+constexpr int msoTextEffectShapePlainText = 1;
+constexpr int msoTextOrientationHorizontal = 1;
+constexpr int msoTextOrientationDownward = 3;
+
+}  // namespace velmora
