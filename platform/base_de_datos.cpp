@@ -22,4 +22,9 @@ const Valor& Fila::operator[](const std::string& nombre) const {
     throw Error(kCampoInexistente, "No se encontró el campo " + nombre);
 }
 
+std::string Fila::TextoOVacio(const std::string& nombre) const {
+    const Valor& valor = (*this)[nombre];
+    return valor.Es<Nulo>() ? "" : valor.Texto();
+}
+
 }  // namespace velmora

@@ -21,6 +21,7 @@ struct Fila {
     // Names match in any letter case.
     bool Tiene(const std::string& nombre) const;
     const Valor& operator[](const std::string& nombre) const;  // A missing field is error 3265.
+    std::string TextoOVacio(const std::string& nombre) const;  // A null is the empty text.
 };
 
 using Filas = std::vector<Fila>;

@@ -1,0 +1,78 @@
+#include "screens/pantalla.h"
+
+#include "core/eventos.h"
+#include "platform/formato.h"
+
+namespace velmora {
+
+FrmPantalla::FrmPantalla(Contexto& ctx, Aspecto aspecto, Enlaces enlaces)
+    : Formulario(ctx, aspecto.nombre), enlaces_(std::move(enlaces)), aspecto_(std::move(aspecto)) {}
+
+DisenoDeVentana FrmPantalla::Disena() {
+    return {.titulo = aspecto_.titulo,
+            .area = Centrado(aspecto_.tamano),
+            .fondo = aspecto_.fondo,
+            .arrastrable = true,
+            .enBarraDeTareas = true,
+            .controles = Controles()};
+}
+
+void FrmPantalla::AlCargar() {
+    AplicaColorTransparente(aspecto_.clave);
+    Prepara();
+}
+
+void FrmPantalla::AlCerrar(MotivoDeCierre motivo) {
+    Formulario::AlCerrar(motivo);
+    if (motivo != MotivoDeCierre::Codigo) enlaces_.abandono();
+}
+
+Control FrmPantalla::CmdCancelar(const Rectangulo& area) {
+    const Accion termina = Manejador("CmdCancelar_Click", [this] {
+        RegistraSalida(ctx_, nombre_, MotivoDeCierre::Usuario);
+        ctx_.equipo.sistema.Termina();
+    });
+    return Boton("CmdCancelar", area, "boton_cerrar", "Cerrar", termina);
+}
+
+// In this order, because a program without windows ends.
+void FrmPantalla::PasaA(const Accion& muestraOtra) {
+    muestraOtra();
+    Descarga();
+}
+
+Control Etiqueta(const std::string& nombre, const Rectangulo& area, const std::string& texto,
+                 double puntos, Color color, Alineacion alineacion) {
+    return {.tipo = TipoDeControl::Etiqueta,
+            .nombre = nombre,
+            .area = area,
+            .texto = texto,
+            .fuente = {"Berlin Sans FB", puntos},
+            .colorDeTexto = color,
+            .alineacion = alineacion};
+}
+
+Control Boton(const std::string& nombre, const Rectangulo& area, const std::string& imagen,
+              const std::string& ayuda, Accion alHacerClic) {
+    return {.tipo = TipoDeControl::Imagen,
+            .nombre = nombre,
+            .area = area,
+            .imagen = imagen,
+            .ayuda = ayuda,
+            .alHacerClic = std::move(alHacerClic)};
+}
+
+Control Oculto(Control control) {
+    control.visible = false;
+    return control;
+}
+
+std::string LeyendaDeAplicacion(const Contexto& ctx) {
+    return Formato("Microsoft {} 2010", ctx.producto.NombreAplicacion);
+}
+
+std::string LeyendaConGrupo(const Contexto& ctx) {
+    return LeyendaDeAplicacion(ctx) + " " + ctx.candidato.GrupoInstitucion;
+}
+
+}  // namespace velmora
