@@ -42,7 +42,7 @@ constexpr int wdReplaceNone = 0;
 constexpr int wdReplaceOne = 1;
 constexpr int wdReplaceAll = 2;
 
-// WdColor and WdUnderline.
+// WdColor, WdUnderline and WdAnimation.
 constexpr int wdColorAutomatic = -16777216;
 constexpr int wdColorBlack = 0;
 constexpr int wdColorRed = 255;
@@ -52,6 +52,7 @@ constexpr int wdColorWhite = 16777215;
 constexpr int wdUnderlineNone = 0;
 constexpr int wdUnderlineSingle = 1;
 constexpr int wdUnderlineWords = 2;
+constexpr int wdAnimationNone = 0;
 
 // WdParagraphAlignment and WdTabAlignment.
 constexpr int wdAlignParagraphLeft = 0;
@@ -111,6 +112,10 @@ constexpr int wdSortFieldDate = 2;
 constexpr int wdSortOrderAscending = 0;
 constexpr int wdSortOrderDescending = 1;
 constexpr int wdSortSeparateByCommas = 1;
+
+// WdLanguageID and WdOLEVerb.
+constexpr int wdSpanishModernSort = 3082;
+constexpr int wdOLEVerbHide = -3;
 
 // WdBreakType and WdSectionStart.
 constexpr int wdSectionBreakNextPage = 2;
@@ -174,6 +179,7 @@ constexpr int wdRevisionDelete = 2;
 constexpr int wdRevisionProperty = 3;
 constexpr int wdRevisionParagraphNumber = 4;
 constexpr int wdRevisionParagraphProperty = 10;
+constexpr int wdRevisionMovedFrom = 14;
 
 // WdProtectionType.
 constexpr int wdNoProtection = -1;

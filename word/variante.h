@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/revision.h"
+#include "word/preparacion.h"
 
 namespace velmora::word {
 
+// Items from 100 on share their stored documents.
 int DocumentoDe(const Reactivo& reactivo);
 
 class VarianteWord : public Variante {
@@ -12,7 +14,19 @@ public:
     explicit VarianteWord(Contexto& ctx);
 
     void AbreEscenario(Reactivo& reactivo) override;
+    void DejaReactivo() override;
     void CierraEscenario() override;
+
+    // Replaces a Word that an error has left unusable. The new one has no document.
+    void ReiniciaWord();
+
+    Escenario escenario;
+
+private:
+    void PreparaEntorno(int id);
+    void MuestraWord(bool conDocumento);
+    void RestWord(bool conDocumento);
+    void AjustaOpciones();
 };
 
 // What the item's preparation left for its rule.

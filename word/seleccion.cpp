@@ -1,0 +1,46 @@
+#include "word/seleccion.h"
+
+#include "word/constantes.h"
+
+namespace velmora::word {
+
+Objeto IrAMarcador(const Objeto& app, const std::string& nombre) {
+    const Objeto seleccion = app("Selection");
+    seleccion("GoTo", Arg("What", wdGoToBookmark), Arg("Name", nombre));
+    return seleccion;
+}
+
+Objeto IrALinea(const Objeto& app, int linea) {
+    const Objeto seleccion = app("Selection");
+    seleccion("GoTo", Arg("What", wdGoToLine), Arg("Which", wdGoToAbsolute), Arg("Count", linea),
+              Arg("Name", ""));
+    return seleccion;
+}
+
+Objeto IrAlInicio(const Objeto& app) {
+    const Objeto seleccion = app("Selection");
+    seleccion("HomeKey", Arg("Unit", wdStory));
+    return seleccion;
+}
+
+Objeto SeleccionaTodo(const Objeto& app) {
+    const Objeto seleccion = app("Selection");
+    seleccion("WholeStory");
+    return seleccion;
+}
+
+void Avanza(const Objeto& seleccion, int unidad, int cuenta) {
+    seleccion("MoveRight", Arg("Unit", unidad), Arg("Count", cuenta));
+}
+
+void Extiende(const Objeto& seleccion, int unidad, int cuenta) {
+    seleccion("MoveRight", Arg("Unit", unidad), Arg("Count", cuenta), Arg("Extend", wdExtend));
+}
+
+void ExtiendeLineas(const Objeto& seleccion, int lineas) {
+    seleccion("MoveDown", Arg("Unit", wdLine), Arg("Count", lineas), Arg("Extend", wdExtend));
+}
+
+Objeto Vista(const Objeto& app) { return app("ActiveWindow")("ActivePane")("View"); }
+
+}  // namespace velmora::word

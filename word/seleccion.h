@@ -1,0 +1,22 @@
+// The moves of Word's selection with which rules find the text that they judge.
+#pragma once
+
+#include <string>
+
+#include "platform/valor.h"
+
+namespace velmora::word {
+
+// Each returns the selection, to be read on.
+Objeto IrAMarcador(const Objeto& app, const std::string& nombre);  // A missing one is an error.
+Objeto IrALinea(const Objeto& app, int linea);
+Objeto IrAlInicio(const Objeto& app);
+Objeto SeleccionaTodo(const Objeto& app);
+
+void Avanza(const Objeto& seleccion, int unidad, int cuenta);
+void Extiende(const Objeto& seleccion, int unidad, int cuenta);  // To the right.
+void ExtiendeLineas(const Objeto& seleccion, int lineas);        // Downwards.
+
+Objeto Vista(const Objeto& app);  // The active pane's.
+
+}  // namespace velmora::word
