@@ -11,6 +11,7 @@ namespace velmora {
 constexpr char kVersion[] = "2.0.2";
 constexpr char kTituloDeMensajes[] = "Velmora Evolución";
 constexpr int kMinutosDeExamen = 120;
+constexpr char kClaveDeAjustes[] = R"(Software\Policies\Velmora Evolución)";  // The user's.
 
 struct AplicacionOffice {
     const char* Aplicacion;
@@ -39,6 +40,7 @@ struct ParametrosProducto {
     std::string EjecutableOffice() const;
     std::string ClaseVentanaOffice() const;
     std::string ArchivoBaseDatos() const;
+    bool LeeMacros() const;  // Its grading needs access to the candidate's VBA project.
 };
 
 struct Ajustes {

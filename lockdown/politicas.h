@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/contexto.h"
+#include "lockdown/tabla_de_politicas.h"
 
 namespace velmora {
-
-constexpr char kArbolDePoliticas[] = R"(HKEY_CURRENT_USER\Software\Policies\Microsoft\Office)";
 
 void MSOPolicies(Contexto& ctx);
 void EliminaPoliticas(Contexto& ctx);

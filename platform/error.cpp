@@ -26,6 +26,7 @@ const char* Descripcion(int numero) {
         case kArgumentosIncorrectos:
             return "Número de argumentos erróneo o asignación de propiedad no válida";
         case kServidorCaido: return "El equipo servidor remoto no existe o no está disponible";
+        case kSinRegistroActual: return "La operación solicitada requiere un registro actual";
         case kCampoInexistente: return "No se encontró el campo solicitado";
         case kObjetoCerrado: return "La operación no está permitida si el objeto está cerrado";
         case kConexionInutilizable:

@@ -30,9 +30,11 @@ enum NumeroDeError : int {
     kArgumentosIncorrectos = 450,
     kServidorCaido = 462,
     kErrorDeAplicacion = 1004,
+    kSinRegistroActual = 3021,
     kCampoInexistente = 3265,
     kObjetoCerrado = 3704,
     kConexionInutilizable = 3709,
+    kErrorDelProveedor = static_cast<int>(0x80004005),  // As ADO reports one.
 };
 
 class Error : public std::runtime_error {

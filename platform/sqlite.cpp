@@ -5,7 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kErrorDelProveedor = static_cast<int>(0x80004005);  // As ADO reports one.
 constexpr int kEsperaSiOcupadaMs = 5000;  // Several workstations may share the offline database.
 
 Valor LeeColumna(sqlite3_stmt* sentencia, int columna) {

@@ -11,6 +11,12 @@ namespace {
 
 constexpr char32_t kIlegible = 0xFFFD;
 constexpr char32_t kSaltoDeCaja = 'a' - 'A';
+constexpr std::string_view kCifrasHexadecimales = "0123456789ABCDEF";
+
+// UTF-16 writes the characters from here on as two halves of ten bits.
+constexpr char32_t kPrimeroConPareja = 0x10000;
+constexpr char32_t kMitadAlta = 0xD800;
+constexpr char32_t kMitadBaja = 0xDC00;
 
 // Codes 0x80 to 0x9F, the only ones where Windows-1252 departs from Latin-1.
 constexpr char32_t kPrimerCodigoPropio = 0x80;
@@ -79,6 +85,32 @@ std::string DeAnsi(const std::string& bytes) {
     std::u32string caracteres;
     for (const unsigned char c : bytes) {
         caracteres += EsCodigoPropio(c) ? kCodigosPropios[c - kPrimerCodigoPropio] : c;
+    }
+    return DeCaracteres(caracteres);
+}
+
+std::string AUtf16(const std::string& texto) {
+    std::string bytes;
+    const auto agrega = [&](char32_t unidad) {
+        bytes += {static_cast<char>(unidad & 0xFF), static_cast<char>(unidad >> 8)};
+    };
+    for (const char32_t c : ACaracteres(texto)) {
+        if (c >= kPrimeroConPareja) agrega(kMitadAlta + ((c - kPrimeroConPareja) >> 10));
+        agrega(c >= kPrimeroConPareja ? kMitadBaja + (c & 0x3FF) : c);
+    }
+    return bytes;
+}
+
+std::string DeUtf16(const std::string& bytes) {
+    std::u32string caracteres;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t unidad = (bytes[i] & 0xFF) | (bytes[i + 1] & 0xFF) << 8;
+        const char32_t alta = caracteres.empty() ? 0 : caracteres.back();
+        if (alta >> 10 == kMitadAlta >> 10 && unidad >> 10 == kMitadBaja >> 10) {
+            caracteres.back() = kPrimeroConPareja + ((alta & 0x3FF) << 10 | (unidad & 0x3FF));
+        } else {
+            caracteres += unidad;
+        }
     }
     return DeCaracteres(caracteres);
 }
@@ -187,6 +219,22 @@ std::optional<double> LeeNumero(const std::string& texto) {
 std::string ConCeros(int numero, int cifras) {
     const std::string texto = std::to_string(numero);
     return std::string(std::max(0, cifras - Largo(texto)), '0') + texto;
+}
+
+std::string Hexadecimal(unsigned numero, int cifras) {
+    std::string texto;
+    for (; cifras > 0; --cifras, numero /= 16) texto.insert(0, 1, kCifrasHexadecimales[numero % 16]);
+    return texto;
+}
+
+double ValorHexadecimal(const std::string& cifras) {
+    double valor = 0;
+    for (const char cifra : Mayusculas(cifras)) {
+        const size_t peso = kCifrasHexadecimales.find(cifra);
+        if (peso == std::string_view::npos) return 0;
+        valor = valor * 16 + static_cast<double>(peso);
+    }
+    return valor;
 }
 
 }  // namespace velmora

@@ -15,6 +15,10 @@ std::string DeCaracteres(const std::u32string& caracteres);
 std::string AAnsi(const std::string& texto);
 std::string DeAnsi(const std::string& bytes);
 
+// As bytes, the low one first.
+std::string AUtf16(const std::string& texto);
+std::string DeUtf16(const std::string& bytes);
+
 std::string Mayusculas(const std::string& texto);
 std::string Minusculas(const std::string& texto);
 std::string Recorta(const std::string& texto);    // Blanks only: a paragraph mark stays.
@@ -41,5 +45,8 @@ std::string Une(const std::vector<std::string>& partes, const std::string& separ
 // Always with a decimal point, whatever the regional settings.
 std::optional<double> LeeNumero(const std::string& texto);
 std::string ConCeros(int numero, int cifras);
+
+std::string Hexadecimal(unsigned numero, int cifras);  // In upper case, with leading zeros.
+double ValorHexadecimal(const std::string& cifras);    // 0 unless they are all digits.
 
 }  // namespace velmora

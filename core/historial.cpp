@@ -1,0 +1,69 @@
+#include "core/historial.h"
+
+#include <algorithm>
+
+#include "core/bases.h"
+#include "core/carpetas.h"
+#include "core/eventos.h"
+#include "platform/formato.h"
+#include "platform/texto.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kPausaDelRespaldoMs = 500;
+constexpr char kUltimoCodigo = '\xFF';
+
+std::string TextoDeCampo(Sistema& sistema, const Valor& valor) {
+    if (valor.Es<Nulo>()) return "";
+    if (!valor.Es<Fecha>()) return valor.Texto();
+    const Fecha fecha = valor.ComoFecha();
+    return fecha == fecha.SinHora() ? sistema.FechaCorta(fecha) : sistema.FechaYHora(fecha);
+}
+
+// Moves each ANSI code up by one. The last has no successor: it is reported, and stays.
+std::string sEncriptador(Contexto& ctx, std::string ansi) {
+    if (ansi.find(kUltimoCodigo) != std::string::npos) {
+        const Error error(kArgumentoNoValido);
+        RegistraEvento(ctx, error.Numero(), error.what(), {.modulo = "frmresultados", .procedimiento = "sEncriptador"});
+    }
+    for (char& codigo : ansi) {
+        if (codigo != kUltimoCodigo) ++codigo;
+    }
+    return ansi;
+}
+
+std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
+    std::vector<std::string> textos;
+    for (const Campo& campo : fila.campos) textos.push_back(TextoDeCampo(ctx.equipo.sistema, campo.valor));
+    std::string linea = AAnsi(Une(textos, ";"));
+    std::ranges::reverse(linea);
+    return sEncriptador(ctx, linea) + "\r\n";
+}
+
+}  // namespace
+
+void RegistraHistorial(Contexto& ctx, int puntuacion) {
+    Intenta([&] {
+        const Examen& examen = ctx.examen;
+        const std::string linea =
+            Formato("{}; {}; {}; {}; {}:{}; {}\r\n", examen.IdVoucher, ctx.candidato.IdUsuario,
+                    ctx.producto.CodigoNumerico(), puntuacion, examen.MinutosReloj,
+                    examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
+        ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"), AAnsi(linea));
+    });
+}
+
+void GeneraRespaldo(Contexto& ctx) {
+    Protege(ctx, {.procedimiento = "GeneraRespaldo"}, [&] {
+        ctx.equipo.reloj.Espera(kPausaDelRespaldoMs);
+        std::string respaldo;
+        for (const Fila& fila : BaseDeReactivos(ctx).Ejecuta("SELECT * FROM Res;")) {
+            respaldo += RegistroRespaldo(ctx, fila);
+        }
+        const std::string nombre = NombreDeArchivoSeguro(ctx.examen.IdVoucher) + ".TXT";
+        EscribeCompleto(ctx.equipo.archivos, ctx.estacion.EnPrograma("Resultados\\" + nombre), respaldo);
+    });
+}
+
+}  // namespace velmora
