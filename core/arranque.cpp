@@ -26,7 +26,8 @@ enum Evento {
     kSinOffice = 90456,
 };
 
-Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos, const std::string& texto) {
+Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos,
+               const std::string& texto) {
     return {.tipo = TipoDeControl::Etiqueta,
             .nombre = nombre,
             .area = area,
@@ -39,19 +40,22 @@ Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos,
 // A flag that makes no sense is logged, and leaves the online edition.
 void LeeEdicion(Contexto& ctx) {
     Protege(ctx, {.modulo = kModulo, .mostrar = false}, [&] {
-        ctx.estacion.ModoSinConexion = cQueryReg(ctx.equipo.registro).GetReg(kClaveDeAjustes, "local").Logico();
+        ctx.estacion.ModoSinConexion =
+            cQueryReg(ctx.equipo.registro).GetReg(kClaveDeAjustes, "local").Logico();
     });
 }
 
 bool IsNetConnectOnline(Contexto& ctx) {
     bool conectado = false;
-    Protege(ctx, {.procedimiento = "IsNetConnectOnline"}, [&] { conectado = ctx.equipo.red.HayConexion(); });
+    Protege(ctx, {.procedimiento = "IsNetConnectOnline"},
+            [&] { conectado = ctx.equipo.red.HayConexion(); });
     return conectado;
 }
 
 void ExigeServidor(Contexto& ctx) {
     const std::string ayuda = Formato(
-        "\r\n\r\n3. Sí el problema persiste solicite la ayuda del Administrador ó comuniquese a {}.",
+        "\r\n\r\n3. Sí el problema persiste solicite la ayuda del Administrador ó comuniquese a "
+        "{}.",
         ctx.ajustes.correoDeSoporte);
     if (ctx.estacion.ModoSinConexion) {
         if (AbreBasedeDatosServidor(ctx)) return;
@@ -59,7 +63,8 @@ void ExigeServidor(Contexto& ctx) {
                     "No se encontró el archivo para trabajar sin conexión el cual es necesario "
                     "para ejecutar está aplicación.\r\n\r\n"
                     "1. Verifique que su Versión opera sin conexión a Internet.\r\n\r\n"
-                    "2. Verifique que el archivo de configuración esté instalado." + ayuda);
+                    "2. Verifique que el archivo de configuración esté instalado." +
+                        ayuda);
     }
     if (IsNetConnectOnline(ctx)) return;
     throw Error(kSinInternet,
@@ -67,14 +72,19 @@ void ExigeServidor(Contexto& ctx) {
                         "comunicación con el servidor Web de Velmora Evolución.\r\n\r\n"
                         "1. Verifique que su conexión a Internet esté habilitada\r\n\r\n"
                         "2. Si esta detras de un Proxy o un Firewall verifique que el dominio {} "
-                        "este autorizado{}", ctx.ajustes.dominioDePlataforma, ayuda));
+                        "este autorizado{}",
+                        ctx.ajustes.dominioDePlataforma, ayuda));
 }
 
 // The usual folders count only where the registry names none.
 std::vector<std::string> CarpetasDeOffice(Contexto& ctx) {
-    const std::string carpeta = cQueryReg(ctx.equipo.registro).GetReg(ctx.producto.ClaveInstalacion(), "Path", Raiz::UsuarioActual, true).Texto();
+    const std::string carpeta =
+        cQueryReg(ctx.equipo.registro)
+            .GetReg(ctx.producto.ClaveInstalacion(), "Path", Raiz::UsuarioActual, true)
+            .Texto();
     if (!Recorta(carpeta).empty()) return {carpeta};
-    return {R"(C:\Program Files (x86)\Microsoft Office\Office14)", R"(C:\Program Files\Microsoft Office\Office14)"};
+    return {R"(C:\Program Files (x86)\Microsoft Office\Office14)",
+            R"(C:\Program Files\Microsoft Office\Office14)"};
 }
 
 bool ExisteApp(Contexto& ctx) {
@@ -82,7 +92,8 @@ bool ExisteApp(Contexto& ctx) {
     Protege(ctx, {.procedimiento = "ExisteApp", .mostrar = false}, [&] {
         for (std::string carpeta : CarpetasDeOffice(ctx)) {
             if (!carpeta.ends_with('\\')) carpeta += '\\';
-            existe = existe || ctx.equipo.archivos.ExisteArchivo(carpeta + ctx.producto.EjecutableOffice());
+            existe = existe ||
+                     ctx.equipo.archivos.ExisteArchivo(carpeta + ctx.producto.EjecutableOffice());
         }
     });
     return existe;
@@ -91,14 +102,18 @@ bool ExisteApp(Contexto& ctx) {
 void ConfirmaPantalla(Contexto& ctx, const std::string& aviso) {
     RegistraEvento(ctx, kPantallaPequena, aviso, {.marca = 1, .mostrar = false});
     const std::string pregunta = aviso + "\r\n\r\n¿Desea continuar con el examen?";
-    if (!ctx.equipo.interfaz.Mensaje(pregunta, kTituloDeMensajes, Estilo::Pregunta)) ctx.equipo.sistema.Termina();
+    if (!ctx.equipo.interfaz.Mensaje(pregunta, kTituloDeMensajes, Estilo::Pregunta))
+        ctx.equipo.sistema.Termina();
 }
 
 void PreparaEstacion(Contexto& ctx) {
     const Reporte fatal{.estilo = Estilo::Critico, .marca = 1};
     if (!ExisteApp(ctx)) {
-        RegistraEvento(ctx, kSinOffice,
-                       Formato("No se encontró la versión 2010 del programa {} instalado en su computadora.", ctx.producto.NombreAplicacion), fatal);
+        RegistraEvento(
+            ctx, kSinOffice,
+            Formato("No se encontró la versión 2010 del programa {} instalado en su computadora.",
+                    ctx.producto.NombreAplicacion),
+            fatal);
     }
     const std::string aviso = ValidaResolucion(ctx);
     GetOSDirs(ctx);
@@ -106,12 +121,15 @@ void PreparaEstacion(Contexto& ctx) {
     if (const std::string abiertas = ValidaMSOffice(ctx); !abiertas.empty()) {
         throw Error(kOfficeEnUso,
                     "Las siguientes Aplicaciones se están ejecutando\r\n"
-                    "Debe cerrarlas antes de usar esté programa\r\n\r\n\r\n" + abiertas);
+                    "Debe cerrarlas antes de usar esté programa\r\n\r\n\r\n" +
+                        abiertas);
     }
     LimpiaArchivosDeTrabajo(ctx);
     CreaCarpetasPersonales(ctx);
     if (!AbreBasedeDatos(ctx)) {
-        RegistraEvento(ctx, kSinBaseDeDatos, "Ocurrió un error al intentar de conectarse a la Base de Datos del programa.", fatal);
+        RegistraEvento(
+            ctx, kSinBaseDeDatos,
+            "Ocurrió un error al intentar de conectarse a la Base de Datos del programa.", fatal);
     }
 }
 
@@ -127,7 +145,8 @@ DisenoDeVentana FrmInicio::Disena() {
             .fondo = Formato("inicio_{}", producto.CodigoNumerico()),
             .arrastrable = true,
             .controles = {
-                Rotulo("LblApl", {40, 190, 414, 34}, 18, Formato("Microsoft {} 2010", producto.NombreAplicacion)),
+                Rotulo("LblApl", {40, 190, 414, 34}, 18,
+                       Formato("Microsoft {} 2010", producto.NombreAplicacion)),
                 Rotulo("LblVersion", {40, 232, 414, 20}, 9.75, Formato("Versión {}", kVersion))}};
 }
 
@@ -135,7 +154,10 @@ void FrmInicio::AlCargar() {
     Protege(ctx_, {.modulo = kModulo}, [this] {
         AplicaColorTransparente(kClaveRoja);
         tmrLoad_ = ctx_.equipo.interfaz.Cada(kEsperaInicialMs, [this] {
-            Protege(ctx_, {.modulo = kModulo, .procedimiento = "TmrLoad_Timer", .estilo = Estilo::Critico}, [this] { Comprueba(); });
+            Protege(
+                ctx_,
+                {.modulo = kModulo, .procedimiento = "TmrLoad_Timer", .estilo = Estilo::Critico},
+                [this] { Comprueba(); });
         });
     });
 }
@@ -155,7 +177,9 @@ void FrmInicio::Comprueba() {
     if (ctx_.equipo.sistema.HayOtraInstancia()) {
         // The log and the policies belong to the other instance, which may be in an exam.
         ctx_.liberaEquipo = [] {};
-        throw Error(kOtraInstancia, "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de continuar.");
+        throw Error(kOtraInstancia,
+                    "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de "
+                    "continuar.");
     }
     IniciaBitacora(ctx_);
     RegistraEvento(ctx_, kInicio, "Inicio de la aplicación", {.modulo = kModulo, .mostrar = false});

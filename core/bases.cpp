@@ -39,11 +39,11 @@ bool AbreBasedeDatosServidor(Contexto& ctx) {
         ExigeArchivo(ctx, ruta, "No se encontró la base de datos del Servidor Local");
     });
     return existe && Protege(ctx, {.marca = 1}, [&] {
-        const std::string& clave = ctx.ajustes.claveDeBaseDeDatos;
-        ctx.ConexionServidor = EsBaseDeAccess(ctx.equipo.archivos.Lee(ruta))
-                                   ? AbreAccess(ctx.equipo.automatizacion, ruta, clave)
-                                   : ctx.equipo.basesDeDatos.AbreSqlite(ruta, clave);
-    });
+               const std::string& clave = ctx.ajustes.claveDeBaseDeDatos;
+               ctx.ConexionServidor = EsBaseDeAccess(ctx.equipo.archivos.Lee(ruta))
+                                          ? AbreAccess(ctx.equipo.automatizacion, ruta, clave)
+                                          : ctx.equipo.basesDeDatos.AbreSqlite(ruta, clave);
+           });
 }
 
 void CierraBasedeDatos(Contexto& ctx) {
@@ -60,7 +60,8 @@ BaseDeDatos& BaseDelServidor(Contexto& ctx) { return Abierta(ctx.ConexionServido
 
 void CuentaReactivos(Contexto& ctx) {
     Intenta([&] {
-        const Filas suma = BaseDeReactivos(ctx).Ejecuta("SELECT SUM(TDF.Apariciones) AS TOTAL FROM TDF;");
+        const Filas suma =
+            BaseDeReactivos(ctx).Ejecuta("SELECT SUM(TDF.Apariciones) AS TOTAL FROM TDF;");
         ctx.examen.TotalPreguntas = suma.front()["Total"].Entero();
     });
 }

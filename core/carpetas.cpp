@@ -33,13 +33,16 @@ void ConCadaEntrada(Archivos& archivos, const std::string& carpeta, Paso paso) {
 }
 
 // Deletes the sub-folders. Those named in `conservadas` lose only the files directly in them.
-void VaciaSubcarpetas(Archivos& archivos, const std::string& carpeta, const std::vector<std::string>& conservadas) {
+void VaciaSubcarpetas(Archivos& archivos, const std::string& carpeta,
+                      const std::vector<std::string>& conservadas) {
     const auto borraSiEsArchivo = [&](const Entrada& entrada, const std::string& ruta) {
         if (!entrada.esCarpeta) archivos.Borra(ruta);
     };
     ConCadaEntrada(archivos, carpeta, [&](const Entrada& entrada, const std::string& ruta) {
         if (!entrada.esCarpeta) return;
-        const auto esEsta = [&](const auto& nombre) { return IgualesSinCaja(nombre, entrada.nombre); };
+        const auto esEsta = [&](const auto& nombre) {
+            return IgualesSinCaja(nombre, entrada.nombre);
+        };
         if (std::ranges::none_of(conservadas, esEsta)) {
             BorraCarpeta(archivos, ruta);
         } else if (entrada.esEnlace) {
@@ -92,7 +95,8 @@ void CreaCarpetasPersonales(Contexto& ctx) {
              {estacion.EnPrograma("Personales"), estacion.EnPrograma("Resultados"),
               estacion.EnPrograma("Constancias"), estacion.EnPrograma("Historial"),
               estacion.RutaTrabajo, estacion.EnTrabajo(kCarpetaDeImagenes)}) {
-            if (!ctx.equipo.archivos.ExisteCarpeta(carpeta)) ctx.equipo.archivos.CreaCarpeta(carpeta);
+            if (!ctx.equipo.archivos.ExisteCarpeta(carpeta))
+                ctx.equipo.archivos.CreaCarpeta(carpeta);
         }
     });
 }
@@ -124,7 +128,8 @@ void BorraCarpeta(Archivos& archivos, const std::string& carpeta) {
     std::optional<Error> primero;
     if (propia->esCarpeta && !propia->esEnlace) {
         for (const Entrada& entrada : archivos.Lista(carpeta)) {
-            const auto error = Intenta([&] { BorraCarpeta(archivos, carpeta + "\\" + entrada.nombre); });
+            const auto error =
+                Intenta([&] { BorraCarpeta(archivos, carpeta + "\\" + entrada.nombre); });
             if (!primero) primero = error;
         }
     }

@@ -72,16 +72,19 @@ int cQueryReg::CreateKey(const std::string& sKey) {
     return registro_.CreaClave(ParseRootKey(sKey, Raiz::Clases));
 }
 
-Valor cQueryReg::GetReg(const std::string& sKey, const std::string& sValue, Raiz hKey, bool bAsString) {
+Valor cQueryReg::GetReg(const std::string& sKey, const std::string& sValue, Raiz hKey,
+                        bool bAsString) {
     const auto dato = registro_.Lee(ParseRootKey(sKey, hKey), sValue);
     if (!dato) return {};
     const Valor& valor = dato->valor;
     switch (dato->tipo) {
         case TipoDeDato::Texto:
         case TipoDeDato::Expandible: return valor;
-        case TipoDeDato::Binario: return bAsString ? Valor(TextoDeBytes(valor.Como<Binario>())) : valor;
+        case TipoDeDato::Binario:
+            return bAsString ? Valor(TextoDeBytes(valor.Como<Binario>())) : valor;
         case TipoDeDato::Dword:
-            return bAsString ? Valor(Formato("0x{} ({})", Hexadecimal(valor.Entero(), 8), valor)) : valor;
+            return bAsString ? Valor(Formato("0x{} ({})", Hexadecimal(valor.Entero(), 8), valor))
+                             : valor;
         case TipoDeDato::Multiple: return TextoDeLista(valor.Elementos());
     }
     return {};

@@ -13,7 +13,8 @@ namespace {
 constexpr int kEventoDeSalida = 10200;  // Plus the reason.
 
 std::string RutaDeBitacora(Contexto& ctx) {
-    return ctx.estacion.EnPrograma("Bitacora de " + ctx.equipo.sistema.NombreDelPrograma() + ".TXT");
+    return ctx.estacion.EnPrograma("Bitacora de " + ctx.equipo.sistema.NombreDelPrograma() +
+                                   ".TXT");
 }
 
 std::optional<Error> Atrapa(const Accion& paso) {
@@ -28,10 +29,13 @@ const char* TextoDeSalida(MotivoDeCierre motivo) {
     switch (motivo) {
         case MotivoDeCierre::Usuario: return "El usuario Cerró el formulario.";
         case MotivoDeCierre::Codigo: return "La descarga se invocó desde el código.";
-        case MotivoDeCierre::FinDeWindows: return "Finalizó la sesion actual del S.O. Microsoft Windows.";
-        case MotivoDeCierre::AdministradorDeTareas: return "El Administrador de tareas finalizó la aplicación.";
+        case MotivoDeCierre::FinDeWindows:
+            return "Finalizó la sesion actual del S.O. Microsoft Windows.";
+        case MotivoDeCierre::AdministradorDeTareas:
+            return "El Administrador de tareas finalizó la aplicación.";
         case MotivoDeCierre::VentanaPadre:
-            return "El formulario MDI secundario se está cerrando porque el formulario MDI padre se está cerrando.";
+            return "El formulario MDI secundario se está cerrando porque el formulario MDI padre "
+                   "se está cerrando.";
         case MotivoDeCierre::Propietario:
             return "El formulario se está cerrando debido a que su propietario se está cerrando.";
     }
@@ -59,7 +63,8 @@ void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const R
         ctx.equipo.archivos.Anexa(RutaDeBitacora(ctx), AAnsi(linea));
     });
     if (reporte.mostrar) {
-        const std::string mensaje = Formato("{} {}\r\n\r\n{}: {}", numero, texto, reporte.modulo, procedimiento);
+        const std::string mensaje =
+            Formato("{} {}\r\n\r\n{}: {}", numero, texto, reporte.modulo, procedimiento);
         Atrapa([&] { ctx.equipo.interfaz.Mensaje(mensaje, kTituloDeMensajes, reporte.estilo); });
     }
     if (reporte.estilo != Estilo::Critico) return;
@@ -71,7 +76,8 @@ void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const R
 bool Protege(Contexto& ctx, const Reporte& reporte, const Accion& procedimiento) {
     // A copy: the procedure may destroy the window whose handler holds the original.
     Reporte delError = reporte;
-    if (!delError.procedimiento.empty()) ctx.ProcedimientoActual = std::exchange(delError.procedimiento, "");
+    if (!delError.procedimiento.empty())
+        ctx.ProcedimientoActual = std::exchange(delError.procedimiento, "");
     const auto error = Atrapa(procedimiento);
     if (error) RegistraEvento(ctx, error->Numero(), error->what(), delError);
     return !error;
@@ -86,7 +92,8 @@ void RegistraSalida(Contexto& ctx, const std::string& formulario, MotivoDeCierre
 }
 
 void AnotaSalida(Contexto& ctx, const std::string& formulario, MotivoDeCierre motivo) {
-    RegistraEvento(ctx, kEventoDeSalida + static_cast<int>(motivo), TextoDeSalida(motivo), ReporteDeSalida(formulario));
+    RegistraEvento(ctx, kEventoDeSalida + static_cast<int>(motivo), TextoDeSalida(motivo),
+                   ReporteDeSalida(formulario));
 }
 
 }  // namespace velmora

@@ -25,7 +25,8 @@ std::string TextoDeCampo(Sistema& sistema, const Valor& valor) {
 std::string sEncriptador(Contexto& ctx, std::string ansi) {
     if (ansi.find(kUltimoCodigo) != std::string::npos) {
         const Error error(kArgumentoNoValido);
-        RegistraEvento(ctx, error.Numero(), error.what(), {.modulo = "frmresultados", .procedimiento = "sEncriptador"});
+        RegistraEvento(ctx, error.Numero(), error.what(),
+                       {.modulo = "frmresultados", .procedimiento = "sEncriptador"});
     }
     for (char& codigo : ansi) {
         if (codigo != kUltimoCodigo) ++codigo;
@@ -35,7 +36,8 @@ std::string sEncriptador(Contexto& ctx, std::string ansi) {
 
 std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
     std::vector<std::string> textos;
-    for (const Campo& campo : fila.campos) textos.push_back(TextoDeCampo(ctx.equipo.sistema, campo.valor));
+    for (const Campo& campo : fila.campos)
+        textos.push_back(TextoDeCampo(ctx.equipo.sistema, campo.valor));
     std::string linea = AAnsi(Une(textos, ";"));
     std::ranges::reverse(linea);
     return sEncriptador(ctx, linea) + "\r\n";
@@ -50,7 +52,8 @@ void RegistraHistorial(Contexto& ctx, int puntuacion) {
             Formato("{}; {}; {}; {}; {}:{}; {}\r\n", examen.IdVoucher, ctx.candidato.IdUsuario,
                     ctx.producto.CodigoNumerico(), puntuacion, examen.MinutosReloj,
                     examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
-        ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"), AAnsi(linea));
+        ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"),
+                                  AAnsi(linea));
     });
 }
 
@@ -62,7 +65,8 @@ void GeneraRespaldo(Contexto& ctx) {
             respaldo += RegistroRespaldo(ctx, fila);
         }
         const std::string nombre = NombreDeArchivoSeguro(ctx.examen.IdVoucher) + ".TXT";
-        EscribeCompleto(ctx.equipo.archivos, ctx.estacion.EnPrograma("Resultados\\" + nombre), respaldo);
+        EscribeCompleto(ctx.equipo.archivos, ctx.estacion.EnPrograma("Resultados\\" + nombre),
+                        respaldo);
     });
 }
 

@@ -17,7 +17,8 @@ constexpr int kReintentos = 10;
 std::string CodificaEnUrl(const std::string& texto) {
     std::string codificado;
     for (const char c : texto) {
-        const bool libre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Contiene("-._~", {c});
+        const bool libre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || Contiene("-._~", {c});
         codificado += libre ? std::string{c} : "%" + Hexadecimal(c & 0xFF, 2);
     }
     return codificado;
@@ -35,13 +36,15 @@ Filas BuscaVouchers(Contexto& ctx) {
         return BaseDelServidor(ctx).Ejecuta("SELECT VID FROM TBL_VSN WHERE VUS = ? AND VAPP = ?",
                                             {usuario, ctx.producto.CodigoNumerico()});
     }
-    return LeePagina(ctx, "GetVouXUserNORVANE.asp", {{"u", Recorta(usuario)}, {"a", ctx.producto.CodigoAplicacion}});
+    return LeePagina(ctx, "GetVouXUserNORVANE.asp",
+                     {{"u", Recorta(usuario)}, {"a", ctx.producto.CodigoAplicacion}});
 }
 
 void ActualizaSinConexion(Contexto& ctx, EstatusVoucher estatus, int puntaje, int segundos) {
     // Negative and not reduced ("-1:-59"), as the centres' databases have always held it.
     const std::string tiempo = Formato("{}:{}", std::floor(-segundos / 60.0), -segundos);
-    BaseDelServidor(ctx).Ejecuta("UPDATE TBL_VSN SET VST = ?, VR = ?, VT = ?, VFA = ? WHERE VID = ?",
+    BaseDelServidor(ctx).Ejecuta(
+        "UPDATE TBL_VSN SET VST = ?, VR = ?, VT = ?, VFA = ? WHERE VID = ?",
         {estatus, puntaje, tiempo, ctx.equipo.reloj.Ahora(), Quita(ctx.examen.IdVoucher, "-")});
 }
 
@@ -60,7 +63,8 @@ void ActualizaEnLinea(Contexto& ctx, EstatusVoucher estatus, int puntaje, int mi
     }
     ctx.equipo.interfaz.Mensaje(
         "Después de 10 intentos no fué posible cambiar el estatus del Voucher.\r\n"
-        "Revise sus conexiones de Internet o solicite la ayuda del Centro de Atención Velmora Evolución",
+        "Revise sus conexiones de Internet o solicite la ayuda del Centro de Atención Velmora "
+        "Evolución",
         kTituloDeMensajes, Estilo::Informacion);
 }
 
@@ -74,14 +78,16 @@ Filas LeePagina(Contexto& ctx, const std::string& pagina, const Consulta& consul
     }
     const RespuestaHttp respuesta = ctx.equipo.red.Pide(url);
     if (respuesta.estado != kHttpCorrecto) {
-        throw Error(kErrorDelProveedor, Formato("El servidor respondió con el estado {}", respuesta.estado));
+        throw Error(kErrorDelProveedor,
+                    Formato("El servidor respondió con el estado {}", respuesta.estado));
     }
     return LeeRegistrosXml(respuesta.cuerpo);
 }
 
 void ObtenFechaServidor(Contexto& ctx) {
     const auto error = Intenta([&] {
-        ctx.examen.FechaExamen = ctx.estacion.ModoSinConexion ? ctx.equipo.reloj.Ahora().SinHora() : FechaDeLaPlataforma(ctx);
+        ctx.examen.FechaExamen = ctx.estacion.ModoSinConexion ? ctx.equipo.reloj.Ahora().SinHora()
+                                                              : FechaDeLaPlataforma(ctx);
     });
     if (!error) return;
     std::string texto = error->what();
@@ -101,7 +107,8 @@ bool GetVouXUser(Contexto& ctx) {
     return encontrado;
 }
 
-void ActualizaResultadoDelVoucher(Contexto& ctx, EstatusVoucher estatus, int puntaje, int minutos, int segundos) {
+void ActualizaResultadoDelVoucher(Contexto& ctx, EstatusVoucher estatus, int puntaje, int minutos,
+                                  int segundos) {
     Protege(ctx, {.procedimiento = "ActualizaResultadoDelVoucher", .mostrar = false}, [&] {
         if (ctx.estacion.ModoSinConexion) {
             ActualizaSinConexion(ctx, estatus, puntaje, minutos * 60 + segundos);

@@ -19,14 +19,16 @@ std::vector<IdProceso> ProcesosDeLaAplicacion(Contexto& ctx) {
 }
 
 void Matar(Contexto& ctx, IdProceso id) {
-    Protege(ctx, {.procedimiento = "Matar", .mostrar = false}, [&] { ctx.equipo.procesos.Termina(id); });
+    Protege(ctx, {.procedimiento = "Matar", .mostrar = false},
+            [&] { ctx.equipo.procesos.Termina(id); });
 }
 
 void TerminaAlPrimerDueno(Contexto& ctx, const std::vector<IdProceso>& procesos) {
     for (const VentanaAjena& ventana : ctx.equipo.escritorio.Ventanas()) {
         if (ventana.titulo.empty() || std::ranges::count(procesos, ventana.proceso) == 0) continue;
         // Excel alone is spared while a dialog has its window disabled.
-        if (ventana.habilitada || ctx.producto.NombreAplicacion != "Excel") Matar(ctx, ventana.proceso);
+        if (ventana.habilitada || ctx.producto.NombreAplicacion != "Excel")
+            Matar(ctx, ventana.proceso);
         return;
     }
 }
@@ -48,7 +50,8 @@ std::string ValidaMSOffice(Contexto& ctx) {
 
 IdVentana IsAppLoad(Contexto& ctx) {
     IdVentana ventana = 0;
-    Protege(ctx, {.procedimiento = "IsAppLoad"}, [&] { ventana = ctx.equipo.escritorio.Busca(ctx.producto.ClaseVentanaOffice()); });
+    Protege(ctx, {.procedimiento = "IsAppLoad"},
+            [&] { ventana = ctx.equipo.escritorio.Busca(ctx.producto.ClaseVentanaOffice()); });
     return ventana;
 }
 

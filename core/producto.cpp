@@ -27,9 +27,13 @@ std::string ParametrosProducto::ClaveInstalacion() const {
 
 std::string ParametrosProducto::EjecutableOffice() const { return AplicacionDe(*this).Ejecutable; }
 
-std::string ParametrosProducto::ClaseVentanaOffice() const { return AplicacionDe(*this).ClaseVentana; }
+std::string ParametrosProducto::ClaseVentanaOffice() const {
+    return AplicacionDe(*this).ClaseVentana;
+}
 
-std::string ParametrosProducto::ArchivoBaseDatos() const { return "MSODB" + NombreAplicacion + ".accdb"; }
+std::string ParametrosProducto::ArchivoBaseDatos() const {
+    return "MSODB" + NombreAplicacion + ".accdb";
+}
 
 bool ParametrosProducto::LeeMacros() const { return NombreAplicacion == "Word"; }
 

@@ -10,9 +10,11 @@
 namespace velmora {
 namespace {
 
-void PonCarpetasDelUsuario(Contexto& ctx, const std::string& documentos, const std::string& imagenes) {
-    const Clave carpetas{Raiz::UsuarioActual,
-                         R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)"};
+void PonCarpetasDelUsuario(Contexto& ctx, const std::string& documentos,
+                           const std::string& imagenes) {
+    const Clave carpetas{
+        Raiz::UsuarioActual,
+        R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)"};
     SaveValue(ctx, carpetas, "Personal", documentos, TipoDeDato::Expandible);
     SaveValue(ctx, carpetas, "My Pictures", imagenes, TipoDeDato::Expandible);
 }
@@ -53,7 +55,8 @@ void Bloqueo::Libera() {
 
 void CambiaLlaves(Contexto& ctx) {
     Protege(ctx, {.procedimiento = "CambiaLlaves"}, [&] {
-        PonCarpetasDelUsuario(ctx, ctx.estacion.RutaTrabajo, ctx.estacion.EnTrabajo(kCarpetaDeImagenes));
+        PonCarpetasDelUsuario(ctx, ctx.estacion.RutaTrabajo,
+                              ctx.estacion.EnTrabajo(kCarpetaDeImagenes));
         PonOpcionesDeOffice(ctx, ctx.producto.LeeMacros());
         const Clave comun{Raiz::UsuarioActual, R"(Software\Microsoft\Office\Common)"};
         SaveValue(ctx, comun, "UserInitials", "VL", TipoDeDato::Texto);
@@ -66,7 +69,8 @@ void RegresaLlaves(Contexto& ctx) {
     Protege(ctx, {.procedimiento = "RegresaLlaves"}, [&] {
         PonOpcionesDeOffice(ctx, false);
         if (Contiene(Mayusculas(NombreSistemaOperativo(ctx.equipo.sistema)), "WINDOWS XP")) {
-            PonCarpetasDelUsuario(ctx, R"(%USERPROFILE%\Mis documentos)", R"(%USERPROFILE%\Mis documentos\Mis imágenes)");
+            PonCarpetasDelUsuario(ctx, R"(%USERPROFILE%\Mis documentos)",
+                                  R"(%USERPROFILE%\Mis documentos\Mis imágenes)");
         } else {
             PonCarpetasDelUsuario(ctx, R"(%USERPROFILE%\Documents)", R"(%USERPROFILE%\Pictures)");
         }

@@ -16,7 +16,8 @@ std::string Office(const std::string& ruta) { return kArbolDePoliticas + (R"(\14
 Binario Bytes(const std::string& hexadecimal) {
     Binario dato;
     for (size_t i = 0; i < hexadecimal.size(); i += 2) {
-        dato.bytes += static_cast<char>(static_cast<int>(ValorHexadecimal(hexadecimal.substr(i, 2))));
+        dato.bytes +=
+            static_cast<char>(static_cast<int>(ValorHexadecimal(hexadecimal.substr(i, 2))));
     }
     return dato;
 }
@@ -178,7 +179,8 @@ Claves Outlook() {
         }},
         {Office(R"(Outlook\Options\general)"), {
             {"NumDaysExpire", 0}, {"Check Default Client", 0},
-            {"PONT_STRING", "8,11,13,23,28,30,31,32,37,39,40,41,42,44,46,47,48,52,53,55,58,59,60,72,78"},
+            {"PONT_STRING",
+             "8,11,13,23,28,30,31,32,37,39,40,41,42,44,46,47,48,52,53,55,58,59,60,72,78"},
         }},
         {Office(R"(Outlook\Options\Mail)"), {
             {"AutoFormatPlainText", 0}, {"AdHocReviewBehavior", 0}, {"JunkMailProtection", 6},
@@ -276,7 +278,8 @@ Claves Word(bool leeMacros) {
 
 std::vector<ClaveDePoliticas> TablaPoliticas(const ParametrosProducto& producto) {
     Claves tabla;
-    for (const Claves& grupo : {Entorno(), Access(), Comunes(), Excel(), Outlook(), PowerPoint(), Word(producto.LeeMacros())}) {
+    for (const Claves& grupo : {Entorno(), Access(), Comunes(), Excel(), Outlook(), PowerPoint(),
+                                Word(producto.LeeMacros())}) {
         tabla.insert(tabla.end(), grupo.begin(), grupo.end());
     }
     return tabla;

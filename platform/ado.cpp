@@ -77,10 +77,12 @@ bool EsBaseDeAccess(const std::string& bytes) {
     return EsUnoDe(firma, {"Standard Jet DB", "Standard ACE DB"});
 }
 
-std::unique_ptr<BaseDeDatos> AbreAccess(Automatizacion& automatizacion, const std::string& ruta, const std::string& clave) {
+std::unique_ptr<BaseDeDatos> AbreAccess(Automatizacion& automatizacion, const std::string& ruta,
+                                        const std::string& clave) {
     return std::make_unique<Access>(
         automatizacion,
-        Formato("Provider=Microsoft.ACE.OLEDB.12.0;Data Source={};Jet OLEDB:Database Password={};", ruta, clave));
+        Formato("Provider=Microsoft.ACE.OLEDB.12.0;Data Source={};Jet OLEDB:Database Password={};",
+                ruta, clave));
 }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@ namespace velmora {
 // By the file's header, which a password leaves readable.
 bool EsBaseDeAccess(const std::string& bytes);
 
-std::unique_ptr<BaseDeDatos> AbreAccess(Automatizacion& automatizacion, const std::string& ruta, const std::string& clave);
+std::unique_ptr<BaseDeDatos> AbreAccess(Automatizacion& automatizacion, const std::string& ruta,
+                                        const std::string& clave);
 
 }  // namespace velmora
