@@ -1,0 +1,158 @@
+"""The exam platform on loopback: its four pages, for the sample offline database's candidates.
+
+    with Servidor() as servidor:
+        ...  # Point the program's "plataforma" setting at servidor.direccion.
+        assert servidor.consultas("ActualizaVoucher.asp")[-1]["VST"] == "2"
+"""
+
+import sqlite3
+import threading
+from dataclasses import dataclass
+from datetime import datetime
+from enum import Enum, auto
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from pathlib import Path
+from urllib.parse import parse_qsl, urlsplit
+from xml.sax.saxutils import quoteattr
+
+EJEMPLO = Path(__file__).resolve().parents[2] / "resources/servidor/ejemplo.sql"
+RAIZ = "/brimlake/ZodAduvezarad/"
+
+# The query keys of each page are the parameters of its statements; the last gives the answer.
+PAGINAS = {
+    "FechaServer.asp": ["SELECT :ahora AS vgetdate"],
+    "UserVal.asp": [
+        """SELECT *, :institucion_habilitada AS ins_hab, 1 AS usu_ins_ide FROM TBL_USUARIOS
+           WHERE usu_usu = :usu_usu AND usu_con = :usu_con"""
+    ],
+    "GetVouXUserNORVANE.asp": ["SELECT VID FROM TBL_VSN WHERE VUS = :u AND VAPP = :a"],
+    "ActualizaVoucher.asp": [
+        "UPDATE TBL_VSN SET VST = :VST, VR = :VR, VT = :VT, VFA = :ahora WHERE VID = :VID",
+        "SELECT VID FROM TBL_VSN WHERE VID = :VID",
+    ],
+}
+
+PLANTILLA = """<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'
+\txmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'
+\txmlns:rs='urn:schemas-microsoft-com:rowset'
+\txmlns:z='#RowsetSchema'>
+<s:Schema id='RowsetSchema'>
+\t<s:ElementType name='row' content='eltOnly'>
+{columnas}\t\t<s:extends type='rs:rowbase'/>
+\t</s:ElementType>
+</s:Schema>
+<rs:data>
+{filas}</rs:data>
+</xml>
+"""
+
+
+class Averia(Enum):
+    """The ways a page can be told to misbehave."""
+
+    SIN_FILAS = auto()
+    SIN_CAMPOS = auto()
+    VACIA = auto()
+    CORTADA = auto()
+    HTML = auto()
+    ESTADO_500 = auto()
+    CUELGA = auto()  # Closes the connection without an answer.
+
+
+@dataclass
+class Peticion:
+    grupo: str
+    pagina: str
+    consulta: dict
+
+
+def persiste(columnas, filas):
+    """A recordset as ADO saves it in XML: a null is an attribute left out."""
+
+    def atributos(fila):
+        return "".join(f" {c}={quoteattr(str(v))}" for c, v in zip(columnas, fila) if v is not None)
+
+    return PLANTILLA.format(
+        columnas="".join(
+            f"\t\t<s:AttributeType name='{columna}' rs:number='{numero}' rs:nullable='true'/>\n"
+            for numero, columna in enumerate(columnas, 1)
+        ),
+        filas="".join(f"\t<z:row{atributos(fila)}/>\n" for fila in filas),
+    )
+
+
+class Servidor:
+    def __init__(self):
+        self.peticiones = []
+        self.averias = {}  # By page name.
+        self.institucion_habilitada = True
+        self.base = sqlite3.connect(":memory:", check_same_thread=False)
+        self.base.executescript(EJEMPLO.read_text(encoding="utf-8"))
+        self._http = ThreadingHTTPServer(("127.0.0.1", 0), _Manejador)
+        self._http.plataforma = self
+        self.direccion = f"http://127.0.0.1:{self._http.server_port}"
+
+    def __enter__(self):
+        threading.Thread(target=self._http.serve_forever, args=(0.05,), daemon=True).start()
+        return self
+
+    def __exit__(self, *_):
+        self._http.shutdown()
+        self._http.server_close()
+        self.base.close()
+
+    def consultas(self, pagina):
+        """The query of each request for a page, in order."""
+        return [peticion.consulta for peticion in self.peticiones if peticion.pagina == pagina]
+
+    def responde(self, url):
+        """The status and the body for a request, or None to hang up."""
+        partes = urlsplit(url)
+        grupo, _, pagina = partes.path.removeprefix(RAIZ).partition("/")
+        consulta = dict(parse_qsl(partes.query, keep_blank_values=True))
+        self.peticiones.append(Peticion(grupo, pagina, consulta))
+        if not partes.path.startswith(RAIZ) or pagina not in PAGINAS:
+            return 404, "<html><body>No existe la página</body></html>"
+        match self.averias.get(pagina):
+            case Averia.CUELGA:
+                return None
+            case Averia.ESTADO_500:
+                return 500, "<html><body>Error interno del servidor</body></html>"
+            case Averia.HTML:
+                return 200, "<html><body>Sitio en mantenimiento<br></body></html>"
+            case Averia.VACIA:
+                return 200, ""
+            case Averia.SIN_FILAS:
+                return 200, persiste(["otro"], [])
+            case Averia.SIN_CAMPOS:
+                return 200, persiste(["otro"], [[1]])
+            case Averia.CORTADA:
+                return 200, self._registros(pagina, consulta).partition("</rs:data>")[0]
+        return 200, self._registros(pagina, consulta)
+
+    def _registros(self, pagina, consulta):
+        parametros = consulta | {
+            "ahora": datetime.now().isoformat(timespec="seconds"),
+            "institucion_habilitada": self.institucion_habilitada,
+        }
+        for sentencia in PAGINAS[pagina]:
+            cursor = self.base.execute(sentencia, parametros)
+        return persiste([columna[0] for columna in cursor.description], cursor.fetchall())
+
+
+class _Manejador(BaseHTTPRequestHandler):
+    def do_GET(self):
+        respuesta = self.server.plataforma.responde(self.path)
+        if respuesta is None:
+            return
+        estado, cuerpo = respuesta[0], respuesta[1].encode()
+        self.send_response(estado)
+        self.send_header("Content-Type", "text/xml; charset=utf-8")
+        self.send_header("Content-Length", str(len(cuerpo)))
+        # Invites caching, so that a client that uses its cache misses a request and is found out.
+        self.send_header("Cache-Control", "max-age=3600")
+        self.end_headers()
+        self.wfile.write(cuerpo)
+
+    def log_message(self, *_):
+        pass
