@@ -34,6 +34,8 @@ struct Fuente {
     std::string nombre;
     double puntos = 0;
     bool negrita = false;
+
+    bool operator==(const Fuente&) const = default;
 };
 
 enum class TipoDeControl {

@@ -55,4 +55,14 @@ std::string RutaDelModulo(HMODULE modulo) {
     return Estrecho(ruta);
 }
 
+std::optional<std::string_view> RecursoDelPrograma(const std::string& tipo,
+                                                   const std::string& nombre) {
+    const bool esNumero = nombre.find_first_not_of("0123456789") == std::string::npos;
+    const HRSRC recurso = FindResourceW(nullptr, Ancho(esNumero ? "#" + nombre : nombre).c_str(),
+                                        Ancho(tipo).c_str());
+    if (!recurso) return std::nullopt;
+    const void* const bytes = LockResource(LoadResource(nullptr, recurso));
+    return std::string_view(static_cast<const char*>(bytes), SizeofResource(nullptr, recurso));
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,15 @@ std::string TextoDeWindows(DWORD codigo, HMODULE modulo = nullptr);
 // A code that Visual Basic has no number for keeps Windows' text, under its HRESULT.
 Error ErrorDeWindows(DWORD codigo = GetLastError());
 
+// Throws the last error of a call that has just failed.
+inline void Exige(bool correcto) {
+    if (!correcto) throw ErrorDeWindows();
+}
+
 std::string RutaDelModulo(HMODULE modulo = nullptr);  // The running program's, by default.
+
+// The bytes of a resource of the running program. `nombre` is a name or a number in decimal.
+std::optional<std::string_view> RecursoDelPrograma(const std::string& tipo,
+                                                   const std::string& nombre);
 
 }  // namespace velmora

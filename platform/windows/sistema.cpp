@@ -1,0 +1,127 @@
+#include <csignal>
+#include <exception>
+#include <utility>
+
+#include "platform/texto.h"
+#include "platform/windows/comun.h"
+#include "platform/windows/servicios.h"
+
+#include <shlobj.h>
+
+namespace velmora {
+namespace {
+
+constexpr UINT kSalidaPorFallo = 3;  // As abort() leaves.
+
+// Windows and the C++ runtime call their last-chance handlers with no context of ours.
+Accion& RescatePendiente() {
+    static Accion rescate;
+    return rescate;
+}
+
+// The rescue is taken out first, so that a crash inside it just ends the process.
+[[noreturn]] void RescataYMuere() {
+    if (const Accion rescate = std::exchange(RescatePendiente(), nullptr)) rescate();
+    TerminateProcess(GetCurrentProcess(), kSalidaPorFallo);
+    __builtin_unreachable();
+}
+
+DWORD WINAPI RescataEnOtroHilo(void*) { RescataYMuere(); }
+
+LONG WINAPI AlFallarElProceso(EXCEPTION_POINTERS* fallo) {
+    if (fallo->ExceptionRecord->ExceptionCode != EXCEPTION_STACK_OVERFLOW) RescataYMuere();
+    // This thread has no stack left to do it on.
+    const Manija hilo(CreateThread(nullptr, 0, RescataEnOtroHilo, nullptr, 0, nullptr));
+    WaitForSingleObject(hilo.get(), INFINITE);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+template <class Consulta>
+std::string PideCarpeta(Consulta consulta) {
+    wchar_t carpeta[MAX_PATH] = L"";
+    Exige(consulta(carpeta, MAX_PATH));
+    return Estrecho(carpeta);
+}
+
+template <class Formateador>
+std::string EnFormaRegional(const Fecha& fecha, Formateador formatea, DWORD opciones) {
+    const auto corto = [](int numero) { return static_cast<WORD>(numero); };
+    const SYSTEMTIME momento{.wYear = corto(fecha.anio),
+                             .wMonth = corto(fecha.mes),
+                             .wDay = corto(fecha.dia),
+                             .wHour = corto(fecha.hora),
+                             .wMinute = corto(fecha.minuto),
+                             .wSecond = corto(fecha.segundo)};
+    wchar_t texto[128];
+    Exige(formatea(LOCALE_USER_DEFAULT, opciones, &momento, nullptr, texto, std::size(texto)));
+    return Estrecho(texto);
+}
+
+class SistemaWindows : public Sistema {
+public:
+    // The first instance owns the mutex from its start until it ends, however it ends.
+    SistemaWindows() {
+        const std::wstring nombre = Ancho("Velmora." + Minusculas(NombreDelPrograma()));
+        instancia_.reset(CreateMutexW(nullptr, TRUE, nombre.c_str()));
+    }
+    ~SistemaWindows() override { RescatePendiente() = nullptr; }
+
+    std::string CarpetaDelPrograma() override { return CarpetaDe(RutaDelModulo()); }
+    std::string CarpetaDeWindows() override { return PideCarpeta(GetWindowsDirectoryW); }
+    std::string CarpetaDelSistema() override { return PideCarpeta(GetSystemDirectoryW); }
+
+    std::string CarpetaDeDatosDeAplicacion() override {
+        return PideCarpeta([](wchar_t* carpeta, UINT) {
+            return SHGetSpecialFolderPathW(nullptr, carpeta, CSIDL_APPDATA, TRUE);
+        });
+    }
+
+    std::string NombreDelPrograma() override {
+        const std::string archivo = NombreDe(RutaDelModulo());
+        return archivo.substr(0, archivo.rfind('.'));
+    }
+
+    std::optional<VersionDeWindows> Version() override {
+        OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
+        if (!GetVersionExW(&version)) return std::nullopt;
+        return VersionDeWindows{static_cast<int>(version.dwPlatformId),
+                                static_cast<int>(version.dwMajorVersion),
+                                static_cast<int>(version.dwMinorVersion)};
+    }
+
+    // No mutex at all means that an instance run as administrator has made it.
+    bool HayOtraInstancia() override {
+        return !instancia_ || WaitForSingleObject(instancia_.get(), 0) == WAIT_TIMEOUT;
+    }
+
+    std::optional<std::string> Recurso(const std::string& tipo,
+                                       const std::string& nombre) override {
+        return std::optional<std::string>(RecursoDelPrograma(tipo, nombre));
+    }
+
+    std::string FechaCorta(const Fecha& fecha) override {
+        return EnFormaRegional(fecha, GetDateFormatW, DATE_SHORTDATE);
+    }
+
+    std::string FechaYHora(const Fecha& fecha) override {
+        return FechaCorta(fecha) + " " + EnFormaRegional(fecha, GetTimeFormatW, 0);
+    }
+
+    void AlFallar(Accion rescate) override {
+        RescatePendiente() = std::move(rescate);
+        SetUnhandledExceptionFilter(AlFallarElProceso);
+        std::set_terminate(RescataYMuere);
+        std::signal(SIGABRT, [](int) { RescataYMuere(); });
+    }
+
+    [[noreturn]] void Termina() override { ExitProcess(0); }
+
+private:
+    Manija instancia_;
+};
+
+}  // namespace
+
+std::unique_ptr<Sistema> CreaSistema() { return std::make_unique<SistemaWindows>(); }
+
+}  // namespace velmora
