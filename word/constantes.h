@@ -135,6 +135,27 @@ constexpr int wdPaperA4 = 7;
 constexpr int wdPaperA5 = 9;
 constexpr int wdPaperCustom = 41;
 
+// WdPageNumberStyle.
+constexpr int wdPageNumberStyleArabic = 0;
+constexpr int wdPageNumberStyleUppercaseRoman = 1;
+constexpr int wdPageNumberStyleLowercaseRoman = 2;
+constexpr int wdPageNumberStyleUppercaseLetter = 3;
+constexpr int wdPageNumberStyleLowercaseLetter = 4;
+constexpr int wdPageNumberStyleNumberInDash = 57;
+
+// WdThemeColorIndex.
+constexpr int wdNotThemeColor = -1;
+constexpr int wdThemeColorAccent1 = 4;
+constexpr int wdThemeColorAccent2 = 5;
+constexpr int wdThemeColorAccent3 = 6;
+constexpr int wdThemeColorAccent4 = 7;
+constexpr int wdThemeColorAccent5 = 8;
+constexpr int wdThemeColorAccent6 = 9;
+constexpr int wdThemeColorBackground1 = 12;
+constexpr int wdThemeColorText1 = 13;
+constexpr int wdThemeColorBackground2 = 14;
+constexpr int wdThemeColorText2 = 15;
+
 // WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin.
 constexpr int wdNormalView = 1;
 constexpr int wdOutlineView = 2;

@@ -2,6 +2,15 @@
 
 namespace velmora::word {
 
-Reglas TodasLasReglas() { return Reune({}); }
+Reglas TodasLasReglas() {
+    return Reune({
+        ReglasDeAutoria(),
+        ReglasDeDiseno(),
+        ReglasDeEdicion(),
+        ReglasDeEntrega(),
+        ReglasDeGalerias(),
+        ReglasDeInforme(),
+    });
+}
 
 }  // namespace velmora::word

@@ -6,6 +6,13 @@
 
 namespace velmora::word {
 
+Reglas ReglasDeAutoria();
+Reglas ReglasDeDiseno();
+Reglas ReglasDeEdicion();
+Reglas ReglasDeEntrega();
+Reglas ReglasDeGalerias();
+Reglas ReglasDeInforme();
+
 Reglas TodasLasReglas();
 
 }  // namespace velmora::word

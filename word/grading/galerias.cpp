@@ -1,0 +1,121 @@
+// Choices from Word's galleries: a picture's shadow, a building block and a WordArt shape.
+#include "engine/constantes_office.h"
+#include "word/constantes.h"
+#include "word/grading/reglas.h"
+#include "word/variante.h"
+
+namespace velmora::word {
+namespace {
+
+// Word writes its building blocks only as it quits.
+void GuardaYSal(Revision& r) {
+    r.App("Quit", wdSaveChanges);
+    r.App = {};
+}
+
+Objeto ReabreEnOtroWord(Revision& r) {
+    const Objeto documento = r.App("ActiveDocument");
+    documento("Save");
+    const std::string ruta = documento("FullName");
+    documento("Close", Omitido{}, false);
+    GuardaYSal(r);
+    IniciaOtroWord(r.ctx);
+    r.App("Documents")("Open", ruta);
+    return r.App("ActiveDocument");
+}
+
+// Empty while the document's only shape is still its picture.
+std::string ImagenPerdida(const Objeto& formas) {
+    const int total = formas("Count");
+    if (total == 0) {
+        return "Al no existir ninguna imagen en el documento actual, este inciso no se evalúa.";
+    }
+    if (total > 1) {
+        return "Al existir más de una imagen en el documento actual, este inciso no se evalúa.";
+    }
+    if (EsUnoDe(formas("Item", 1)("Name"), {"Imagen 6", "Picture 6"})) return "";
+    return "La imagen en el documento actual no corresponde con la original, por lo tanto este "
+           "inciso no se evalúa.";
+}
+
+Veredicto Sombra2(Revision& r, const Objeto& imagen) {
+    imagen("Select");
+    const int sombra = r.App("Selection")("ShapeRange")("Shadow")("Type");
+    if (sombra == msoShadow2) return Resuelto();
+    return sombra == msoShadowMixed ? NoResuelto() : Falla("No aplicó el estilo de 'Sombra 2'");
+}
+
+Veredicto EsElBloqueDisco(const Objeto& bloque) {
+    if (const std::string nombre = bloque("Name"); !IgualesSinCaja(nombre, "Disco")) {
+        return Falla("Agregó un Elemento rápido llamado '{}' en lugar de llamarlo Disco", nombre);
+    }
+    if (const std::string categoria = bloque("Category")("Name");
+        !IgualesSinCaja(categoria, "Tecnología")) {
+        return Falla(
+            "Agregó un Elemento rápido llamado Disco en la categoría '{}' en lugar de la categoría "
+            "'Tecnología'",
+            categoria);
+    }
+    const std::string descripcion = bloque("Description");
+    if (descripcion.empty()) return Resuelto();
+    return Falla(
+        "Agregó la descripción '{}' al Elemento rápido llamado Disco en lugar de dejarla vacia.",
+        descripcion);
+}
+
+Veredicto BloqueEnOtraPlantilla(const Objeto& plantilla) {
+    constexpr int kBloquesDeFabrica = 3;
+    if (plantilla("BuildingBlockEntries")("Count") <= kBloquesDeFabrica) return NoResuelto();
+    return Falla("Agregó un Elemento rápido a la plantilla '{}' en lugar de 'Building Blocks.dotx'",
+                 plantilla);
+}
+
+Veredicto BloqueDisco(Revision& r, const Objeto& documento) {
+    r.App("Documents")("Open", RutaDeBloques(r.ctx));
+    const Limpieza salida(r, [&] { GuardaYSal(r); });
+    const Objeto archivo = r.App("ActiveDocument");
+    const Objeto bloques = archivo("AttachedTemplate")("BuildingBlockEntries");
+    const int total = bloques("Count");
+    if (total <= Word(r).escenario.NumBloques) {
+        archivo("Close", false);
+        return BloqueEnOtraPlantilla(documento("AttachedTemplate"));
+    }
+    // The file is the user's own, so the candidate's entry does not stay in it.
+    const Objeto nuevo = bloques("Item", total);
+    const Limpieza borrado(r, [&] { nuevo("Delete"); });
+    return EsElBloqueDisco(nuevo);
+}
+
+Veredicto SombraYElementoRapido(Revision& r) {
+    const Objeto documento = ReabreEnOtroWord(r);
+    const Objeto formas = documento("Shapes");
+    if (const std::string falla = ImagenPerdida(formas); !falla.empty()) {
+        r.Anota(Falla(falla));
+        return Falla(falla);
+    }
+    r.Anota(Sombra2(r, formas("Item", 1)));
+    return BloqueDisco(r, documento);
+}
+
+Veredicto WordArtEnOndaDoble(Revision& r) {
+    const Objeto formas = r.App("ActiveDocument")("InlineShapes");
+    const int total = formas("Count");
+    if (total == 0) return Falla("Elimino el texto WordArt del documento. ");
+    if (total > 1) return Falla("Se encontraron '{}' textos WordArt del documento. ", total);
+
+    const int forma = formas("Item", 1)("TextEffect")("PresetShape");
+    if (forma == msoTextEffectShapeDeflateInflate) return NoResuelto();
+    if (forma == msoTextEffectShapeDoubleWave1) return Resuelto();
+    return Falla("La trayectoria aplicada no corresponde a la solicitada 'Onda 1 doble'.");
+}
+
+}  // namespace
+
+Reglas ReglasDeGalerias() {
+    return {
+        {71, SombraYElementoRapido, 2},
+        {106, WordArtEnOndaDoble},
+    };
+}
+
+}  // namespace velmora::word
