@@ -204,6 +204,17 @@ Puntero<IClassFactory> CreaFabrica(std::function<Objeto()> crea) {
     return Puntero<IClassFactory>(new Fabrica(std::move(crea)));
 }
 
+void SirveUnaVez(const ClaseCom& clase, std::function<Objeto()> crea) {
+    DWORD alta = 0;
+    Comprueba(CoRegisterClassObject(clase.id, CreaFabrica(std::move(crea)).get(),
+                                    CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &alta));
+    for (MSG mensaje; GetMessageW(&mensaje, nullptr, 0, 0) > 0;) {
+        TranslateMessage(&mensaje);
+        DispatchMessageW(&mensaje);
+    }
+    CoRevokeClassObject(alta);
+}
+
 int RegistraClase(Registro& registro, const ClaseCom& clase, Servidor tipo,
                   const std::string& ruta) {
     struct Asiento {

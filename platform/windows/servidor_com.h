@@ -16,6 +16,9 @@ struct ClaseCom {
     CLSID id;
 };
 
+// Gives the class to one client, and handles this thread's messages until it is told to quit.
+void SirveUnaVez(const ClaseCom& clase, std::function<Objeto()> crea);
+
 enum class Servidor { Biblioteca, Programa };
 
 // For the machine, or for the current user when that is refused. Returns a Windows error code.

@@ -1,0 +1,209 @@
+#include "tests/office/windows/marco.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "platform/formato.h"
+#include "platform/texto.h"
+#include "tests/office/sentencias.h"
+
+namespace velmora::office {
+namespace {
+
+constexpr UINT_PTR kRefresco = 1;
+constexpr UINT kCalmaMs = 60;
+constexpr int kMargen = 10;
+constexpr int kAltoDeCabecera = 44;
+constexpr int kAltoDeSentencias = 64;
+constexpr int kAltoDeEstado = 36;
+constexpr int kAnchoDeBoton = 96;
+constexpr int kAnchoMinimoDeColumna = 40;
+constexpr int kAireDeColumna = 20;
+
+HFONT CreaLetra(const wchar_t* nombre, int pixeles) {
+    return CreateFontW(-pixeles, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                       CLEARTYPE_QUALITY, 0, nombre);
+}
+
+std::string TextoDe(HWND control) {
+    std::wstring texto(GetWindowTextLengthW(control) + 1, L'\0');
+    texto.resize(GetWindowTextW(control, texto.data(), static_cast<int>(texto.size())));
+    return Estrecho(texto);
+}
+
+// Enter runs the statements; with Shift it starts a new line.
+LRESULT CALLBACK ProcedimientoDeCaja(HWND caja, UINT mensaje, WPARAM w, LPARAM l, UINT_PTR,
+                                     DWORD_PTR) {
+    if (mensaje == WM_CHAR && w == VK_RETURN && GetKeyState(VK_SHIFT) >= 0) {
+        return SendMessageW(GetParent(caja), WM_COMMAND, BN_CLICKED, 0);
+    }
+    return DefSubclassProc(caja, mensaje, w, l);
+}
+
+}  // namespace
+
+Marco::Marco(Aspecto aspecto)
+    : aspecto_(std::move(aspecto)),
+      letra_(CreaLetra(L"Tahoma", 13)),
+      letraDeTitulo_(CreaLetra(L"Tahoma", 20)),
+      letraDeCodigo_(CreaLetra(L"Courier New", 14)) {
+    InitCommonControls();
+    const std::wstring clase = Ancho(aspecto_.claseDeVentana);
+    const WNDCLASSW registro{.style = CS_HREDRAW | CS_VREDRAW,
+                             .lpfnWndProc = Procedimiento,
+                             .hInstance = GetModuleHandleW(nullptr),
+                             .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                             .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
+                             .lpszClassName = clase.c_str()};
+    RegisterClassW(&registro);
+    ventana_.reset(CreateWindowW(clase.c_str(), Ancho(aspecto_.titulo).c_str(),
+                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 960, 600, nullptr,
+                                 nullptr, registro.hInstance, nullptr));
+    if (!ventana_) throw ErrorDeWindows();
+
+    tabla_ = CreaControl(L"Vista", WC_LISTVIEWW, L"", WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER,
+                         letra_.get());
+    sentencias_ = CreaControl(L"TxtSentencias", WC_EDITW, L"",
+                              WS_BORDER | WS_VSCROLL | ES_MULTILINE, letraDeCodigo_.get());
+    boton_ = CreaControl(L"CmdEjecutar", WC_BUTTONW, L"Ejecutar", 0, letra_.get());
+    const std::string pista = "Escriba lo que haría en Office y pulse Entrar. Por ejemplo:  ";
+    estado_ = CreaControl(L"LblEstado", WC_STATICW, Ancho(pista + aspecto_.ejemplo).c_str(),
+                          SS_NOPREFIX, letra_.get());
+    SetWindowSubclass(sentencias_, ProcedimientoDeCaja, 0, 0);
+    SetWindowLongPtrW(ventana_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Distribuye();
+}
+
+// As in the programs' windows, a control can be found from outside by its name.
+HWND Marco::CreaControl(const wchar_t* nombre, const wchar_t* clase, const wchar_t* texto,
+                        DWORD estilo, HFONT letra) {
+    const HWND control = CreateWindowW(clase, texto, WS_CHILD | WS_VISIBLE | estilo, 0, 0, 0, 0,
+                                       ventana_.get(), nullptr, nullptr, nullptr);
+    SetPropW(ventana_.get(), nombre, control);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(letra), FALSE);
+    return control;
+}
+
+void Marco::RefrescaLuego() { SetTimer(ventana_.get(), kRefresco, kCalmaMs, nullptr); }
+
+LRESULT CALLBACK Marco::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l) {
+    auto* marco = reinterpret_cast<Marco*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
+    return marco && marco->Atiende(mensaje, w) ? 0 : DefWindowProcW(ventana, mensaje, w, l);
+}
+
+bool Marco::Atiende(UINT mensaje, WPARAM w) {
+    switch (mensaje) {
+        case WM_SIZE: Distribuye(); return true;
+        case WM_PAINT: Pinta(); return true;
+        case WM_TIMER: Refresca(); return true;
+        case WM_SETFOCUS: SetFocus(sentencias_); return true;
+        case WM_CLOSE: PostQuitMessage(0); return true;
+        case WM_COMMAND:
+            if (HIWORD(w) == BN_CLICKED) Ejecuta();
+            return true;
+        default: return false;
+    }
+}
+
+void Marco::Distribuye() {
+    RECT area;
+    GetClientRect(ventana_.get(), &area);
+    const int ancho = area.right - 2 * kMargen;
+    const int yEstado = area.bottom - kAltoDeEstado;
+    const int ySentencias = yEstado - kAltoDeSentencias - kMargen / 2;
+    const int yTabla = kAltoDeCabecera + kMargen;
+    MoveWindow(tabla_, kMargen, yTabla, ancho, ySentencias - yTabla - kMargen, TRUE);
+    MoveWindow(sentencias_, kMargen, ySentencias, ancho - kAnchoDeBoton - kMargen,
+               kAltoDeSentencias, TRUE);
+    MoveWindow(boton_, kMargen + ancho - kAnchoDeBoton, ySentencias, kAnchoDeBoton,
+               kAltoDeSentencias, TRUE);
+    MoveWindow(estado_, kMargen, yEstado, ancho, kAltoDeEstado, TRUE);
+}
+
+void Marco::Pinta() {
+    PAINTSTRUCT pintura;
+    const HDC lienzo = BeginPaint(ventana_.get(), &pintura);
+    RECT cabecera;
+    GetClientRect(ventana_.get(), &cabecera);
+    cabecera.bottom = kAltoDeCabecera;
+    FillRect(lienzo, &cabecera,
+             Dueno<HBRUSH, DeleteObject>(CreateSolidBrush(aspecto_.color)).get());
+
+    cabecera.left += kMargen;
+    SelectObject(lienzo, letraDeTitulo_.get());
+    SetBkMode(lienzo, TRANSPARENT);
+    SetTextColor(lienzo, RGB(255, 255, 255));
+    DrawTextW(lienzo, Ancho(documento_).c_str(), -1, &cabecera,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    EndPaint(ventana_.get(), &pintura);
+}
+
+void Marco::Refresca() {
+    KillTimer(ventana_.get(), kRefresco);
+    bool visible = false;
+    Intenta([&] { visible = app_("Visible"); });
+    if (visible != static_cast<bool>(IsWindowVisible(ventana_.get()))) {
+        ShowWindow(ventana_.get(), visible ? SW_SHOW : SW_HIDE);
+    }
+    if (!visible) return;
+
+    std::string vista;
+    documento_ = "Ningún documento abierto";
+    Intenta([&] {
+        documento_ = app_(aspecto_.documentoActivo)("Name").Texto();
+        vista = app_("Candidato")("Vista").Texto();
+    });
+    if (vista != vista_) MuestraVista(vista);
+    InvalidateRect(ventana_.get(), nullptr, FALSE);
+}
+
+void Marco::MuestraVista(const std::string& vista) {
+    vista_ = vista;
+    SendMessageW(tabla_, WM_SETREDRAW, FALSE, 0);
+    ListView_DeleteAllItems(tabla_);
+    while (ListView_DeleteColumn(tabla_, 0)) continue;
+
+    std::vector<int> anchos;
+    int fila = 0;
+    for (const std::string& linea : Divide(vista, "\n")) {
+        LVITEMW elemento{.iItem = fila};
+        ListView_InsertItem(tabla_, &elemento);
+        int columna = 0;
+        for (const std::string& celda : Divide(linea, "\t")) {
+            if (columna == std::ssize(anchos)) {
+                LVCOLUMNW nueva{};
+                ListView_InsertColumn(tabla_, columna, &nueva);
+                anchos.push_back(kAnchoMinimoDeColumna);
+            }
+            std::wstring texto = Ancho(celda);
+            ListView_SetItemText(tabla_, fila, columna, texto.data());
+            const int ancho = ListView_GetStringWidth(tabla_, texto.c_str()) + kAireDeColumna;
+            anchos[columna] = std::max(anchos[columna], ancho);
+            ++columna;
+        }
+        ++fila;
+    }
+    for (int i = 0; i < std::ssize(anchos); ++i) ListView_SetColumnWidth(tabla_, i, anchos[i]);
+    ListView_SetExtendedListViewStyle(tabla_, anchos.size() > 1 ? LVS_EX_GRIDLINES : 0);
+    SendMessageW(tabla_, WM_SETREDRAW, TRUE, 0);
+}
+
+void Marco::Ejecuta() {
+    std::string respuesta;
+    try {
+        const Valor valor = EjecutaSentencias(app_, Quita(TextoDe(sentencias_), "\r"));
+        respuesta = "Hecho.";
+        Intenta([&] { respuesta += " " + valor.Texto(); });  // Not every value has a text.
+        SetWindowTextW(sentencias_, L"");
+    } catch (const Error& error) {
+        respuesta = Formato("Error {}: {}", error.Numero(), error.what());
+    } catch (const std::exception& fallo) {
+        respuesta = Formato("Error: {}", fallo.what());
+    }
+    SetWindowTextW(estado_, Ancho(respuesta).c_str());
+    SetFocus(sentencias_);
+    Refresca();
+}
+
+}  // namespace velmora::office
