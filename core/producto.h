@@ -33,6 +33,7 @@ struct ParametrosProducto {
     std::string ProgIdAplicacion;
     std::string CodigoAplicacion;
     std::string FechaCompilacion;
+    int reactivoNoSorteable = 0;  // In the bank, but the draw passes it over.
 
     int CodigoNumerico() const;
     std::string ClaveDeOffice() const;  // "Software\Microsoft\Office\14.0\Excel"

@@ -15,7 +15,7 @@ struct Detalles {
 // Where the certificate files a sub-item. A failed lookup is logged and gives empty texts.
 Detalles ObtenerDetalles(Contexto& ctx, int id, int inciso);
 
-// Appends the sub-item's row unless it has one. A failure is logged, and gives false.
-bool GuardarResultados(Contexto& ctx, int id, int inciso, const Veredicto& veredicto);
+// Appends the sub-item's row unless it has one. A failure is only logged.
+void GuardarResultados(Contexto& ctx, int id, int inciso, const Veredicto& veredicto);
 
 }  // namespace velmora

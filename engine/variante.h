@@ -3,12 +3,16 @@
 
 #include <string>
 
-#include "core/contexto.h"
+#include "core/eventos.h"
 
 namespace velmora {
 
 constexpr char kModuloDelMotor[] = "FrmMotordeReactivos";
 constexpr int kAltoDeFranja = 120;
+
+// The engine's two ways of reporting: to the log alone, or with a message box too.
+Reporte EnSilencio(const std::string& procedimiento);
+Reporte ConAviso(const std::string& procedimiento);
 
 // A drawn item: its row of table Preg.
 struct Reactivo {
@@ -23,7 +27,6 @@ struct Reactivo {
 // The small ways in which the three item loops differ.
 struct Costumbres {
     std::string mensajeSinResolver;  // For a sub-item that shows no trace of the task.
-    int reactivoNoSorteable = 0;
     bool enviaSegundosAlIniciar = false;
     bool cubreAlEvaluar = true;
     bool descubreTrasEvaluar = true;  // Otherwise the cover leaves by its own timer.

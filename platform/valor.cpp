@@ -52,15 +52,20 @@ Despachador& Objeto::Destino() const {
     return *despachador_;
 }
 
+// Each call works on a copy: events run while it waits, and one of them may release this object.
+Valor Objeto::Lee(const std::string& miembro, const Argumentos& argumentos) const {
+    return Objeto(*this).Destino().Lee(miembro, argumentos);
+}
+
 void Objeto::Pon(const std::string& propiedad, const Valor& valor) const {
-    Destino().Escribe(propiedad, {}, valor);
+    Objeto(*this).Destino().Escribe(propiedad, {}, valor);
 }
 
 void Objeto::Pon(const std::string& propiedad, const Valor& indice, const Valor& valor) const {
-    Destino().Escribe(propiedad, {Argumento(indice)}, valor);
+    Objeto(*this).Destino().Escribe(propiedad, {Argumento(indice)}, valor);
 }
 
-Matriz Objeto::Elementos() const { return Destino().Elementos(); }
+Matriz Objeto::Elementos() const { return Objeto(*this).Destino().Elementos(); }
 
 Valor::Valor() = default;
 Valor::Valor(const char* texto) : contenido_(std::string(texto)) {}

@@ -52,6 +52,8 @@ public:
     Matriz Elementos() const;  // For Each.
 
 private:
+    Valor Lee(const std::string& miembro, const Argumentos& argumentos) const;
+
     std::shared_ptr<Despachador> despachador_;
 };
 
@@ -167,7 +169,7 @@ Argumento Arg(const std::string& nombre, const Valor& valor);  // Name:=value
 
 template <class... A>
 Valor Objeto::operator()(const std::string& miembro, const A&... argumentos) const {
-    return Destino().Lee(miembro, Argumentos{Argumento(argumentos)...});
+    return Lee(miembro, Argumentos{Argumento(argumentos)...});
 }
 
 double Redondea(double numero, int decimales = 0);  // Halves go to the even neighbour.

@@ -9,7 +9,8 @@ Producto Textprobe() {
             .parametros = {.NombreAplicacion = "Word",
                            .ProgIdAplicacion = "Word.Application",
                            .CodigoAplicacion = "001",
-                           .FechaCompilacion = "(19-09-2013)"},
+                           .FechaCompilacion = "(19-09-2013)",
+                           .reactivoNoSorteable = 67},
             .creaVariante = CreaVariante<word::VarianteWord>,
             .documentoDe = word::DocumentoDe,
             .reglas = word::TodasLasReglas()};

@@ -40,7 +40,6 @@ int DocumentoDe(const Reactivo& reactivo) {
 VarianteWord::VarianteWord(Contexto& ctx)
     : Variante(ctx, {.mensajeSinResolver = "Ejercicio sin resolver: Las acciones realizadas no se "
                                            "aproximan a la respuesta esperada.",
-                     .reactivoNoSorteable = 67,
                      .enviaSegundosAlIniciar = true,
                      .descubreTrasEvaluar = false}) {}
 

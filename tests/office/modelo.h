@@ -96,6 +96,7 @@ struct Clase {
     PorNombre<Valor> iniciales;
     PorNombre<std::string> clasesHijas;
     PorNombre<Descriptor> descriptores;
+    std::string predeterminado;
     std::string claseDeElementos;
     Listado elementos;
 };

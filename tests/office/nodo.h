@@ -71,7 +71,9 @@ public:
     std::shared_ptr<Nodo> Clona() const;
 
 private:
+    const std::string& NombreReal(const std::string& miembro) const;
     const Miembro& MiembroDe(const std::string& nombre) const;
+    std::shared_ptr<Nodo> CreaHijo(const std::string& clase);
     void DescribeMiembro(const Dato& dato);
     void RestauraDe(std::string_view& resto);
 

@@ -1,0 +1,172 @@
+#include "tests/office/modelo.h"
+
+#include <algorithm>
+
+#include "platform/texto.h"
+#include "tests/office/nodo.h"
+
+namespace velmora::office {
+namespace {
+
+Nodo* BuscaElemento(const Nodos& elementos, const Valor& indice) {
+    if (!indice.Es<std::string>()) {
+        const int posicion = indice;
+        const bool existe = posicion >= 1 && posicion <= std::ssize(elementos);
+        return existe ? elementos[posicion - 1].get() : nullptr;
+    }
+    for (const auto& elemento : elementos) {
+        if (IgualesSinCaja(elemento->Lee("Name", {}), indice)) return elemento.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool SinCaja::operator()(const std::string& a, const std::string& b) const {
+    if (a.size() != b.size()) return a.size() < b.size();
+    const char* x = a.c_str();
+    const char* y = b.c_str();
+    constexpr char kBitDeCaja = 0x20;
+    while (*x != '\0' && (*x | kBitDeCaja) == (*y | kBitDeCaja)) ++x, ++y;
+    return (*x | kBitDeCaja) < (*y | kBitDeCaja);
+}
+
+Llamada::Llamada(const Nombres& parametros, const Argumentos& argumentos) {
+    if (argumentos.size() > parametros.size()) throw Error(kArgumentosIncorrectos);
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const auto& [valor, nombre] = argumentos[i];
+        const auto esEste = [&](const std::string& p) { return IgualesSinCaja(p, nombre); };
+        if (!nombre.empty() && std::ranges::none_of(parametros, esEste)) {
+            throw Error(kArgumentoDesconocido, "No se encontró el argumento con nombre " + nombre);
+        }
+        if (!valor.Es<Omitido>()) valores_[nombre.empty() ? parametros[i] : nombre] = valor;
+    }
+}
+
+bool Llamada::Tiene(const std::string& parametro) const { return valores_.contains(parametro); }
+
+const Valor& Llamada::operator[](const std::string& parametro) const {
+    if (!Tiene(parametro)) throw Error(kArgumentoObligatorio);
+    return valores_.at(parametro);
+}
+
+Valor Llamada::O(const std::string& parametro, const Valor& siFalta) const {
+    return Tiene(parametro) ? valores_.at(parametro) : siFalta;
+}
+
+Clase& Clase::Propiedades(std::initializer_list<Inicial> propiedades) {
+    for (const Inicial& propiedad : propiedades) {
+        iniciales[propiedad.nombre] = propiedad.valor;
+        Calculada(
+            propiedad.nombre, [clave = propiedad.nombre](Nodo& n) { return n[clave]; },
+            [clave = propiedad.nombre](Nodo& n, const Valor& valor) { n.Guarda(clave, valor); });
+    }
+    return *this;
+}
+
+Clase& Clase::Constantes(std::initializer_list<Inicial> constantes) {
+    Propiedades(constantes);
+    for (const Inicial& constante : constantes) miembros[constante.nombre].escribe = nullptr;
+    return *this;
+}
+
+Clase& Clase::Hijo(const std::string& miembro, const std::string& clase) {
+    clasesHijas[miembro] = clase;
+    return Calculada(miembro, [miembro](Nodo& n) { return n.Hijo(miembro).Ref(); });
+}
+
+Clase& Clase::Calculada(const std::string& miembro, Lector lee, Escritor escribe) {
+    Metodo(miembro, {}, [lee = std::move(lee)](Nodo& n, const Llamada&) { return lee(n); });
+    if (escribe) {
+        miembros[miembro].escribe = [escribe = std::move(escribe)](
+                                        Nodo& n, const Llamada&, const Valor& v) { escribe(n, v); };
+    }
+    return *this;
+}
+
+Clase& Clase::Metodo(const std::string& miembro, Nombres parametros, Funcion funcion,
+                     Asignacion escribe) {
+    miembros[miembro] = {std::move(parametros), std::move(funcion), std::move(escribe)};
+    return *this;
+}
+
+Clase& Clase::Orden(const std::string& miembro, Nombres parametros, Procedimiento procedimiento) {
+    return Metodo(miembro, std::move(parametros),
+                  [procedimiento = std::move(procedimiento)](Nodo& n, const Llamada& llamada) {
+                      procedimiento(n, llamada);
+                      return Valor();
+                  });
+}
+
+Clase& Clase::SinEfecto(const Nombres& metodos) {
+    for (const std::string& metodo : metodos) Orden(metodo, {}, [](Nodo&, const Llamada&) {});
+    return *this;
+}
+
+Clase& Clase::Delega(const Nombres& delegados, const Lector& destino) {
+    for (const std::string& miembro : delegados) miembros[miembro] = {.delegado = destino};
+    return *this;
+}
+
+Clase& Clase::Predeterminado(const std::string& miembro) {
+    predeterminado = miembro;
+    return *this;
+}
+
+Clase& Clase::Condiciona(const std::string& miembro, std::function<bool(Nodo&)> condicion,
+                         const Error& error) {
+    Miembro& definido = miembros.at(miembro);
+    const auto condicionada = [&](auto original) -> decltype(original) {
+        if (!original) return nullptr;
+        return [=](Nodo& n, const auto&... resto) {
+            if (!condicion(n)) throw error;
+            return original(n, resto...);
+        };
+    };
+    definido.lee = condicionada(definido.lee);
+    definido.escribe = condicionada(definido.escribe);
+    definido.delegado = condicionada(definido.delegado);
+    return *this;
+}
+
+Clase& Clase::ColeccionDe(const std::string& clase, const Error& siFalta, Listado listado) {
+    if (!listado) listado = [](Nodo& n) { return n.elementos; };
+    claseDeElementos = clase;
+    elementos = listado;
+    Calculada("Count", [listado](Nodo& n) { return listado(n).size(); });
+    Metodo("Item", {"Index"}, [listado, siFalta](Nodo& n, const Llamada& llamada) {
+        const Nodos todos = listado(n);
+        Nodo* const elemento = BuscaElemento(todos, llamada["Index"].Escalar());
+        if (!elemento) throw siFalta;
+        return elemento->Ref();
+    });
+    return Predeterminado("Item");
+}
+
+Clase& Clase::Describe(const std::string& clave, Descriptor descriptor) {
+    descriptores[clave] = std::move(descriptor);
+    return *this;
+}
+
+Clase& Modelo::operator[](const std::string& clase) {
+    const auto [entrada, esNueva] = clases_.try_emplace(clase);
+    if (esNueva) {
+        entrada->second.nombre = clase;
+        entrada->second.Calculada("Application", [](Nodo& n) { return n.App().Ref(); })
+            .Calculada("Parent", [](Nodo& n) {
+                // As in Office, the parent of an element is the owner of its collection.
+                Nodo& padre = n.Padre();
+                const bool esColeccion = padre.clase().claseDeElementos == n.clase().nombre;
+                return (esColeccion ? padre.Padre() : padre).Ref();
+            });
+    }
+    return entrada->second;
+}
+
+const Clase& Modelo::Busca(const std::string& clase) const {
+    const auto entrada = clases_.find(clase);
+    if (entrada == clases_.end()) throw Error(kErrorInterno, "undefined class '" + clase + "'");
+    return entrada->second;
+}
+
+}  // namespace velmora::office

@@ -1,0 +1,80 @@
+"""Makes the real Office documents that a program stores, from their descriptions.
+
+usage: documentos.py LIST OUT
+
+LIST names the descriptions, one per line. A document newer than its description and than the
+generators is left alone.
+"""
+
+import importlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import tomllib
+from collections import defaultdict
+from pathlib import Path
+
+GENERADORES = {
+    "libro": ("xls", "xlsx"),
+    "texto": ("doc", "docx", "rtf", "dot"),
+    "presentacion": ("ppt", "pptx", "pps", "bmp"),
+}
+
+
+def convierte(archivos, formato, destino):
+    """Converts the files in one call, with a profile of its own so that runs can overlap."""
+    with tempfile.TemporaryDirectory() as perfil:
+        subprocess.run(
+            ["soffice", f"-env:UserInstallation={Path(perfil).as_uri()}", "--headless",
+             "--convert-to", formato, "--outdir", destino, *archivos],
+            check=True, capture_output=True)
+    for archivo in archivos:
+        if not (Path(destino) / f"{Path(archivo).stem}.{formato}").exists():
+            raise RuntimeError(f"LibreOffice could not convert {archivo} to {formato}")
+
+
+def generador(formato):
+    for modulo, formatos in GENERADORES.items():
+        if formato in formatos:
+            return importlib.import_module(f"formatos.{modulo}")
+    raise ValueError(f"unknown formato '{formato}'")
+
+
+def construye(descripciones, salida, borradores):
+    generadores = max(f.stat().st_mtime for f in Path(__file__).parent.glob("formatos/**/*.py"))
+    por_convertir = defaultdict(list)
+    for origen in descripciones:
+        descripcion = tomllib.loads(origen.read_text(encoding="utf-8"))
+        formato = descripcion["formato"]
+        documento = salida / f"{origen.stem}.{formato}"
+        cambio = max(generadores, origen.stat().st_mtime)
+        if documento.exists() and documento.stat().st_mtime > cambio:
+            continue
+        for anterior in salida.glob(f"{origen.stem}.*"):
+            anterior.unlink()
+        try:
+            borrador = generador(formato).construye(descripcion, borradores / origen.stem)
+        except Exception as error:
+            error.add_note(f"while building {origen}")
+            raise
+        if borrador.suffix == documento.suffix:
+            shutil.move(borrador, documento)
+        else:
+            por_convertir[formato].append(borrador)
+    for formato, archivos in por_convertir.items():
+        convierte(archivos, formato, salida)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    lista, salida = map(Path, sys.argv[1:])
+    salida.mkdir(parents=True, exist_ok=True)
+    descripciones = [Path(linea) for linea in lista.read_text(encoding="utf-8").splitlines()]
+    with tempfile.TemporaryDirectory() as borradores:
+        construye(descripciones, salida, Path(borradores))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""One generator per family of Office formats; see documentos.py."""
