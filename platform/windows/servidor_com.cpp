@@ -19,7 +19,7 @@ HRESULT Responde(EXCEPINFO* excepcion, Paso paso) {
     } catch (const std::exception& fallo) {
         const auto* error = dynamic_cast<const Error*>(&fallo);
         const HRESULT causa = AResultado(error ? error->Numero() : kErrorInterno);
-        if (!excepcion) return causa;
+        if (!excepcion || causa == DISP_E_BADPARAMCOUNT) return causa;
         *excepcion = {.bstrDescription = SysAllocString(Ancho(fallo.what()).c_str()),
                       .scode = causa};
         return DISP_E_EXCEPTION;

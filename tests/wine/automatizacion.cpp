@@ -22,11 +22,13 @@ class Eco : public Despachador {
 public:
     Valor Lee(const std::string& miembro, const Argumentos& argumentos) override {
         const Llamada llamada({"A", "B", "C"}, argumentos);
-        if (miembro.empty()) return guardado_;
+        if (miembro.empty() && argumentos.empty()) return guardado_;
+        if (miembro.empty()) return Formato("Elemento {}", llamada["A"]);
         if (miembro == "Eco") return llamada["A"];
         if (miembro == "Une") {
             return Formato("{}{}{}", llamada.O("A", "-"), llamada.O("B", "-"), llamada.O("C", "-"));
         }
+        if (miembro == "Hijo" && !argumentos.empty()) throw Error(DISP_E_BADPARAMCOUNT);
         if (miembro == "Hijo") return Objeto(std::make_shared<Eco>());
         if (miembro == "Falla") throw Error(llamada["A"], "Qué pena");
         if (miembro == "Ocupado" && ++negativas_ <= llamada["A"]) throw Error(llamada["B"]);
@@ -140,12 +142,8 @@ TEST_CASE("a server written by others understands the calls") {
     CHECK(archivos("BuildPath", Arg("Name", "b"), Arg("Path", "a")).Texto() == "a\\b");
 }
 
-// Sheets("x") where Sheets takes no parameters.
-TEST_CASE("arguments that a property refuses go to the collection it gives") {
-    const auto com = CreaAutomatizacion();
-    const Objeto xml = com->Crea("MSXML2.DOMDocument");
-    xml("loadXML", "<a><b/><c/></a>");
-    CHECK(xml("documentElement")("childNodes", 1)("nodeName").Texto() == "c");
+TEST_CASE_FIXTURE(Cliente, "arguments that a property refuses go to the collection it gives") {
+    CHECK(eco("Hijo", "Ventas").Texto() == "Elemento Ventas");
 }
 
 TEST_CASE("without administrator rights a class is registered for the user") {
