@@ -1,0 +1,152 @@
+#include "core/carpetas.h"
+
+#include "core/historial.h"
+#include "platform/sqlite.h"
+#include "tests/unit/con_contexto.h"
+
+namespace velmora {
+namespace {
+
+TEST_CASE_FIXTURE(ConContexto, "cleaning deletes the candidate's work and nothing else") {
+    const struct {
+        const char* archivo;
+        bool trasVaciar;
+        bool trasLimpiar;
+    } casos[] = {
+        {R"(Personales\Mis Documentos\libro.xls)", false, false},
+        {R"(Personales\Mis Documentos\Proyecto\2013\a.doc)", false, false},
+        {R"(Personales\Mis Documentos\Mis imágenes\foto.png)", false, false},
+        {R"(Personales\Otra\a.doc)", false, false},
+        {R"(Personales\Escritorio\a.doc)", false, false},
+        {R"(Personales\Escritorio\Propia\a.doc)", true, false},
+        {R"(Personales\suelto.txt)", true, false},
+        {"report.RTF", true, false},
+        {"logo.jpg", true, false},
+        {"MSODBExcel.mdb", true, false},
+        {"MSODBWord.accdb", true, true},
+        {"vonk2k7.trdb", true, true},
+        {R"(Constancias\foto.jpg)", true, true},
+    };
+    for (const auto& caso : casos) Crea(caso.archivo);
+    VaciaCarpetasPersonales(ctx);
+    for (const auto& c : casos) CHECK_MESSAGE(Existe(c.archivo) == c.trasVaciar, std::string(c.archivo));
+    CHECK(Existe(R"(Personales\Mis Documentos\Mis imágenes)"));
+    CHECK_FALSE(Existe(R"(Personales\Mis Documentos\Proyecto)"));
+    LimpiaArchivosDeTrabajo(ctx);
+    for (const auto& c : casos) CHECK_MESSAGE(Existe(c.archivo) == c.trasLimpiar, std::string(c.archivo));
+    CHECK_FALSE(Existe("Personales"));
+}
+
+TEST_CASE("cleaning never follows a link out of the work folders") {
+    for (const std::string enlace :
+         {"Personales", R"(Personales\Mis Documentos)", R"(Personales\Escritorio)",
+          R"(Personales\Mis Documentos\Mis imágenes)", R"(Personales\Otra\Atajo)"}) {
+        for (const auto limpia : {VaciaCarpetasPersonales, LimpiaArchivosDeTrabajo}) {
+            CAPTURE(enlace);
+            ConContexto c;
+            c.Crea(R"(Ajena\tesis.doc)");
+            c.Crea(R"(Ajena\Mis Documentos\Fotos\boda.png)");
+            c.archivos.AseguraCarpeta(CarpetaDe(c.Ruta(enlace)));
+            c.archivos.CreaEnlace(c.Ruta(enlace), c.Ruta("Ajena"));
+            limpia(c.ctx);
+            CHECK(c.Existe(R"(Ajena\tesis.doc)"));
+            CHECK(c.Existe(R"(Ajena\Mis Documentos\Fotos\boda.png)"));
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(ConContexto, "a file in use does not stop the cleaning") {
+    Crea(R"(Personales\A\abierto.xls)");
+    Crea(R"(Personales\A\libre.xls)");
+    Crea(R"(Personales\Mis Documentos\B\libre.xls)");
+    archivos.soloLectura = {Ruta(R"(Personales\A\abierto.xls)")};
+    VaciaCarpetasPersonales(ctx);
+    CHECK_FALSE(Existe(R"(Personales\A\libre.xls)"));
+    CHECK_FALSE(Existe(R"(Personales\Mis Documentos\B)"));
+    CHECK(mensajes.empty());
+    CHECK(ErrorDe([&] { BorraCarpeta(archivos, Ruta("Personales")); }) == kPermisoDenegado);
+}
+
+TEST_CASE_FIXTURE(ConContexto, "a stored document is written whole, and once") {
+    equipo.sistema.recursos = {{{"ESCENARIOS", "1005"}, "cinco"}, {{"AUXILIARES", "302"}, "aux"}};
+    Averia("archivos.Renombra");
+    GeneraRecursos(ctx, 5, Ruta("a.xls"));
+    CHECK(mensajes.size() == 1);
+    CHECK_FALSE(Existe("a.xls"));
+    CHECK_FALSE(Existe("a.xls.tmp"));
+
+    equipo.averias = {};
+    GeneraRecursos(ctx, 5, Ruta("a.xls"));
+    GeneraRecursos(ctx, 302, Ruta("a.xls"));
+    GeneraRecursos(ctx, 302, Ruta("b.xls"));
+    CHECK(archivos.Lee(Ruta("a.xls")) == "cinco");
+    CHECK(archivos.Lee(Ruta("b.xls")) == "aux");
+
+    GeneraRecursos(ctx, 6, Ruta("c.xls"));
+    CHECK(mensajes.at(1).texto.starts_with("326 "));
+}
+
+TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling the candidate") {
+    equipo.sistema.recursos[{"CUSTOM", "107"}] = "MZ";
+    SUBCASE("registered at every exam, by the system's own regsvr32") {
+        InstalaLibrerias(ctx);
+        InstalaLibrerias(ctx);
+        REQUIRE(equipo.procesos.ejecutados.size() == 2);
+        CHECK(equipo.procesos.ejecutados[1] == R"(C:\Windows\system32\regsvr32.exe "C:\Windows\system32\Opdf.dll" /s)");
+    }
+    SUBCASE("a read-only system folder is only logged") {
+        archivos.soloLectura = {R"(C:\Windows)"};
+        InstalaLibrerias(ctx);
+        CHECK(Anotado("; 70; "));
+    }
+    CHECK(mensajes.empty());
+}
+
+TEST_CASE("a voucher id cannot move or break its file") {
+    const std::pair<std::string, std::string> casos[] = {
+        {"{7F3A-ñ.01}", "{7F3A-ñ.01}"}, {R"(..\..\x)", "______x"}, {"C:/a|b?\n", "C__a_b__"},
+        {"nul", "_nul"}, {"com1 .x", "_com1 .x"}, {"CONTROL", "CONTROL"}, {"a.", "a_"},
+        {std::string(300, 'x'), std::string(100, 'x')}};
+    for (const auto& [id, nombre] : casos) CHECK(NombreDeArchivoSeguro(id) == nombre);
+}
+
+TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
+    CreaCarpetasPersonales(ctx);
+    ctx.examen = {.IdVoucher = "V-1", .MinutosReloj = 87, .SegundosReloj = 5};
+    ctx.candidato.IdUsuario = "1001";
+    RegistraHistorial(ctx, 850);
+    RegistraHistorial(ctx, 0);
+    CHECK(archivos.Lee(Ruta(R"(Historial\Historial.txt)")) ==
+          "V-1; 1001; 2; 850; 87:5; 2013-09-19 10:15:02\r\n"
+          "V-1; 1001; 2; 0; 87:5; 2013-09-19 10:15:02\r\n");
+}
+
+TEST_CASE_FIXTURE(ConContexto, "the backup scrambles each result row and replaces the old one whole") {
+    const std::string respaldo = R"(Resultados\___V1.TXT)";
+    ctx.examen.IdVoucher = R"(..\V1)";
+    Crea(respaldo, "old");
+    ctx.ConexionBD = CreaSqlite("", "",
+                                "CREATE TABLE Res (a, b, c DATETIME);"
+                                "INSERT INTO Res VALUES ('añ', 12, NULL), ('', '→', '2013-09-19');");
+    SUBCASE("written") {
+        GeneraRespaldo(ctx);
+        CHECK(DeAnsi(archivos.Lee(Ruta(respaldo))) == "<32<òb\r\n42130:10:2<@<\r\n");
+        CHECK(mensajes.empty());
+    }
+    SUBCASE("a character without a successor is reported and costs no row") {
+        ctx.ConexionBD->Ejecuta("UPDATE Res SET a = 'ÿ', b = 1, c = NULL");
+        GeneraRespaldo(ctx);
+        CHECK(DeAnsi(archivos.Lee(Ruta(respaldo))) == "<2<ÿ\r\n<2<ÿ\r\n");
+        CHECK(mensajes.at(0).texto.ends_with("frmresultados: sEncriptador"));
+    }
+    SUBCASE("a failure keeps the old one") {
+        SUBCASE("closed database") { ctx.ConexionBD.reset(); }
+        SUBCASE("full disk") { Averia("archivos.Escribe"); }
+        GeneraRespaldo(ctx);
+        CHECK(archivos.Lee(Ruta(respaldo)) == "old");
+        CHECK(mensajes.at(0).texto.ends_with("GeneraRespaldo"));
+    }
+}
+
+}  // namespace
+}  // namespace velmora
