@@ -1,6 +1,7 @@
 #include "core/plataforma.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/bases.h"
 #include "core/eventos.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/formato.h"
 #include "platform/sqlite.h"
@@ -38,7 +39,8 @@ public:
 private:
     void Anota(const std::string& miembro, const Argumentos& argumentos) {
         std::vector<std::string> textos;
-        for (const Argumento& a : argumentos) textos.push_back(a.valor.Es<Objeto>() ? "*" : a.valor.Texto());
+        for (const Argumento& a : argumentos)
+            textos.push_back(a.valor.Es<Objeto>() ? "*" : a.valor.Texto());
         llamadas_ += Formato("{}({}) ", miembro, Une(textos, ","));
     }
 
@@ -47,7 +49,8 @@ private:
     int fila_ = 0;
 };
 
-TEST_CASE_FIXTURE(ConContexto, "an Access offline database goes through ADO, with bound parameters") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "an Access offline database goes through ADO, with bound parameters") {
     Crea("vonk2k7.trdb", std::string("\0\1\0\0Standard ACE DB\0", 20));
     CHECK_FALSE(AbreBasedeDatosServidor(ctx));
     CHECK(mensajes.at(0).texto.starts_with("429 "));
@@ -60,7 +63,8 @@ TEST_CASE_FIXTURE(ConContexto, "an Access offline database goes through ADO, wit
     REQUIRE(AbreBasedeDatosServidor(ctx));
     CHECK(ado->TomaLlamadas() ==
           Formato("ConnectionString(Provider=Microsoft.ACE.OLEDB.12.0;Data Source={};"
-                  "Jet OLEDB:Database Password={};) Open() ", Ruta("vonk2k7.trdb"), ctx.ajustes.claveDeBaseDeDatos));
+                  "Jet OLEDB:Database Password={};) Open() ",
+                  Ruta("vonk2k7.trdb"), ctx.ajustes.claveDeBaseDeDatos));
 
     CHECK(BaseDelServidor(ctx).Ejecuta("UPDATE ?", {"", 2, Fecha{2013, 9, 19}}).empty());
     CHECK(ado->TomaLlamadas() ==
@@ -78,9 +82,12 @@ struct ArchivoCifrado {
     ArchivoCifrado() { CreaSqlite(ruta, "clave", "CREATE TABLE Secreta (t, n, f DATETIME, v);"); }
     ~ArchivoCifrado() { std::filesystem::remove(ruta); }
 
-    std::unique_ptr<BaseDeDatos> Abre(const std::string& clave = "clave") { return BasesSqlite().AbreSqlite(ruta, clave); }
+    std::unique_ptr<BaseDeDatos> Abre(const std::string& clave = "clave") {
+        return BasesSqlite().AbreSqlite(ruta, clave);
+    }
 
-    const std::string ruta = std::filesystem::temp_directory_path() / Formato("velmora año {}.db", getpid());
+    const std::string ruta =
+        std::filesystem::temp_directory_path() / Formato("velmora año {}.db", getpid());
 };
 
 TEST_CASE_FIXTURE(ArchivoCifrado, "encrypted SQLite keeps each type, and shows nothing on disk") {
