@@ -1,19 +1,50 @@
 #include "tests/office/aplicaciones.h"
 #include "tests/office/comun.h"
+#include "tests/office/excel/areas.h"
 
 namespace velmora::office {
+namespace excel {
 namespace {
+
+void DefineAplicacion(Modelo& modelo) {
+    modelo["Application"]
+        .Constantes({{"Name", "Microsoft Excel"}})
+        .Propiedades({{"DisplayAlerts", true},
+                      {"DisplayFormulaBar", true},
+                      {"DisplayRecentFiles", true},
+                      {"ShowDevTools", false},
+                      {"WindowState", xlNormal},
+                      {"UserName", "Usuario"},
+                      {"SheetsInNewWorkbook", 3}})
+        .Hijo("AutoRecover", "AutoRecover")
+        .Calculada("Hwnd", [](Nodo& app) { return app.anfitrion().ventana; });
+    modelo["AutoRecover"].Propiedades(
+        {{"Enabled", true},
+         {"Time", 10},
+         {"Path", R"(C:\Users\Usuario\AppData\Roaming\Microsoft\Excel\)"}});
+}
 
 Modelo CreaModelo() {
     Modelo modelo;
     DefineComunes(modelo);
+    DefineAplicacion(modelo);
+    DefineLibros(modelo);
+    DefineHojas(modelo);
+    DefineRangos(modelo);
+    DefineContenido(modelo);
+    DefineFormatos(modelo);
+    DefinePortapapeles(modelo);
+    DefineNombres(modelo);
+    DefineTablas(modelo);
+    DefineEscenario(modelo);
     return modelo;
 }
 
 }  // namespace
+}  // namespace excel
 
 Objeto CreaExcel(Anfitrion anfitrion) {
-    static const Modelo kModelo = CreaModelo();
+    static const Modelo kModelo = excel::CreaModelo();
     return Nodo::Arranca(kModelo, std::move(anfitrion))->Ref();
 }
 

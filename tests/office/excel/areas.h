@@ -1,0 +1,29 @@
+// The areas of Excel's object model, a file each.
+#pragma once
+
+#include "engine/spreadsheet/constantes.h"
+#include "platform/formato.h"
+#include "platform/texto.h"
+#include "tests/office/nodo.h"
+
+namespace velmora::office::excel {
+
+using namespace velmora::excel;
+
+void DefineLibros(Modelo& modelo);
+void DefineHojas(Modelo& modelo);
+void DefineRangos(Modelo& modelo);
+void DefineContenido(Modelo& modelo);
+void DefineFormatos(Modelo& modelo);
+void DefinePortapapeles(Modelo& modelo);
+void DefineNombres(Modelo& modelo);
+void DefineTablas(Modelo& modelo);
+void DefineEscenario(Modelo& modelo);
+
+// How Excel refuses a method or a property.
+inline Error ErrorEnMetodo(const std::string& metodo, const std::string& clase) {
+    return Error(kErrorDeAplicacion,
+                 Formato("Error en el método {} de la clase {}.", metodo, clase));
+}
+
+}  // namespace velmora::office::excel

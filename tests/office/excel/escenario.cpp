@@ -1,0 +1,77 @@
+// The shorthands of a scenario's sheets (resources/calcprobe/README.md), and a sheet as text.
+#include "tests/office/excel/celdas.h"
+#include "tests/office/excel/libros.h"
+
+namespace velmora::office::excel {
+namespace {
+
+constexpr Area kPantalla{{1, 1}, {40, 16}};
+
+void DescribeDatos(Nodo& hoja, const Dato& bloques) {
+    for (const Dato& bloque : bloques.hijos) {
+        const Lugar inicio = LeeLugar(bloque.clave).value();
+        int fila = inicio.fila;
+        for (const std::string& linea : Divide(bloque.valor, "\n")) {
+            Lugar lugar{fila++, inicio.columna};
+            for (const std::string& campo : Divide(linea, "|")) {
+                if (!Recorta(campo).empty()) Teclea(Celda(hoja, lugar), Recorta(campo));
+                ++lugar.columna;
+            }
+        }
+    }
+}
+
+// A range stores nothing itself, so its keys are written as a macro would write them.
+void Aplica(const Objeto& objeto, const Dato& dato) {
+    if (dato.tipo != Dato::Tipo::Tabla) return objeto.Pon(dato.clave, dato.valor);
+    const Objeto parte = objeto(dato.clave);
+    for (const Dato& hijo : dato.hijos) Aplica(parte, hijo);
+}
+
+void DescribeRangos(Nodo& hoja, const Dato& rangos) {
+    for (const Dato& descripcion : rangos.hijos) {
+        const auto rango = Rango(hoja, LeeAreas(descripcion.clave));
+        const auto& descriptores = rango->clase().descriptores;
+        for (const Dato& dato : descripcion.hijos) {
+            if (descriptores.contains(dato.clave)) {
+                descriptores.at(dato.clave)(*rango, dato);
+            } else {
+                Aplica(rango->Ref(), dato);
+            }
+        }
+    }
+}
+
+std::string Cuadricula(Nodo& hoja) {
+    const Area area = Interseccion(AreaUsada(hoja), kPantalla).value();
+    std::string texto;
+    for (int columna = 1; columna <= area.fin.columna; ++columna) {
+        if (!Columna(hoja, columna)["Hidden"]) texto += "\t" + LetrasDe(columna);
+    }
+    for (const Lugar lugar : area.Lugares()) {
+        if (Fila(hoja, lugar.fila)["Hidden"]) continue;
+        if (lugar.columna == 1) texto += Formato("\n{}", lugar.fila);
+        if (!Columna(hoja, lugar.columna)["Hidden"]) texto += "\t" + TextoDe(ValorDe(hoja, lugar));
+    }
+    return texto;
+}
+
+Valor VistaDelLibro(Nodo& candidato) {
+    if (candidato.App().Hijo("Workbooks").elementos.empty()) return "";
+    Nodo& libro = LibroActivo(candidato);
+    Nodo& hoja = HojaActiva(libro);
+    const std::string titulo = Formato("{} - {}\n", libro.Lee("Name", {}), hoja["Name"]);
+    return hoja.clase().nombre == "Worksheet" ? titulo + Cuadricula(hoja) : titulo;
+}
+
+}  // namespace
+
+void DefineEscenario(Modelo& modelo) {
+    modelo["Worksheet"]
+        .Describe("datos", DescribeDatos)
+        .Describe("rangos", DescribeRangos)
+        .Describe("activa", [](Nodo& hoja, const Dato& dato) { hoja["_activa"] = dato.valor; });
+    modelo["Candidato"].Calculada("Vista", VistaDelLibro);
+}
+
+}  // namespace velmora::office::excel

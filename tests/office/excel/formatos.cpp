@@ -1,0 +1,102 @@
+// How cells look. Where the cells of a range differ, the range answers Null.
+#include "tests/office/excel/celdas.h"
+
+namespace velmora::office::excel {
+namespace {
+
+// The built-in styles that are nothing but a number format, with the Mexican settings.
+const PorNombre<std::string> kFormatoDeEstilo = {
+    {"Normal", "General"},
+    {"Comma", R"(_-* #,##0.00_-;-* #,##0.00_-;_-* "-"??_-;_-@_-)"},
+    {"Currency", R"(_-$* #,##0.00_-;-$* #,##0.00_-;_-$* "-"??_-;_-@_-)"},
+    {"Percent", "0%"},
+};
+
+Lector DeTodasLasCeldas(const std::string& parte) {
+    return [parte](Nodo& rango) {
+        std::vector<Objeto> partes;
+        for (const auto& celda : CeldasDe(rango)) partes.push_back(celda->Hijo(parte).Ref());
+        // The one exception to Null: a mixed fill reads as black.
+        return Conjunto(partes, [parte](const std::string& miembro, const Valor&) {
+            const bool esRelleno = parte == "Interior" && IgualesSinCaja(miembro, "Color");
+            return esRelleno ? Valor(0.0) : Valor(Nulo{});
+        });
+    };
+}
+
+Valor EstiloDeFuente(Nodo& fuente) {
+    if (fuente["Bold"]) return fuente["Italic"] ? "Negrita Cursiva" : "Negrita";
+    return fuente["Italic"] ? "Cursiva" : "Normal";
+}
+
+Valor Estilo(Nodo& rango) {
+    const Valor nombre = Comun(CeldasDe(rango), [](Nodo& celda) { return celda["Style"]; });
+    if (nombre.Es<Nulo>()) return nombre;
+    const auto estilo = rango.Vista("Style");
+    (*estilo)["Name"] = nombre;
+    return estilo->Ref();
+}
+
+void PonEstilo(Nodo& rango, const Valor& nombre) {
+    const auto estilo = kFormatoDeEstilo.find(nombre);
+    if (estilo == kFormatoDeEstilo.end()) throw Error(kErrorDeAplicacion);
+    for (const auto& celda : CeldasEditables(rango)) {
+        (*celda)["Style"] = estilo->first;
+        (*celda)["NumberFormat"] = estilo->second;
+    }
+}
+
+Valor EstaCombinado(Nodo& rango) {
+    return Comun(CeldasDe(rango), [](Nodo& celda) { return celda["_combinada"]; });
+}
+
+void Combina(Nodo& rango, const Valor& combinar) {
+    for (const auto& celda : CeldasEditables(rango)) {
+        (*celda)["_combinada"] = combinar.Logico();
+        if (combinar && LugarDe(*celda) != AreaDe(rango).inicio) Teclea(*celda, {});
+    }
+}
+
+}  // namespace
+
+void DefineFormatos(Modelo& modelo) {
+    modelo["Celda"]
+        .Propiedades({{"NumberFormat", "General"},
+                      {"Style", "Normal"},
+                      {"HorizontalAlignment", xlHAlignGeneral},
+                      {"WrapText", false},
+                      {"Locked", true},
+                      {"_combinada", false}})
+        .Hijo("Font", "Font")
+        .Hijo("Interior", "Interior")
+        .Hijo("Borders", "Borders");
+    DelegaEnCeldas(modelo, {"NumberFormat", "HorizontalAlignment", "WrapText", "Locked"});
+
+    modelo["Range"]
+        .Calculada("Font", DeTodasLasCeldas("Font"))
+        .Calculada("Interior", DeTodasLasCeldas("Interior"))
+        .Calculada("Borders", DeTodasLasCeldas("Borders"))
+        .Calculada("Style", Estilo, PonEstilo)
+        .Calculada("MergeCells", EstaCombinado, Combina)
+        .Orden("Merge", {"Across"}, [](Nodo& rango, const Llamada&) { Combina(rango, true); });
+
+    modelo["Font"]
+        .Propiedades({{"Name", "Calibri"},
+                      {"Size", 11.0},
+                      {"Color", double{rgbBlack}},
+                      {"TintAndShade", 0.0},
+                      {"Bold", false},
+                      {"Italic", false},
+                      {"Strikethrough", false},
+                      {"Subscript", false},
+                      {"Superscript", false}})
+        .Calculada("FontStyle", EstiloDeFuente);
+    modelo["Interior"].Propiedades({{"Color", double{rgbWhite}}, {"PatternColor", double{rgbBlack}}});
+    modelo["Borders"]
+        .Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}, {"Color", double{rgbBlack}}})
+        .Constantes({{"Count", 6}})
+        .Calculada("Value", [](Nodo& bordes) { return bordes["LineStyle"]; });
+    modelo["Style"].Constantes({{"Name", ""}}).Predeterminado("Name");
+}
+
+}  // namespace velmora::office::excel

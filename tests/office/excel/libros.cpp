@@ -1,0 +1,137 @@
+#include "tests/office/excel/libros.h"
+
+#include <algorithm>
+
+#include "tests/office/comun.h"
+
+namespace velmora::office::excel {
+namespace {
+
+Nodo& Libros(Nodo& nodo) { return nodo.App().Hijo("Workbooks"); }
+
+bool TieneExtension(const std::string& ruta, const std::string& extension) {
+    return Minusculas(ruta).ends_with(extension);
+}
+
+Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
+    const std::string ruta = RutaCompleta(libros, llamada["FileName"]);
+    if (!libros.anfitrion().archivos.ExisteArchivo(ruta)) {
+        throw Error(kErrorDeAplicacion, Formato("No se encontró '{}'.", ruta));
+    }
+    Nodo* libro = BuscaPorNombre(libros, NombreDe(ruta));
+    if (!libro) {
+        libro = &libros.Agrega();
+        AbreArchivo(*libro, ruta);
+        if (!libro->Tiene("_guardado")) {
+            (*libro)["FileFormat"] = (*libro)["_formato"] == "xls" ? xlExcel8 : xlOpenXMLWorkbook;
+        }
+    }
+    // Real Excel would wait for an answer here, and the exam with it.
+    if (libros.App()["DisplayAlerts"] && TieneExtension(ruta, ".xls") &&
+        (*libro)["FileFormat"] == xlOpenXMLWorkbook) {
+        libro->Retira();
+        throw Error(kErrorDeAplicacion,
+                    "El archivo tiene otro formato que el especificado por la extensión.");
+    }
+    ActivaLibro(*libro);
+    return libro->Ref();
+}
+
+Valor CreaLibro(Nodo& libros, const Llamada&) {
+    Nodo& libro = libros.Agrega();
+    libros["_nuevos"] = libros["_nuevos"].Entero() + 1;
+    libro["Name"] = Formato("Libro{}", libros["_nuevos"]);
+    const int hojas = libros.App().Lee("SheetsInNewWorkbook", {});
+    for (int i = 0; i < hojas; ++i) AgregaHoja(libro);
+    ActivaLibro(libro);
+    return libro.Ref();
+}
+
+void Guarda(Nodo& libro, const std::string& ruta) {
+    if (!libro.anfitrion().archivos.ExisteCarpeta(CarpetaDe(ruta))) {
+        throw Error(kErrorDeAplicacion,
+                    Formato("Microsoft Excel no puede obtener acceso al archivo '{}'.", ruta));
+    }
+    libro["_guardado"] = true;
+    GuardaArchivo(libro, ruta);
+}
+
+void GuardaEnSuLugar(Nodo& libro, const Llamada&) {
+    const std::string ruta = libro.Lee("FullName", {});
+    Guarda(libro, libro.Lee("Path", {}) == "" ? RutaCompleta(libro, ruta + ".xlsx") : ruta);
+}
+
+void GuardaComo(Nodo& libro, const Llamada& llamada) {
+    if (llamada.Tiene("FileFormat")) libro.Guarda("FileFormat", llamada["FileFormat"]);
+    Guarda(libro, RutaCompleta(libro, llamada["FileName"]));
+}
+
+void Cierra(Nodo& libro, const Llamada& llamada) {
+    if (llamada.O("SaveChanges", false)) GuardaEnSuLugar(libro, llamada);
+    libro.Retira();
+}
+
+Nodos Ventanas(Nodo& nodo) {
+    Nodos ventanas;
+    for (const auto& libro : Libros(nodo).elementos) {
+        ventanas.push_back(libro->Hijo("_ventana").shared_from_this());
+    }
+    return ventanas;
+}
+
+}  // namespace
+
+Nodo* BuscaPorNombre(Nodo& coleccion, const std::string& nombre) {
+    for (const auto& elemento : coleccion.elementos) {
+        if (IgualesSinCaja(elemento->Lee("Name", {}), nombre)) return elemento.get();
+    }
+    return nullptr;
+}
+
+Nodo& LibroActivo(Nodo& nodo) {
+    const Nodos& libros = Libros(nodo).elementos;
+    if (libros.empty()) throw Error(kErrorDeAplicacion);
+    return *std::ranges::max(libros, {}, [](const auto& libro) { return (*libro)["_turno"].Entero(); });
+}
+
+void ActivaLibro(Nodo& libro) {
+    Valor& ultimo = Libros(libro)["_turno"];
+    libro["_turno"] = ultimo = ultimo.Entero() + 1;
+}
+
+Lector DelLibroActivo(const Lector& lee) {
+    return [lee](Nodo& app) {
+        return Libros(app).elementos.empty() ? Valor(Objeto()) : lee(LibroActivo(app));
+    };
+}
+
+void DefineLibros(Modelo& modelo) {
+    modelo["Application"]
+        .Hijo("Workbooks", "Workbooks")
+        .Hijo("Windows", "Windows")
+        .Calculada("ActiveWorkbook", DelLibroActivo([](Nodo& libro) { return libro.Ref(); }))
+        .Calculada("ActiveWindow",
+                   DelLibroActivo([](Nodo& libro) { return libro.Hijo("_ventana").Ref(); }))
+        .Delega({"Sheets", "Worksheets", "Names"}, [](Nodo& app) { return LibroActivo(app).Ref(); });
+
+    modelo["Workbooks"]
+        .ColeccionDe("Workbook")
+        .Metodo("Open", {"FileName", "UpdateLinks", "ReadOnly"}, AbreLibro)
+        .Metodo("Add", {}, CreaLibro);
+
+    DefineArchivo(modelo["Workbook"])
+        .Constantes({{"FileFormat", xlOpenXMLWorkbook}})
+        .Hijo("_ventana", "Window")
+        .Orden("Activate", {}, [](Nodo& libro, const Llamada&) { ActivaLibro(libro); })
+        .Orden("Save", {}, GuardaEnSuLugar)
+        .Orden("SaveAs",
+               {"FileName", "FileFormat", "Password", "WriteResPassword", "ReadOnlyRecommended",
+                "CreateBackup", "AccessMode"},
+               GuardaComo)
+        .Orden("Close", {"SaveChanges"}, Cierra);
+
+    modelo["Windows"].ColeccionDe("Window", Error(kIndiceFueraDeIntervalo), Ventanas);
+    modelo["Window"].Propiedades({{"Zoom", 100.0}});
+}
+
+}  // namespace velmora::office::excel

@@ -1,0 +1,30 @@
+// Finding one's way among workbooks, sheets and the ranges that have a name.
+#pragma once
+
+#include "tests/office/excel/areas.h"
+
+namespace velmora::office::excel {
+
+inline Nodo& LibroDe(Nodo& nodo) { return nodo.Ancestro("Workbook"); }
+
+// The collection's element of that Name, in any letter case.
+Nodo* BuscaPorNombre(Nodo& coleccion, const std::string& nombre);
+
+Nodo& LibroActivo(Nodo& nodo);  // Error 1004 if none is open.
+void ActivaLibro(Nodo& libro);
+
+Nodo& HojaActiva(Nodo& libro);
+void ActivaHoja(Nodo& hoja);  // And its workbook.
+Nodo& AgregaHoja(Nodo& libro, int posicion = 0);
+// Where the call's Before or After puts a sheet, if it has either.
+std::optional<int> PosicionPedida(const Llamada& llamada);
+
+Nodos TablasDe(Nodo& libro);
+
+// "B3:G9", "'Otra hoja'!B3", "PRECIO", "Tabla1" or "Tabla1[Alcanzado]"; null if there is none.
+std::shared_ptr<Nodo> BuscaRango(Nodo& hoja, const std::string& referencia);
+
+// A member of Application that is Nothing while no workbook is open.
+Lector DelLibroActivo(const Lector& lee);
+
+}  // namespace velmora::office::excel
