@@ -21,25 +21,8 @@ void DescribeDatos(Nodo& hoja, const Dato& bloques) {
     }
 }
 
-// A range stores nothing itself, so its keys are written as a macro would write them.
-void Aplica(const Objeto& objeto, const Dato& dato) {
-    if (dato.tipo != Dato::Tipo::Tabla) return objeto.Pon(dato.clave, dato.valor);
-    const Objeto parte = objeto(dato.clave);
-    for (const Dato& hijo : dato.hijos) Aplica(parte, hijo);
-}
-
 void DescribeRangos(Nodo& hoja, const Dato& rangos) {
-    for (const Dato& descripcion : rangos.hijos) {
-        const auto rango = Rango(hoja, LeeAreas(descripcion.clave));
-        const auto& descriptores = rango->clase().descriptores;
-        for (const Dato& dato : descripcion.hijos) {
-            if (descriptores.contains(dato.clave)) {
-                descriptores.at(dato.clave)(*rango, dato);
-            } else {
-                Aplica(rango->Ref(), dato);
-            }
-        }
-    }
+    for (const Dato& rango : rangos.hijos) Rango(hoja, LeeAreas(rango.clave))->Describe(rango);
 }
 
 std::string Cuadricula(Nodo& hoja) {

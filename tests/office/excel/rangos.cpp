@@ -183,7 +183,10 @@ Valor CeldaActiva(Nodo& libro) {
 }
 
 void DefineAlmacenes(Modelo& modelo) {
-    modelo["Worksheet"].Hijo("_celdas", "Celdas").Hijo("_filas", "Filas").Hijo("_columnas", "Columnas");
+    modelo["Worksheet"]
+        .Hijo("_celdas", "Celdas")
+        .Hijo("_filas", "Filas")
+        .Hijo("_columnas", "Columnas");
     modelo["Celdas"].ColeccionDe("Celda");
     modelo["Filas"].ColeccionDe("Fila");
     modelo["Columnas"].ColeccionDe("Columna");
@@ -202,10 +205,8 @@ Valor LeePredeterminado(Nodo& rango, const Llamada& llamada) {
     return llamada.Tiene("RowIndex") ? Elemento(rango, llamada) : rango.Lee("Value", {});
 }
 
-Asignacion AlValorDe(const Funcion& destino) {
-    return [destino](Nodo& nodo, const Llamada& llamada, const Valor& valor) {
-        destino(nodo, llamada).Pon("Value", valor);
-    };
+void EscribePredeterminado(Nodo& rango, const Llamada& llamada, const Valor& valor) {
+    (llamada.Tiene("RowIndex") ? Elemento(rango, llamada) : Valor(rango.Ref())).Pon("Value", valor);
 }
 
 }  // namespace
@@ -221,16 +222,14 @@ void DefineRangos(Modelo& modelo) {
         .Metodo("Intersect", {"Arg1", "Arg2"}, Intersecta);
 
     modelo["Worksheet"]
-        .Metodo("Range", {"Cell1", "Cell2"}, RangoDeHoja, AlValorDe(RangoDeHoja))
-        .Delega({"Cells", "Rows", "Columns"}, [](Nodo& hoja) { return RefDeRango(hoja, kTodaLaHoja); });
+        .Metodo("Range", {"Cell1", "Cell2"}, RangoDeHoja)
+        .Delega({"Cells", "Rows", "Columns"},
+                [](Nodo& hoja) { return RefDeRango(hoja, kTodaLaHoja); });
 
     const Nombres indices = {"RowIndex", "ColumnIndex"};
     modelo["Range"]
-        .Metodo("Item", indices, Elemento, AlValorDe(Elemento))
-        .Metodo("_Default", indices, LeePredeterminado,
-                AlValorDe([](Nodo& rango, const Llamada& llamada) {
-                    return llamada.Tiene("RowIndex") ? Elemento(rango, llamada) : Valor(rango.Ref());
-                }))
+        .Metodo("Item", indices, Elemento)
+        .Metodo("_Default", indices, LeePredeterminado, EscribePredeterminado)
         .Predeterminado("_Default")
         .Metodo("Address", {"RowAbsolute", "ColumnAbsolute"}, DireccionDe)
         .Metodo("AddressLocal", {"RowAbsolute", "ColumnAbsolute"}, DireccionDe)

@@ -1,0 +1,230 @@
+"""Makes a workbook from its description (resources/calcprobe/README.md).
+
+Each level of a description has a table of the keys that it may hold: DE_LIBRO, DE_HOJA, DE_RANGO.
+An entry is a function of the thing described and the key's value.
+"""
+
+import datetime
+import re
+from copy import copy
+from dataclasses import dataclass
+from pathlib import Path
+
+from openpyxl import Workbook
+from openpyxl.formatting.rule import CellIsRule
+from openpyxl.styles import Border, Font, PatternFill, Side
+from openpyxl.utils import get_column_letter, range_boundaries
+from openpyxl.workbook.defined_name import DefinedName
+from openpyxl.worksheet.table import Table, TableStyleInfo
+from openpyxl.worksheet.worksheet import Worksheet
+
+# Excel's constants, as the file format spells them.
+VISIBILIDADES = {-1: "visible", 0: "hidden"}
+ALINEACIONES = {1: "general", -4131: "left", -4108: "center", -4152: "right"}
+LINEAS = {1: "thin"}
+OPERADORES = {3: "equal", 5: "greaterThan", 6: "lessThan"}
+
+ANCHO_MINIMO = 11
+
+
+def aplica(claves, destino, descripcion):
+    for clave, valor in descripcion.items():
+        if clave not in claves:
+            raise ValueError(f"unknown key '{clave}'")
+        claves[clave](destino, valor)
+
+
+def rgb(bgr):
+    return "FF" + bgr.to_bytes(3, "little").hex().upper()
+
+
+def como_tecleado(texto):
+    if re.fullmatch(r"-?\d+(\.\d+)?", texto):
+        return float(texto)
+    if re.fullmatch(r"\d{4}-\d\d-\d\d", texto):
+        return datetime.date.fromisoformat(texto)
+    return texto.removeprefix("'")
+
+
+def celdas_descritas(bloques):
+    """The row, column and value of each cell of a sheet's `datos`."""
+    for inicio, bloque in bloques.items():
+        primera_columna, primera_fila, _, _ = range_boundaries(inicio)
+        for fila, linea in enumerate(str(bloque).split("\n"), primera_fila):
+            for columna, campo in enumerate(linea.split("|"), primera_columna):
+                if campo.strip():
+                    yield fila, columna, como_tecleado(campo.strip())
+
+
+@dataclass
+class Rango:
+    hoja: Worksheet
+    direccion: str  # Of a single area.
+
+    def celdas(self):
+        izquierda, arriba, derecha, abajo = range_boundaries(self.direccion)
+        return [celda for fila in self.hoja.iter_rows(arriba, abajo, izquierda, derecha)
+                for celda in fila]
+
+    def lineas(self):
+        """Its columns if it is made of whole columns, and otherwise its rows."""
+        izquierda, arriba, derecha, abajo = range_boundaries(self.direccion)
+        if arriba is None:
+            return [self.hoja.column_dimensions[get_column_letter(columna)]
+                    for columna in range(izquierda, derecha + 1)]
+        return [self.hoja.row_dimensions[fila] for fila in range(arriba, abajo + 1)]
+
+
+def de_celdas(atributo, convierte=lambda valor: valor):
+    def pon(rango, valor):
+        for celda in rango.celdas():
+            setattr(celda, atributo, convierte(valor))
+    return pon
+
+
+def de_estilo(parte, atributo, convierte=lambda valor: valor):
+    """One attribute of a part of the cells' style, which openpyxl only replaces whole."""
+    def pon(rango, valor):
+        for celda in rango.celdas():
+            estilo = copy(getattr(celda, parte))
+            setattr(estilo, atributo, convierte(valor))
+            setattr(celda, parte, estilo)
+    return pon
+
+
+def de_lineas(atributo):
+    def pon(rango, valor):
+        for linea in rango.lineas():
+            setattr(linea, atributo, valor)
+    return pon
+
+
+def con(claves):
+    return lambda destino, descripcion: aplica(claves, destino, descripcion)
+
+
+def cada(agrega):
+    """A list of tables, whose keys are the parameters of `agrega`."""
+    def agrega_todos(destino, elementos):
+        for elemento in elementos:
+            agrega(destino, **elemento)
+    return agrega_todos
+
+
+def relleno(bgr):
+    return PatternFill("solid", fgColor=rgb(bgr), bgColor=rgb(bgr))
+
+
+def recuadro(estilo):
+    lado = Side(LINEAS[estilo])
+    return Border(left=lado, right=lado, top=lado, bottom=lado)
+
+
+def combina(rango, combinar):
+    if combinar:
+        rango.hoja.merge_cells(rango.direccion)
+
+
+def agrega_condicion(rango, Operator, Formula1, Color):
+    regla = CellIsRule(OPERADORES[Operator], [Formula1.removeprefix("=")],
+                       font=Font(color=rgb(Color)))
+    rango.hoja.conditional_formatting.add(rango.direccion, regla)
+
+
+DE_RANGO = {
+    "NumberFormat": de_celdas("number_format"),
+    "HorizontalAlignment": de_estilo("alignment", "horizontal", ALINEACIONES.__getitem__),
+    "WrapText": de_estilo("alignment", "wrap_text"),
+    "Locked": de_estilo("protection", "locked"),
+    "MergeCells": combina,
+    "Font": con({
+        "Name": de_estilo("font", "name"),
+        "Size": de_estilo("font", "size"),
+        "Bold": de_estilo("font", "bold"),
+        "Italic": de_estilo("font", "italic"),
+        "Color": de_estilo("font", "color", rgb),
+    }),
+    "Interior": con({"Color": de_celdas("fill", relleno)}),
+    "Borders": con({"LineStyle": de_celdas("border", recuadro)}),
+    "condiciones": cada(agrega_condicion),
+    "Hidden": de_lineas("hidden"),
+    "RowHeight": de_lineas("height"),
+    "ColumnWidth": de_lineas("width"),
+}
+
+
+def ajusta_columnas(hoja):
+    """A text with nothing to its right, such as a title, may spill over its neighbours."""
+    ocupadas = {(c.row, c.column): str(c.value) for fila in hoja.iter_rows() for c in fila
+                if c.value is not None}
+    anchos = {}
+    for (fila, columna), texto in ocupadas.items():
+        vecinas = (fila, columna - 1) in ocupadas or (fila, columna + 1) in ocupadas
+        if (vecinas or len(texto) < 2 * ANCHO_MINIMO) and not texto.startswith("="):
+            anchos[columna] = max(anchos.get(columna, ANCHO_MINIMO), len(texto) + 3)
+    for columna, ancho in anchos.items():
+        hoja.column_dimensions[get_column_letter(columna)].width = ancho
+
+
+def pon_datos(hoja, bloques):
+    for fila, columna, valor in celdas_descritas(bloques):
+        celda = hoja.cell(fila, columna, valor)
+        if celda.is_date:
+            celda.number_format = "dd/mm/yyyy"
+    ajusta_columnas(hoja)
+
+
+def pon_rangos(hoja, rangos):
+    for direcciones, descripcion in rangos.items():
+        for direccion in direcciones.split(","):
+            aplica(DE_RANGO, Rango(hoja, direccion), descripcion)
+
+
+def agrega_tabla(hoja, Name, rango, TableStyle=None):
+    estilo = TableStyleInfo(name=TableStyle, showRowStripes=True)
+    hoja.add_table(Table(displayName=Name, ref=rango, tableStyleInfo=estilo))
+
+
+def activa(hoja, es_activa):
+    if es_activa:
+        hoja.parent.active = hoja.parent.index(hoja)
+
+
+DE_HOJA = {
+    "Name": lambda hoja, nombre: setattr(hoja, "title", nombre),
+    "Visible": lambda hoja, visible: setattr(hoja, "sheet_state", VISIBILIDADES[visible]),
+    "activa": activa,
+    "datos": pon_datos,
+    "rangos": pon_rangos,
+    "ListObjects": cada(agrega_tabla),
+}
+
+
+def pon_hojas(libro, hojas):
+    for descripcion in hojas:
+        aplica(DE_HOJA, libro.create_sheet(), descripcion)
+    # Were two selected, whatever the candidate typed would go to both.
+    for hoja in libro.worksheets:
+        hoja.sheet_view.tabSelected = hoja is libro.active
+
+
+def pon_nombres(libro, nombres):
+    for nombre, referencia in nombres.items():
+        libro.defined_names.append(DefinedName(nombre, attr_text=referencia.removeprefix("=")))
+
+
+DE_LIBRO = {
+    "formato": lambda libro, formato: None,
+    "Sheets": pon_hojas,
+    "nombres": pon_nombres,
+}
+
+
+def construye(descripcion: dict, base: Path) -> Path:
+    libro = Workbook()
+    libro.remove(libro.active)
+    libro.properties.creator = "Velmora Evolución"
+    aplica(DE_LIBRO, libro, descripcion)
+    ruta = base.with_suffix(".xlsx")
+    libro.save(ruta)
+    return ruta
