@@ -38,12 +38,13 @@ bool AbreBasedeDatosServidor(Contexto& ctx) {
     const bool existe = Protege(ctx, {.marca = 1, .mostrar = false}, [&] {
         ExigeArchivo(ctx, ruta, "No se encontró la base de datos del Servidor Local");
     });
-    return existe && Protege(ctx, {.marca = 1}, [&] {
-               const std::string& clave = ctx.ajustes.claveDeBaseDeDatos;
-               ctx.ConexionServidor = EsBaseDeAccess(ctx.equipo.archivos.Lee(ruta))
-                                          ? AbreAccess(ctx.equipo.automatizacion, ruta, clave)
-                                          : ctx.equipo.basesDeDatos.AbreSqlite(ruta, clave);
-           });
+    if (!existe) return false;
+    return Protege(ctx, {.marca = 1}, [&] {
+        const std::string& clave = ctx.ajustes.claveDeBaseDeDatos;
+        ctx.ConexionServidor = EsBaseDeAccess(ctx.equipo.archivos.Lee(ruta))
+                                   ? AbreAccess(ctx.equipo.automatizacion, ruta, clave)
+                                   : ctx.equipo.basesDeDatos.AbreSqlite(ruta, clave);
+    });
 }
 
 void CierraBasedeDatos(Contexto& ctx) {
