@@ -2,26 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/texto.h"
+
 namespace velmora {
 
 bool SinCaja::operator()(const std::string& a, const std::string& b) const {
-    const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::lexicographical_compare(a, b, {}, minuscula, minuscula);
+    if (a.size() != b.size()) return a.size() < b.size();
+    const char* x = a.c_str();
+    const char* y = b.c_str();
+    constexpr char kBitDeCaja = 0x20;
+    while (*x != '\0' && (*x | kBitDeCaja) == (*y | kBitDeCaja)) ++x, ++y;
+    return (*x | kBitDeCaja) < (*y | kBitDeCaja);
 }
 
 Llamada::Llamada(const Nombres& parametros, const Argumentos& argumentos) {
-    size_t posicion = 0;
-    for (const Argumento& argumento : argumentos) {
-        std::string nombre = argumento.nombre;
-        if (nombre.empty()) {
-            if (posicion == parametros.size()) throw Error(kArgumentosIncorrectos);
-            nombre = parametros[posicion++];
-        } else if (std::ranges::all_of(parametros, [&](const std::string& parametro) {
-                       return SinCaja()(nombre, parametro) || SinCaja()(parametro, nombre);
-                   })) {
-            throw Error(kArgumentoDesconocido);
+    if (argumentos.size() > parametros.size()) throw Error(kArgumentosIncorrectos);
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const auto& [valor, nombre] = argumentos[i];
+        const auto esEste = [&](const std::string& p) { return IgualesSinCaja(p, nombre); };
+        if (!nombre.empty() && std::ranges::none_of(parametros, esEste)) {
+            throw Error(kArgumentoDesconocido, "No se encontró el argumento con nombre " + nombre);
         }
-        if (!argumento.valor.Es<Omitido>()) valores_[nombre] = argumento.valor;
+        if (!valor.Es<Omitido>()) valores_[nombre.empty() ? parametros[i] : nombre] = valor;
     }
 }
 

@@ -13,34 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/valor.h"
+#include "platform/llamada.h"
 #include "tools/dato.h"
 
 namespace velmora::office {
 
 class Nodo;
 using Nodos = std::vector<std::shared_ptr<Nodo>>;
-using Nombres = std::vector<std::string>;
-
-// Member names are ASCII and match in any letter case.
-struct SinCaja {
-    bool operator()(const std::string& a, const std::string& b) const;
-};
-template <class T>
-using PorNombre = std::map<std::string, T, SinCaja>;
-
-// The arguments of one call, by the names of the member's parameters.
-class Llamada {
-public:
-    Llamada(const Nombres& parametros, const Argumentos& argumentos);
-
-    bool Tiene(const std::string& parametro) const;
-    const Valor& operator[](const std::string& parametro) const;  // Error 449 if omitted.
-    Valor O(const std::string& parametro, const Valor& siFalta) const;
-
-private:
-    PorNombre<Valor> valores_;
-};
 
 using Lector = std::function<Valor(Nodo&)>;
 using Escritor = std::function<void(Nodo&, const Valor&)>;
