@@ -82,7 +82,7 @@ def persiste(columnas, filas):
 
 
 class Servidor:
-    def __init__(self):
+    def __init__(self, tls=None):
         self.peticiones = []
         self.averias = {}  # By page name.
         self.institucion_habilitada = True
@@ -90,7 +90,9 @@ class Servidor:
         self.base.executescript(EJEMPLO.read_text(encoding="utf-8"))
         self._http = ThreadingHTTPServer(("127.0.0.1", 0), _Manejador)
         self._http.plataforma = self
-        self.direccion = f"http://127.0.0.1:{self._http.server_port}"
+        if tls:
+            self._http.socket = tls.wrap_socket(self._http.socket, server_side=True)
+        self.direccion = f"{'https' if tls else 'http'}://127.0.0.1:{self._http.server_port}"
 
     def __enter__(self):
         threading.Thread(target=self._http.serve_forever, args=(0.05,), daemon=True).start()
