@@ -17,14 +17,6 @@ std::string RutaDeBitacora(Contexto& ctx) {
                                    ".TXT");
 }
 
-std::optional<Error> Atrapa(const Accion& paso) {
-    try {
-        return Intenta(paso);
-    } catch (const std::exception& fallo) {
-        return Error(kErrorInterno, fallo.what());
-    }
-}
-
 const char* TextoDeSalida(MotivoDeCierre motivo) {
     switch (motivo) {
         case MotivoDeCierre::Usuario: return "El usuario Cerró el formulario.";
@@ -49,14 +41,14 @@ Reporte ReporteDeSalida(const std::string& formulario) {
 }  // namespace
 
 void IniciaBitacora(Contexto& ctx) {
-    Atrapa([&] { ctx.equipo.archivos.Escribe(RutaDeBitacora(ctx), ""); });
+    Intenta([&] { ctx.equipo.archivos.Escribe(RutaDeBitacora(ctx), ""); });
 }
 
 void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const Reporte& reporte) {
     const std::string procedimiento =
         reporte.procedimiento.empty() ? ctx.ProcedimientoActual : reporte.procedimiento;
-    Atrapa(ctx.retiraCubierta);
-    Atrapa([&] {
+    Intenta(ctx.retiraCubierta);
+    Intenta([&] {
         const std::string linea =
             Formato("{}; {}; {}; {}; {}; {}; {}\r\n", ctx.equipo.reloj.Ahora().Iso(), numero, texto,
                     reporte.modulo, procedimiento, reporte.estilo, reporte.marca);
@@ -65,11 +57,11 @@ void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const R
     if (reporte.mostrar) {
         const std::string mensaje =
             Formato("{} {}\r\n\r\n{}: {}", numero, texto, reporte.modulo, procedimiento);
-        Atrapa([&] { ctx.equipo.interfaz.Mensaje(mensaje, kTituloDeMensajes, reporte.estilo); });
+        Intenta([&] { ctx.equipo.interfaz.Mensaje(mensaje, kTituloDeMensajes, reporte.estilo); });
     }
     if (reporte.estilo != Estilo::Critico) return;
     CierraBasedeDatos(ctx);
-    Atrapa(ctx.liberaEquipo);
+    Intenta(ctx.liberaEquipo);
     ctx.equipo.sistema.Termina();
 }
 
@@ -78,7 +70,7 @@ bool Protege(Contexto& ctx, const Reporte& reporte, const Accion& procedimiento)
     Reporte delError = reporte;
     if (!delError.procedimiento.empty())
         ctx.ProcedimientoActual = std::exchange(delError.procedimiento, "");
-    const auto error = Atrapa(procedimiento);
+    const auto error = Intenta(procedimiento);
     if (error) RegistraEvento(ctx, error->Numero(), error->what(), delError);
     return !error;
 }

@@ -18,14 +18,6 @@ std::string Limpia(const std::string& mensaje) {
     return Recorta(Reemplaza(Quita(Quita(mensaje, "\a"), "'"), "\r\n", "{ENTER}"));
 }
 
-std::optional<Error> Ejecuta(const Accion& paso) {
-    try {
-        return Intenta(paso);
-    } catch (const std::exception& error) {
-        return Error(kErrorInterno, error.what());
-    }
-}
-
 }  // namespace
 
 void Revision::Registra(const Error& error) const {
@@ -38,7 +30,7 @@ void Revision::BorraDelTrabajo(const std::string& ruta) const {
 }
 
 Limpieza::~Limpieza() {
-    if (const auto error = Ejecuta(pasos_)) revision_.Registra(*error);
+    if (const auto error = Intenta(pasos_)) revision_.Registra(*error);
 }
 
 Reglas Reune(std::initializer_list<Reglas> temas) {
@@ -63,7 +55,7 @@ std::vector<Veredicto> CalificaReactivo(Contexto& ctx, Variante& variante, const
     Revision r{ctx, ctx.AppOffice, variante, reactivo};
     std::optional<Error> error;
     if (const Regla* regla = BuscaRegla(reglas, reactivo.ID)) {
-        error = Ejecuta([&] { r.Anota(regla->revisa(r)); });
+        error = Intenta([&] { r.Anota(regla->revisa(r)); });
     }
     if (error) r.Registra(*error);
 

@@ -56,6 +56,8 @@ std::optional<Error> Intenta(Paso&& paso) {
         return std::nullopt;
     } catch (const Error& error) {
         return error;
+    } catch (const std::exception& fallo) {
+        return Error(kErrorInterno, fallo.what());
     }
 }
 

@@ -54,6 +54,15 @@ void InstalaPrograma(EquipoFalso& equipo, const Banco& banco) {
     }
 }
 
+void InstalaPdf(EquipoFalso& equipo, pdf::Visor visor) {
+    // The least that passes for a JPEG: a frame header of one pixel.
+    const std::string jpeg("\xFF\xD8\xFF\xC0\0\x11\x08\0\1\0\1\3", 12);
+    equipo.sistema.recursos[{"IMAGENES", "logo_jpeg"}] = jpeg;
+    equipo.automatizacion.servidores[pdf::kProgId] = [&equipo, visor = std::move(visor)] {
+        return pdf::CreaComponente(equipo.archivos, visor);
+    };
+}
+
 OfficeSimulado::OfficeSimulado(EquipoFalso& equipo, ParametrosProducto producto)
     : equipo_(equipo), producto_(std::move(producto)) {
     equipo.archivos.AseguraCarpeta(office::kCarpetaDeOffice);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf/componente.h"
 #include "tests/fakes/equipo_falso.h"
 #include "tools/banco.h"
 
@@ -20,6 +21,9 @@ Banco BancoCon(const std::string& programa, const std::vector<int>& ids);
 
 // Stores the bank's database and documents in the program. A document's bytes are its description.
 void InstalaPrograma(EquipoFalso& equipo, const Banco& banco);
+
+// The real PDF component, and a logo for it to draw.
+void InstalaPdf(EquipoFalso& equipo, pdf::Visor visor);
 
 // The stand-in as the workstation's Office: each instance is a process with a main window, its
 // calls pass through `averias` as "office.<path>", and a dead one answers error 462.

@@ -10,7 +10,7 @@ namespace {
 
 class BaseVigilada : public BaseDeDatos {
 public:
-    BaseVigilada(std::unique_ptr<BaseDeDatos> base, const Averias& averias)
+    BaseVigilada(std::shared_ptr<BaseDeDatos> base, const Averias& averias)
         : base_(std::move(base)), averias_(averias) {}
 
     Filas Ejecuta(const std::string& sql, const std::vector<Valor>& parametros) override {
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    std::unique_ptr<BaseDeDatos> base_;
+    std::shared_ptr<BaseDeDatos> base_;
     const Averias& averias_;
 };
 
@@ -115,7 +115,8 @@ RespuestaHttp RedFalsa::Pide(const std::string& url) {
 
 std::unique_ptr<BaseDeDatos> BasesFalsas::AbreSqlite(const std::string& ruta, const std::string&) {
     averias_.Pasa("base.Abre " + ruta);
-    return std::make_unique<BaseVigilada>(CreaSqlite("", "", archivos_.Lee(ruta)), averias_);
+    ultima = CreaSqlite("", "", archivos_.Lee(ruta));
+    return std::make_unique<BaseVigilada>(ultima, averias_);
 }
 
 Objeto AutomatizacionFalsa::Crea(const std::string& progId) {

@@ -111,6 +111,8 @@ struct BasesFalsas : BasesDeDatos {
     std::unique_ptr<BaseDeDatos> AbreSqlite(const std::string& ruta,
                                             const std::string& clave) override;
 
+    std::shared_ptr<BaseDeDatos> ultima;  // The one opened last; it can be read even once closed.
+
 private:
     Archivos& archivos_;
     const Averias& averias_;

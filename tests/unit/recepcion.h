@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/carpetas.h"
-#include "pdf/componente.h"
 #include "platform/formato.h"
 #include "platform/texto.h"
 #include "screens/pantallas.h"
@@ -18,10 +17,6 @@ struct Recepcion : EquipoFalso {
         ctx.ConexionBD = Abre("resources/esquema.sql");
         ctx.ConexionServidor = Abre("resources/servidor/ejemplo.sql");
         ctx.estacion.ModoSinConexion = true;
-
-        // The least that passes for a JPEG: a frame header of one pixel.
-        const std::string jpeg("\xFF\xD8\xFF\xC0\0\x11\x08\0\1\0\1\3", 12);
-        sistema.recursos[{"IMAGENES", "logo_jpeg"}] = jpeg;
         RegistraPdf();
     }
 
@@ -32,10 +27,7 @@ struct Recepcion : EquipoFalso {
     }
 
     void RegistraPdf() {
-        automatizacion.servidores[pdf::kProgId] = [this] {
-            return pdf::CreaComponente(
-                archivos, [this](const std::string& ruta) { abiertas.push_back(ruta); });
-        };
+        InstalaPdf(*this, [this](const std::string& ruta) { abiertas.push_back(ruta); });
     }
 
     void Anota(int veces, const Valor& status, const std::string& categoria = "Datos",
