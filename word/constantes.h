@@ -76,6 +76,7 @@ constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
 constexpr int wdStyleTypeTable = 3;
 constexpr int wdStyleTypeList = 4;
+constexpr int wdStyleTypeLinked = 6;
 
 // WdListType.
 constexpr int wdListNoNumbering = 0;
@@ -100,10 +101,11 @@ constexpr int wdLineWidth100pt = 8;
 constexpr int wdLineWidth300pt = 24;
 constexpr int wdLineWidth600pt = 48;
 
-// WdRowHeightRule.
+// WdRowHeightRule and WdAutoFitBehavior.
 constexpr int wdRowHeightAuto = 0;
 constexpr int wdRowHeightAtLeast = 1;
 constexpr int wdRowHeightExactly = 2;
+constexpr int wdAutoFitFixed = 0;
 
 // WdSortFieldType, WdSortOrder and WdSortSeparator.
 constexpr int wdSortFieldAlphanumeric = 0;
@@ -185,7 +187,7 @@ constexpr int wdFieldFormDropDown = 83;
 constexpr int wdFieldHyperlink = 88;
 constexpr int wdFieldGreetingLine = 94;
 
-// WdInlineShapeType and WdShapePosition.
+// WdInlineShapeType, WdShapePosition and what a position is relative to.
 constexpr int wdInlineShapeEmbeddedOLEObject = 1;
 constexpr int wdInlineShapePicture = 3;
 constexpr int wdInlineShapeChart = 12;
@@ -193,6 +195,10 @@ constexpr int wdInlineShapeSmartArt = 15;
 constexpr int wdShapeLeft = -999998;
 constexpr int wdShapeRight = -999996;
 constexpr int wdShapeCenter = -999995;
+constexpr int wdRelativeHorizontalPositionMargin = 0;
+constexpr int wdRelativeHorizontalPositionColumn = 2;
+constexpr int wdRelativeVerticalPositionMargin = 0;
+constexpr int wdRelativeVerticalPositionParagraph = 2;
 
 // WdRevisionType.
 constexpr int wdRevisionInsert = 1;

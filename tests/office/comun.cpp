@@ -32,15 +32,6 @@ constexpr const char* kPropiedadesIntegradas[] = {"Title",
                                                   "Manager",
                                                   "Company"};
 
-std::string CarpetaDeDocumentos(Anfitrion& anfitrion) {
-    const auto personal = anfitrion.registro.Lee(
-        {Raiz::UsuarioActual,
-         R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)"},
-        "Personal");
-    const std::string perfil = CarpetaDe(CarpetaDe(anfitrion.sistema.CarpetaDeDatosDeAplicacion()));
-    return personal ? Reemplaza(personal->valor, "%USERPROFILE%", perfil) : perfil + "\\Documents";
-}
-
 // As on a real disk, a folder is spelled as it was created, however the caller wrote it.
 std::string ComoEnDisco(Archivos& archivos, const std::string& ruta) {
     const std::string carpeta = CarpetaDe(ruta);
@@ -110,6 +101,15 @@ Clase& DefineArchivo(Clase& documento) {
             return n["Path"] == "" ? n["Name"].Texto()
                                    : n["Path"].Texto() + "\\" + n["Name"].Texto();
         });
+}
+
+std::string CarpetaDeDocumentos(Anfitrion& anfitrion) {
+    const auto personal = anfitrion.registro.Lee(
+        {Raiz::UsuarioActual,
+         R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)"},
+        "Personal");
+    const std::string perfil = CarpetaDe(CarpetaDe(anfitrion.sistema.CarpetaDeDatosDeAplicacion()));
+    return personal ? Reemplaza(personal->valor, "%USERPROFILE%", perfil) : perfil + "\\Documents";
 }
 
 std::string RutaCompleta(Nodo& nodo, const std::string& ruta) {

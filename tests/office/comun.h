@@ -21,6 +21,8 @@ void CreaPropiedadesIntegradas(Nodo& propiedades);
 // Gives a document class its Name, Path, FullName and Saved.
 Clase& DefineArchivo(Clase& documento);
 
+std::string CarpetaDeDocumentos(Anfitrion& anfitrion);  // The user's.
+
 // A path as the application reads it. A relative one starts at Application's "_carpeta" if that
 // is set, and otherwise at the user's documents folder.
 std::string RutaCompleta(Nodo& nodo, const std::string& ruta);

@@ -1,12 +1,36 @@
 #include "tests/office/aplicaciones.h"
 #include "tests/office/comun.h"
+#include "tests/office/dibujo.h"
+#include "tests/office/word/areas.h"
 
 namespace velmora::office {
 namespace {
 
 Modelo CreaModelo() {
+    using namespace word;
     Modelo modelo;
     DefineComunes(modelo);
+    DefineDibujo(modelo);
+    DefineHistorias(modelo);
+    DefineRangos(modelo);
+    DefineMovimientos(modelo);
+    DefineBusqueda(modelo);
+    DefineFormato(modelo);
+    DefineEstilos(modelo);
+    DefineListas(modelo);
+    DefineSecciones(modelo);
+    DefineTablas(modelo);
+    DefineOrdenacion(modelo);
+    DefineBordes(modelo);
+    DefineMarcadores(modelo);
+    DefineCampos(modelo);
+    DefineComentarios(modelo);
+    DefineRevisiones(modelo);
+    DefineFormas(modelo);
+    DefineDocumentos(modelo);
+    DefineVentanas(modelo);
+    DefineOpciones(modelo);
+    DefineEscenario(modelo);
     return modelo;
 }
 

@@ -1,0 +1,29 @@
+// The areas of Word's object model, a file each.
+#pragma once
+
+#include "tests/office/modelo.h"
+
+namespace velmora::office::word {
+
+void DefineBordes(Modelo& modelo);
+void DefineBusqueda(Modelo& modelo);
+void DefineCampos(Modelo& modelo);
+void DefineComentarios(Modelo& modelo);
+void DefineDocumentos(Modelo& modelo);
+void DefineEscenario(Modelo& modelo);
+void DefineEstilos(Modelo& modelo);
+void DefineFormas(Modelo& modelo);
+void DefineFormato(Modelo& modelo);
+void DefineHistorias(Modelo& modelo);
+void DefineListas(Modelo& modelo);
+void DefineMarcadores(Modelo& modelo);
+void DefineMovimientos(Modelo& modelo);
+void DefineOpciones(Modelo& modelo);
+void DefineOrdenacion(Modelo& modelo);
+void DefineRangos(Modelo& modelo);
+void DefineRevisiones(Modelo& modelo);
+void DefineSecciones(Modelo& modelo);
+void DefineTablas(Modelo& modelo);
+void DefineVentanas(Modelo& modelo);
+
+}  // namespace velmora::office::word

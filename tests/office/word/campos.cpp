@@ -1,0 +1,205 @@
+#include "tests/office/word/campos.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "platform/formato.h"
+#include "platform/texto.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/rangos.h"
+#include "tests/office/word/tablas.h"
+#include "tests/office/word/unidades.h"
+
+namespace velmora::office::word {
+namespace {
+
+constexpr std::array kMeses{"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                            "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+
+std::string ParteDeFecha(const Fecha& fecha, char letra, int veces) {
+    if (letra == 'M' && veces > 2) return Izquierda(kMeses[fecha.mes - 1], veces == 3 ? 3 : 10);
+    if (letra == 'y') return veces > 2 ? ConCeros(fecha.anio, 4) : ConCeros(fecha.anio % 100, 2);
+    const std::map<char, int> cifras{{'d', fecha.dia},    {'M', fecha.mes},
+                                     {'H', fecha.hora},   {'h', (fecha.hora + 11) % 12 + 1},
+                                     {'m', fecha.minuto}, {'s', fecha.segundo}};
+    return cifras.contains(letra) ? ConCeros(cifras.at(letra), veces) : std::string(veces, letra);
+}
+
+// `modelo` is a date picture, such as "d' de 'MMMM".
+std::string FechaSegun(Nodo& nodo, const std::string& modelo) {
+    const Fecha ahora = nodo.anfitrion().reloj.Ahora();
+    std::string texto;
+    bool literal = false;
+    for (size_t i = 0, fin; i < modelo.size(); i = fin) {
+        fin = std::min(modelo.find_first_not_of(modelo[i], i), modelo.size());
+        if (modelo[i] == '\'') {
+            literal = !literal;
+        } else {
+            const int veces = static_cast<int>(fin - i);
+            texto += literal ? modelo.substr(i, veces) : ParteDeFecha(ahora, modelo[i], veces);
+        }
+    }
+    return texto;
+}
+
+// The numbers of the cells above a cell, or to its left.
+std::vector<double> Operandos(const Rango& lugar, const std::string& direccion) {
+    const Nodos celdas = AnclasEn(lugar, "Cell");
+    if (celdas.empty()) return {};
+    const int fila = celdas[0]->Ref()("RowIndex");
+    const int columna = celdas[0]->Ref()("ColumnIndex");
+    const bool arriba = direccion == "ABOVE";
+    std::vector<double> numeros;
+    for (int i = 1; i < (arriba ? fila : columna); ++i) {
+        Nodo& celda = CeldaDe(TablaEn(lugar), arriba ? i : fila, arriba ? columna : i);
+        if (const auto numero = NumeroDeCelda(TextoDe(LugarDe(celda).SinMarca()))) {
+            numeros.push_back(*numero);
+        }
+    }
+    return numeros;
+}
+
+// A number, or one function of ABOVE or LEFT.
+std::string Calcula(const Rango& lugar, const std::string& codigo) {
+    const std::string formula = Mayusculas(Quita(codigo, " ")).substr(1);
+    if (LeeNumero(formula)) return formula;
+    const Nombres partes = Divide(Quita(formula, ")"), "(");
+    if (partes.size() != 2 || !EsUnoDe(partes[1], {"ABOVE", "LEFT"})) return "!Error de sintaxis";
+    const std::vector<double> numeros = Operandos(lugar, partes[1]);
+    if (numeros.empty()) return "0";
+    const double suma = std::accumulate(numeros.begin(), numeros.end(), 0.0);
+    const std::map<std::string, double> funciones{{"SUM", suma},
+                                                  {"COUNT", numeros.size()},
+                                                  {"AVERAGE", suma / numeros.size()},
+                                                  {"MAX", std::ranges::max(numeros)},
+                                                  {"MIN", std::ranges::min(numeros)}};
+    if (!funciones.contains(partes[0])) return "!Error de sintaxis";
+    return Valor(Redondea(funciones.at(partes[0]), 2)).Texto();
+}
+
+Nodo& InsertaCodigo(const Rango& rango, const std::string& codigo) {
+    const std::string nombre = Mayusculas(Divide(codigo, " ")[0]);
+    if (codigo.starts_with('=')) {
+        return InsertaCampo(rango, wdFieldFormula, codigo, Calcula(rango, codigo));
+    }
+    if (nombre == "PAGE") {
+        return InsertaCampo(rango, wdFieldPage, codigo, Valor(PaginaEn(rango)).Texto());
+    }
+    if (nombre != "TIME" && nombre != "DATE") throw Error(4120, "Parámetro incorrecto.");
+    const Nombres partes = Divide(codigo, "\"");
+    const std::string normal = nombre == "TIME" ? "HH:mm" : "dd/MM/yyyy";
+    return InsertaCampo(rango, nombre == "TIME" ? wdFieldTime : wdFieldDate, codigo,
+                        FechaSegun(*rango.historia, partes.size() > 1 ? partes[1] : normal));
+}
+
+Valor AgregaCampo(Nodo&, const Llamada& llamada) {
+    const std::map<int, std::string> nombres{
+        {wdFieldEmpty, ""}, {wdFieldDate, "DATE"}, {wdFieldTime, "TIME"}, {wdFieldPage, "PAGE"}};
+    const auto nombre = nombres.find(llamada.O("Type", wdFieldEmpty));
+    if (nombre == nombres.end()) throw Error(4120, "Parámetro incorrecto.");
+    const std::string codigo = Recorta(Formato("{} {}", nombre->second, llamada.O("Text", "")));
+    return InsertaCodigo(RangoDe(llamada["Range"]), codigo).Ref();
+}
+
+// The Date and Time box makes a TIME field whatever the picture.
+void InsertaFecha(Nodo& objeto, const Llamada& llamada) {
+    const std::string modelo = llamada.O("DateTimeFormat", "dd/MM/yyyy");
+    const Rango rango = RangoDe(objeto);
+    const Rango fecha = llamada.O("InsertAsField", true).Logico()
+                            ? LugarDe(InsertaCodigo(rango, "TIME \\@ \"" + modelo + "\""))
+                            : Edita(rango, FechaSegun(objeto, modelo));
+    Redefine(objeto, fecha.En(fecha.fin));
+}
+
+// A hyperlink is a field as well.
+Nodo& Vincula(const Rango& rango) {
+    Nodo& campo = Ancla(rango, "Field");
+    campo["Type"] = wdFieldHyperlink;
+    campo["_codigo"] = " HYPERLINK ";
+    NuevoRange(rango).Pon("Style", "Hipervínculo");
+    return Ancla(rango, "Hyperlink");
+}
+
+void Desvincula(Nodo& vinculo) {
+    const Rango lugar = LugarDe(vinculo);
+    for (const auto& campo : AnclasEn(lugar, "Field")) campo->Retira();
+    for (const auto& tramo : TramosPara(lugar)) tramo->Olvida("_estilo");
+    vinculo.Retira();
+}
+
+// Word completes the address of a site as it stores it.
+void PonDireccion(Nodo& vinculo, const Valor& valor) {
+    std::string direccion = valor;
+    if (direccion.starts_with("www.")) direccion = "http://" + direccion;
+    if (direccion.starts_with("http") && std::ranges::count(direccion, '/') == 2) direccion += '/';
+    vinculo["Address"] = direccion;
+}
+
+Valor AgregaVinculo(Nodo&, const Llamada& llamada) {
+    Rango rango = RangoDe(llamada["Anchor"]);
+    if (rango.Vacio()) rango = Edita(rango, llamada.O("TextToDisplay", llamada["Address"]));
+    for (const auto& anterior : AnclasEn(rango, "Hyperlink")) Desvincula(*anterior);
+    const Objeto vinculo = Vincula(rango).Ref();
+    for (const char* dato : {"Address", "SubAddress", "ScreenTip"}) {
+        vinculo.Pon(dato, llamada.O(dato, ""));
+    }
+    return vinculo;
+}
+
+void DefineVinculos(Modelo& modelo) {
+    DefineAncla(modelo, "Hyperlink", Agarre::Objeto)
+        .Propiedades({{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}})
+        .Calculada(
+            "Address", [](Nodo& vinculo) { return vinculo["Address"]; }, PonDireccion)
+        .Calculada("Name", [](Nodo& vinculo) { return vinculo["Address"]; })
+        .Orden("Delete", {}, [](Nodo& vinculo, const Llamada&) { Desvincula(vinculo); });
+    DefineColeccion(modelo, "Hyperlinks", "Hyperlink")
+        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay"},
+                AgregaVinculo);
+    modelo["Range"].Describe("hipervinculo", [](Nodo& range, const Dato& dato) {
+        Vincula(RangoDe(range)).Describe(dato);
+    });
+}
+
+Valor CodigoDe(Nodo& campo) {
+    const Rango todo = Todo(HistoriaDe(campo, "_historia"));
+    return NuevoRange(Sustituye(todo, campo["_codigo"]));
+}
+
+}  // namespace
+
+Nodo& InsertaCampo(const Rango& rango, int tipo, const std::string& codigo,
+                   const std::string& resultado) {
+    Nodo& campo = Ancla(Edita(rango, resultado), "Field");
+    campo["Type"] = tipo;
+    campo["_codigo"] = " " + codigo + " ";
+    return campo;
+}
+
+void DefineCampos(Modelo& modelo) {
+    DefineColeccion(modelo, "Fields", "Field")
+        .Metodo("Add", {"Range", "Type", "Text", "PreserveFormatting"}, AgregaCampo);
+    DefineAncla(modelo, "Field", Agarre::Objeto)
+        .Constantes({{"Type", wdFieldEmpty}})
+        .Hijo("_historia", "Historia")
+        .Calculada("Code", CodigoDe)
+        .Calculada("Result", [](Nodo& campo) { return NuevoRange(LugarDe(campo)); })
+        .Orden("Delete", {}, [](Nodo& campo, const Llamada&) { Edita(LugarDe(campo), ""); });
+    for (const char* clase : kClasesDeRango) {
+        modelo[clase].Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha);
+    }
+    modelo["Selection"].Orden("InsertFormula", {"Formula"},
+                              [](Nodo& seleccion, const Llamada& llamada) {
+                                  InsertaCodigo(RangoDe(seleccion), llamada["Formula"]);
+                              });
+    modelo["Cell"].Orden("Formula", {"Formula"}, [](Nodo& celda, const Llamada& llamada) {
+        InsertaCodigo(LugarDe(celda).SinMarca(), llamada["Formula"]);
+    });
+    modelo["Range"].Describe("campo", [](Nodo& range, const Dato& codigo) {
+        Redefine(range, LugarDe(InsertaCodigo(RangoDe(range), codigo.valor)));
+    });
+    DefineVinculos(modelo);
+}
+
+}  // namespace velmora::office::word

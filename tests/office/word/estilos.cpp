@@ -1,0 +1,213 @@
+#include "platform/formato.h"
+#include "platform/texto.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/formato.h"
+#include "tests/office/word/rangos.h"
+
+namespace velmora::office::word {
+namespace {
+
+constexpr char kIntegrados[] = R"toml(
+Normal = { QuickStyle = true, ParagraphFormat.SpaceAfter = 10 }
+"Normal (Web)" = { BaseStyle = "Normal", Font = { Name = "Times New Roman", Size = 12 } }
+"Párrafo de lista" = { BaseStyle = "Normal", ParagraphFormat.LeftIndent = 36 }
+"Sin espaciado" = { QuickStyle = true }
+"Encabezado" = { BaseStyle = "Normal", ParagraphFormat.SpaceAfter = 0 }
+"Pie de página" = { BaseStyle = "Normal", ParagraphFormat.SpaceAfter = 0 }
+"Hipervínculo" = { Type = 2, Font = { Color = 0xFF0000, Underline = 1 } }
+"Énfasis" = { Type = 2, Font.Italic = true }
+"Tabla normal" = { Type = 3 }
+"Tabla con cuadrícula" = { Type = 3 }
+"Tabla clásica 2" = { Type = 3 }
+"Tabla clásica 3" = { Type = 3 }
+
+["Título"]
+BaseStyle = "Normal"
+Font = { Name = "Cambria", Size = 26, Color = 0x5D3617 }
+ParagraphFormat.SpaceAfter = 15
+
+["Subtítulo"]
+BaseStyle = "Normal"
+Font = { Name = "Cambria", Size = 12, Italic = true, Color = 0xBD814F }
+
+["Título 1"]
+BaseStyle = "Normal"
+NextParagraphStyle = "Normal"
+Font = { Name = "Cambria", Size = 14, Bold = true, Color = 0x915F36 }
+ParagraphFormat = { OutlineLevel = 1, SpaceBefore = 24, SpaceAfter = 0, KeepWithNext = true }
+
+["Título 2"]
+BaseStyle = "Normal"
+NextParagraphStyle = "Normal"
+Font = { Name = "Cambria", Size = 13, Bold = true, Color = 0xBD814F }
+ParagraphFormat = { OutlineLevel = 2, SpaceBefore = 10, SpaceAfter = 0, KeepWithNext = true }
+
+["Título 3"]
+BaseStyle = "Normal"
+NextParagraphStyle = "Normal"
+Font = { Name = "Cambria", Bold = true, Color = 0xBD814F }
+ParagraphFormat = { OutlineLevel = 3, SpaceBefore = 10, SpaceAfter = 0, KeepWithNext = true }
+)toml";
+
+Nodo& EstilosDe(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("Styles"); }
+
+Nodo* BuscaEstilo(Nodo& nodo, const std::string& nombre) {
+    const Nodos& estilos = EstilosDe(nodo).elementos;
+    for (const auto& estilo : estilos) {
+        if ((*estilo)["NameLocal"] == nombre) return estilo.get();
+    }
+    for (const auto& estilo : estilos) {
+        if (IgualesSinCaja((*estilo)["NameLocal"], nombre)) return estilo.get();
+    }
+    return nullptr;
+}
+
+Nodo& AgregaEstilo(Nodo& estilos, const std::string& nombre) {
+    Nodo& estilo = estilos.Agrega();
+    estilo["NameLocal"] = nombre;
+    estilo["NextParagraphStyle"] = nombre;
+    return estilo;
+}
+
+void DescribeEstilos(Nodo& documento, const Dato& estilos) {
+    for (const Dato& dato : estilos.hijos) {
+        Nodo* estilo = BuscaEstilo(documento, dato.clave);
+        (estilo ? *estilo : AgregaEstilo(EstilosDe(documento), dato.clave)).Describe(dato);
+    }
+}
+
+Valor NuevoEstilo(Nodo& estilos, const Llamada& llamada) {
+    if (BuscaEstilo(estilos, llamada["Name"])) {
+        throw Error(5173, "El nombre del estilo ya existe o está reservado.");
+    }
+    const int tipo = llamada.O("Type", wdStyleTypeParagraph);
+    Nodo& estilo = AgregaEstilo(estilos, llamada["Name"]);
+    estilo["Linked"] = tipo == wdStyleTypeLinked;
+    estilo["Type"] = tipo == wdStyleTypeLinked ? wdStyleTypeParagraph : tipo;
+    if (estilo["Type"] == wdStyleTypeParagraph) estilo["BaseStyle"] = "Normal";
+    return estilo.Ref();
+}
+
+Valor LeeEstilo(Nodo& objeto) {
+    const Rango rango = RangoDe(objeto);
+    for (const auto& tramo : AnclasEn(MuestraDe(rango), "Tramo")) {
+        if (tramo->Tiene("_estilo") && objeto.clase().nombre != "Paragraph") {
+            return EstiloDe(*tramo).Ref();
+        }
+    }
+    return EstiloDe(ParrafoEn(rango)).Ref();
+}
+
+void AplicaEstilo(Nodo& objeto, const Valor& nombre) {
+    Nodo* estilo = BuscaEstilo(objeto, nombre);
+    if (!estilo) throw Error(5834, "No existe el elemento con el nombre especificado.");
+    const Rango rango = RangoDe(objeto);
+    const bool deCaracter = (*estilo)["Type"] == wdStyleTypeCharacter;
+    for (const auto& capa : deCaracter ? TramosPara(rango) : AnclasEn(rango, "Paragraph")) {
+        (*capa)["_estilo"] = (*estilo)["NameLocal"];
+    }
+}
+
+std::string NombreDeColor(int color) {
+    const std::map<int, std::string> nombres{{wdColorAutomatic, "Automático"},
+                                             {wdColorBlack, "Negro"},
+                                             {wdColorRed, "Rojo"},
+                                             {wdColorYellow, "Amarillo"}};
+    if (nombres.contains(color)) return nombres.at(color);
+    return Formato("Color personalizado(RGB({},{},{}))", color & 0xFF, color >> 8 & 0xFF,
+                   color >> 16 & 0xFF);
+}
+
+// The line under a style's preview: what it changes in the style that it is based on.
+Valor Descripcion(Nodo& estilo) {
+    const auto cambia = [&](const std::string& propiedad) { return estilo.Tiene("_" + propiedad); };
+    const auto activa = [&](const std::string& propiedad) {
+        return cambia(propiedad) && estilo["_" + propiedad].Logico();
+    };
+    Nombres partes;
+    const auto agrupa = [&](const std::string& titulo, const Nombres& grupo) {
+        if (!grupo.empty()) partes.push_back(titulo + Une(grupo, ", "));
+    };
+
+    Nombres fuente;
+    if (cambia("Name")) fuente.push_back(Formato("(Predeterminado) {}", estilo["_Name"]));
+    if (cambia("Size")) fuente.push_back(Formato("{} pto", estilo["_Size"]));
+    if (activa("Bold")) fuente.push_back("Negrita");
+    if (activa("Italic")) fuente.push_back("Cursiva");
+    agrupa("Fuente: ", fuente);
+    if (activa("Underline")) partes.push_back("Subrayado");
+    if (cambia("Color")) partes.push_back("Color de fuente: " + NombreDeColor(estilo["_Color"]));
+    if (activa("Shadow")) partes.push_back("Sombra");
+    if (activa("SmallCaps")) partes.push_back("Versales");
+    if (activa("AllCaps")) partes.push_back("Mayúsculas");
+    if (cambia("LineSpacing")) {
+        partes.push_back(Formato("Interlineado:  {} pto", estilo["_LineSpacing"]));
+    }
+
+    Nombres clase;
+    if (estilo["Linked"].Logico()) clase.push_back("Vinculado");
+    if (estilo["QuickStyle"].Logico()) clase.push_back("Estilo rápido");
+    agrupa("Estilo: ", clase);
+    if (estilo["BaseStyle"] != "") partes.push_back(Formato("Basado en: {}", estilo["BaseStyle"]));
+    return Une(partes, ", ");
+}
+
+}  // namespace
+
+Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre) {
+    Nodo* estilo = BuscaEstilo(nodo, nombre);
+    if (!estilo) throw ElementoInexistente();
+    return *estilo;
+}
+
+// Text whose style is gone falls back on Normal, the first.
+Nodo& EstiloDe(Nodo& parrafo) {
+    Nodo* estilo = parrafo.Tiene("_estilo") ? BuscaEstilo(parrafo, parrafo["_estilo"]) : nullptr;
+    return estilo ? *estilo : *EstilosDe(parrafo).elementos.front();
+}
+
+Capas CapasDelEstilo(Nodo& estilo) {
+    Capas capas{&estilo};
+    while ((*capas.back())["BaseStyle"] != "") {
+        capas.push_back(&EstiloLlamado(estilo, (*capas.back())["BaseStyle"]));
+    }
+    return capas;
+}
+
+void AgregaEstilosIntegrados(Nodo& documento) {
+    static const Dato kEstilos = LeeToml(kIntegrados);
+    for (const Dato& dato : kEstilos.hijos) {
+        AgregaEstilo(EstilosDe(documento), dato.clave).Describe(dato);
+    }
+}
+
+void DefineEstilos(Modelo& modelo) {
+    modelo["Document"].Hijo("Styles", "Styles").Describe("estilos", DescribeEstilos);
+    modelo["Styles"]
+        .ColeccionDe("Style")
+        .Metodo("Item", {"Index"},
+                [](Nodo& estilos, const Llamada& llamada) {
+                    return Valor(EstiloLlamado(estilos, llamada["Index"]).Ref());
+                })
+        .Metodo("Add", {"Name", "Type"}, NuevoEstilo);
+    modelo["Style"]
+        .Constantes({{"NameLocal", ""}, {"Type", wdStyleTypeParagraph}, {"Linked", false}})
+        .Propiedades({{"BaseStyle", ""},
+                      {"NextParagraphStyle", ""},
+                      {"QuickStyle", false},
+                      {"AutomaticallyUpdate", false},
+                      {"NoSpaceBetweenParagraphsOfSameStyle", false}})
+        .Predeterminado("NameLocal")
+        .Calculada("Description", Descripcion)
+        .Orden("Delete", {}, [](Nodo& estilo, const Llamada&) { estilo.Retira(); });
+
+    for (const char* clase : {"Range", "Selection", "Paragraph"}) {
+        modelo[clase].Calculada("Style", LeeEstilo, AplicaEstilo);
+    }
+    modelo["ParagraphFormat"].Calculada(
+        "Style",
+        [](Nodo& formato) { return Valor(EstiloDe(ParrafoEn(RangoDe(formato.Padre()))).Ref()); },
+        [](Nodo& formato, const Valor& nombre) { AplicaEstilo(formato.Padre(), nombre); });
+}
+
+}  // namespace velmora::office::word

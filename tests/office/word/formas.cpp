@@ -1,0 +1,68 @@
+#include "tests/office/word/formas.h"
+
+#include "tests/office/dibujo.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/rangos.h"
+#include "tests/office/word/ventanas.h"
+
+namespace velmora::office::word {
+namespace {
+
+void SeleccionaForma(Nodo& forma, const Llamada&) {
+    Muestra(CuerpoDe(forma));
+    SeleccionDe(forma)["_forma"] = forma.Indice();
+}
+
+Valor FormasSeleccionadas(Nodo& seleccion) {
+    Nodo& formas = seleccion.Ancestro("Document").Hijo("Shapes");
+    const int indice = seleccion["_forma"];
+    if (indice < 1 || indice > std::ssize(formas.elementos)) throw FueraDeIntervalo();
+    return RangoDeFormas(formas, {formas.elementos[indice - 1]})->Ref();
+}
+
+void DescribeFlotante(Nodo& range, const Dato& dato) {
+    Nodo& formas = range.Ancestro("Document").Hijo("Shapes");
+    AgregaForma(formas, msoPicture, "Imagen", Llamada({}, {})).Describe(dato);
+}
+
+void DescribeEnLinea(Nodo& range, const Dato& dato) {
+    Nodo& imagen = InsertaEnLinea(RangoDe(range), wdInlineShapePicture);
+    imagen.Describe(dato);
+    Redefine(range, LugarDe(imagen));
+}
+
+void DefineFlotantes(Modelo& modelo) {
+    modelo["Document"].Hijo("Shapes", "Shapes");
+    modelo["Shape"]
+        .Propiedades({{"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph}})
+        .Orden("Select", {"Replace"}, SeleccionaForma);
+    modelo["ShapeRange"].Delega({"RelativeHorizontalPosition", "RelativeVerticalPosition"},
+                                FormasDe);
+    modelo["Selection"].Calculada("ShapeRange", FormasSeleccionadas);
+}
+
+}  // namespace
+
+Nodo& InsertaEnLinea(const Rango& rango, int tipo) {
+    Nodo& forma = Ancla(Edita(rango, kMarcaDeObjeto), "InlineShape");
+    forma["Type"] = tipo;
+    return forma;
+}
+
+void DefineFormas(Modelo& modelo) {
+    DefineFlotantes(modelo);
+    DefineColeccion(modelo, "InlineShapes", "InlineShape");
+    DefineAncla(modelo, "InlineShape", Agarre::Objeto)
+        .Constantes({{"Type", wdInlineShapePicture}})
+        .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}, {"AlternativeText", ""}})
+        .Orden("Delete", {}, [](Nodo& forma, const Llamada&) { Edita(LugarDe(forma), ""); });
+
+    modelo["Range"].Describe("imagen", DescribeEnLinea).Describe("flotante", DescribeFlotante);
+    // Only the real document has the picture's pixels.
+    for (const char* clase : {"Shape", "InlineShape"}) {
+        modelo[clase].Describe("dibujo", [](Nodo&, const Dato&) {});
+    }
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,32 @@
+// Formatting comes in layers: what was applied directly, over the style, over the styles that it
+// is based on. A layer holds only what it changes, as a private value named like the property.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/office/word/historia.h"
+
+namespace velmora::office::word {
+
+using Capas = std::vector<Nodo*>;  // The top one first.
+
+Capas CapasDelEstilo(Nodo& estilo);
+Capas CapasDelParrafo(Nodo& parrafo);
+Capas CapasDelCaracter(const Rango& rango);  // Of its first character.
+
+// A property of Font or of ParagraphFormat.
+Valor Resuelve(const Capas& capas, const std::string& propiedad);
+
+// A range cut wherever its character formatting may change.
+std::vector<Rango> TrozosUniformes(const Rango& rango);
+
+// What a layer says about the font, and taking that away.
+std::vector<Inicial> FuentePropiaDe(Nodo& capa);
+void QuitaFuente(Nodo& capa);
+
+Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre);  // In the node's document.
+Nodo& EstiloDe(Nodo& parrafo);
+void AgregaEstilosIntegrados(Nodo& documento);
+
+}  // namespace velmora::office::word

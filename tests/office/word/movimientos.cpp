@@ -1,0 +1,152 @@
+// Moving the Selection, as the arrow keys and the Go To box do.
+#include <algorithm>
+
+#include "tests/office/word/areas.h"
+#include "tests/office/word/formato.h"
+#include "tests/office/word/marcadores.h"
+#include "tests/office/word/rangos.h"
+#include "tests/office/word/unidades.h"
+
+namespace velmora::office::word {
+namespace {
+
+bool Extiende(const Llamada& llamada) { return llamada.O("Extend", wdMove) != wdMove; }
+
+int ExtremoActivo(Nodo& seleccion) {
+    const Rango rango = RangoDe(seleccion);
+    return seleccion["StartIsActive"].Logico() ? rango.inicio : rango.fin;
+}
+
+void Lleva(Nodo& seleccion, int destino, bool extiende) {
+    const Rango rango = RangoDe(seleccion);
+    const int fijo = seleccion["StartIsActive"].Logico() ? rango.fin : rango.inicio;
+    if (!extiende) return Redefine(seleccion, rango.En(destino));
+    Redefine(seleccion, rango.Entre(std::min(fijo, destino), std::max(fijo, destino)));
+    seleccion["StartIsActive"] = destino < fijo;
+}
+
+// Keeps the column as far as the line allows.
+int LineasMasAlla(const Rango& origen, int cuantas) {
+    const std::vector<int> cortes = CortesEn(Todo(*origen.historia), wdLine);
+    const int ultima = static_cast<int>(cortes.size()) - 2;
+    const auto lineaDe = [&](int posicion) {
+        const auto siguiente = std::ranges::upper_bound(cortes, posicion);
+        return std::min(static_cast<int>(siguiente - cortes.begin()) - 1, ultima);
+    };
+    const int columna = origen.inicio - cortes[lineaDe(origen.inicio)];
+    const int desde = lineaDe(cuantas > 0 && !origen.Vacio() ? origen.fin - 1 : origen.inicio);
+    const int linea = std::clamp(desde + cuantas, 0, ultima);
+    return std::min(cortes[linea] + columna, cortes[linea + 1] - 1);
+}
+
+Procedimiento Flecha(int unidadNormal, int sentido) {
+    return [=](Nodo& seleccion, const Llamada& llamada) {
+        const int unidad = llamada.O("Unit", unidadNormal);
+        int cuantas = llamada.O("Count", 1).Entero() * sentido;
+        if (cuantas == 0) return;
+        Rango origen = RangoDe(seleccion);
+        if (Extiende(llamada)) origen = origen.En(ExtremoActivo(seleccion));
+        if (unidad == wdLine) {
+            return Lleva(seleccion, LineasMasAlla(origen, cuantas), Extiende(llamada));
+        }
+        if (!origen.Vacio()) {
+            // Collapsing is the first step.
+            origen = origen.En(cuantas > 0 ? origen.fin : origen.inicio);
+            cuantas += cuantas > 0 ? -1 : 1;
+        }
+        Lleva(seleccion, Avanza(origen, unidad, cuantas), Extiende(llamada));
+    };
+}
+
+void AlInicio(Nodo& seleccion, const Llamada& llamada) {
+    const int inicio = CortesEn(RangoDe(seleccion), llamada.O("Unit", wdLine)).front();
+    Lleva(seleccion, inicio, Extiende(llamada));
+}
+
+// Only an extended selection takes in the paragraph mark.
+void AlFinal(Nodo& seleccion, const Llamada& llamada) {
+    const int fin = CortesEn(RangoDe(seleccion), llamada.O("Unit", wdLine)).back();
+    Lleva(seleccion, Extiende(llamada) ? fin : fin - 1, Extiende(llamada));
+}
+
+// Where each page, line, heading or anchor of a kind (a WdGoToItem) starts.
+std::vector<int> Destinos(Nodo& historia, int tipo) {
+    std::vector<int> destinos;
+    if (tipo == wdGoToLine || tipo == wdGoToPage) {
+        for (const Linea& linea : LineasDe(historia)) {
+            if (tipo == wdGoToLine || linea.pagina > std::ssize(destinos)) {
+                destinos.push_back(linea.inicio);
+            }
+        }
+        return destinos;
+    }
+    const std::map<int, std::string> clases{{wdGoToSection, "Section"},
+                                            {wdGoToTable, "Table"},
+                                            {wdGoToField, "Field"},
+                                            {wdGoToHeading, "Paragraph"}};
+    if (!clases.contains(tipo)) throw Error(4120, "Parámetro incorrecto.");
+    for (const auto& ancla : AnclasDe(historia, clases.at(tipo))) {
+        if (tipo != wdGoToHeading ||
+            Resuelve(CapasDelParrafo(*ancla), "OutlineLevel") != wdOutlineLevelBodyText) {
+            destinos.push_back(LugarDe(*ancla).inicio);
+        }
+    }
+    return destinos;
+}
+
+Rango DestinoDe(Nodo& seleccion, const Llamada& llamada) {
+    const int tipo = llamada.O("What", wdGoToBookmark);
+    const std::string nombre = llamada.O("Name", "");
+    if (tipo == wdGoToBookmark) {
+        Nodo* marcador = BuscaMarcador(seleccion, nombre);
+        if (!marcador) throw Error(kMarcadorInexistente, "Este marcador no existe.");
+        return LugarDe(*marcador);
+    }
+    const Rango actual = RangoDe(seleccion);
+    const std::vector<int> destinos = Destinos(*actual.historia, tipo);
+    if (destinos.empty()) return actual;
+
+    // A page typed into the box is absolute, whatever the direction.
+    const bool numerada = tipo == wdGoToPage && !nombre.empty();
+    int numero = numerada ? Valor(nombre).Entero() : llamada.O("Count", 1).Entero();
+    if (!numerada && llamada.O("Which", wdGoToAbsolute) == wdGoToNext) {
+        numero += std::ranges::upper_bound(destinos, actual.inicio) - destinos.begin();
+    }
+    return actual.En(destinos[std::clamp(numero, 1, static_cast<int>(destinos.size())) - 1]);
+}
+
+Valor VeA(Nodo& seleccion, const Llamada& llamada) {
+    const Rango destino = DestinoDe(seleccion, llamada);
+    Selecciona(destino);
+    return NuevoRange(destino);
+}
+
+Valor Informa(Nodo& objeto, const Llamada& llamada) {
+    const Rango rango = RangoDe(objeto);
+    const Rango final = rango.En(rango.Vacio() ? rango.fin : rango.fin - 1);
+    switch (llamada["Type"].Entero()) {
+        case wdActiveEndAdjustedPageNumber:
+        case wdActiveEndPageNumber: return PaginaEn(final);
+        case wdActiveEndSectionNumber: return SeccionEn(final).Indice();
+        case wdNumberOfPagesInDocument: return PaginasDe(objeto);
+        case wdWithInTable: return !AnclasEn(rango, "Table").empty();
+        default: throw Error(4608, "Valor fuera del intervalo.");
+    }
+}
+
+}  // namespace
+
+void DefineMovimientos(Modelo& modelo) {
+    const Nombres pasos{"Unit", "Count", "Extend"};
+    modelo["Selection"]
+        .Orden("MoveRight", pasos, Flecha(wdCharacter, 1))
+        .Orden("MoveLeft", pasos, Flecha(wdCharacter, -1))
+        .Orden("MoveDown", pasos, Flecha(wdLine, 1))
+        .Orden("MoveUp", pasos, Flecha(wdLine, -1))
+        .Orden("HomeKey", {"Unit", "Extend"}, AlInicio)
+        .Orden("EndKey", {"Unit", "Extend"}, AlFinal)
+        .Metodo("GoTo", {"What", "Which", "Count", "Name"}, VeA);
+    for (const char* clase : kClasesDeRango) modelo[clase].Metodo("Information", {"Type"}, Informa);
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,144 @@
+// What belongs to Word rather than to a document, and so outlives the instance: its options and
+// user, in the registry, and the AutoCorrect list, in a file of the user's.
+#include <algorithm>
+
+#include "platform/texto.h"
+#include "tests/office/comun.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/rangos.h"
+
+namespace velmora::office::word {
+namespace {
+
+constexpr char kClaveDeOpciones[] = R"(Software\Microsoft\Office\14.0\Word\Options)";
+constexpr char kClaveDeUsuario[] = R"(Software\Microsoft\Office\Common\UserInfo)";
+constexpr char kAutocorreccionInicial[] = "(c)\t©\n(r)\t®\nademas\tademás\nqeu\tque\n";
+constexpr double kPuntosPorCentimetro = 28.35;
+
+Valor LeeOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion) {
+    const auto dato = nodo.anfitrion().registro.Lee({Raiz::UsuarioActual, ruta}, opcion.nombre);
+    if (!dato) return opcion.valor;
+    return opcion.valor.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
+}
+
+// An option that is as it came leaves no trace.
+void GuardaOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion, const Valor& valor) {
+    Registro& registro = nodo.anfitrion().registro;
+    const Clave clave{Raiz::UsuarioActual, ruta};
+    if (valor == opcion.valor) {
+        registro.BorraValor(clave, opcion.nombre);
+        return;
+    }
+    registro.CreaClave(clave);
+    registro.Escribe(clave, opcion.nombre,
+                     opcion.valor.Es<std::string>()
+                         ? DatoDeRegistro{TipoDeDato::Texto, valor.Texto()}
+                         : DatoDeRegistro{TipoDeDato::Dword, valor.Entero()});
+}
+
+void DefineOpcionesEn(Clase& clase, const char* ruta, std::initializer_list<Inicial> opciones) {
+    for (const Inicial& opcion : opciones) {
+        clase.Calculada(
+            opcion.nombre, [=](Nodo& nodo) { return LeeOpcion(nodo, ruta, opcion); },
+            [=](Nodo& nodo, const Valor& valor) { GuardaOpcion(nodo, ruta, opcion, valor); });
+    }
+}
+
+Inicial CarpetaPredeterminada(Nodo& nodo, const Llamada& llamada) {
+    if (llamada["Path"] == wdDocumentsPath)
+        return {"DOC-PATH", CarpetaDeDocumentos(nodo.anfitrion())};
+    if (llamada["Path"] != wdUserTemplatesPath) throw Error(4120, "Parámetro incorrecto.");
+    return {"USER-DOT-PATH",
+            nodo.anfitrion().sistema.CarpetaDeDatosDeAplicacion() + R"(\Microsoft\Plantillas)"};
+}
+
+std::string ArchivoDeAutocorreccion(Nodo& nodo) {
+    return nodo.anfitrion().sistema.CarpetaDeDatosDeAplicacion() +
+           R"(\Microsoft\Office\MSO3082.acl)";
+}
+
+// The file has a line per entry, with a tab between its name and its value.
+Nodos Entradas(Nodo& entradas) {
+    Archivos& archivos = entradas.anfitrion().archivos;
+    const std::string ruta = ArchivoDeAutocorreccion(entradas);
+    const std::string lista =
+        archivos.ExisteArchivo(ruta) ? archivos.Lee(ruta) : kAutocorreccionInicial;
+    Nodos nodos;
+    for (const std::string& linea : Divide(lista, "\n")) {
+        const Nombres partes = Divide(linea, "\t");
+        if (partes.size() != 2) continue;
+        Nodo& entrada = *nodos.emplace_back(entradas.Vista("AutoCorrectEntry"));
+        entrada["Name"] = partes[0];
+        entrada["Value"] = partes[1];
+    }
+    return nodos;
+}
+
+// An empty value removes the entry.
+void PonEntrada(Nodo& entradas, const std::string& nombre, const std::string& valor) {
+    std::map<std::string, std::string> lista;
+    for (const auto& entrada : Entradas(entradas))
+        lista[(*entrada)["Name"]] = (*entrada)["Value"].Texto();
+    lista[nombre] = valor;
+    std::string texto;
+    for (const auto& [abreviatura, expansion] : lista) {
+        if (!expansion.empty()) texto += abreviatura + "\t" + expansion + "\n";
+    }
+    const std::string ruta = ArchivoDeAutocorreccion(entradas);
+    entradas.anfitrion().archivos.AseguraCarpeta(CarpetaDe(ruta));
+    entradas.anfitrion().archivos.Escribe(ruta, texto);
+}
+
+void DefineAutocorreccion(Modelo& modelo) {
+    modelo["Application"].Hijo("AutoCorrect", "AutoCorrect");
+    modelo["AutoCorrect"].Hijo("Entries", "AutoCorrectEntries");
+    modelo["AutoCorrectEntries"]
+        .ColeccionDe("AutoCorrectEntry", ElementoInexistente(), Entradas)
+        .Orden("Add", {"Name", "Value"}, [](Nodo& entradas, const Llamada& llamada) {
+            PonEntrada(entradas, llamada["Name"], llamada["Value"]);
+        });
+    modelo["AutoCorrectEntry"]
+        .Constantes({{"Name", ""}, {"Value", ""}})
+        .Orden("Apply", {"Range"},
+               [](Nodo& entrada, const Llamada& llamada) {
+                   Edita(RangoDe(llamada["Range"]), entrada["Value"]);
+               })
+        .Orden("Delete", {}, [](Nodo& entrada, const Llamada&) {
+            PonEntrada(entrada.Padre(), entrada["Name"], "");
+        });
+}
+
+}  // namespace
+
+void DefineOpciones(Modelo& modelo) {
+    modelo["Application"]
+        .Constantes({{"Name", "Microsoft Word"}})
+        .Propiedades(
+            {{"DefaultSaveFormat", ""}, {"DisplayRecentFiles", true}, {"DisplayAlerts", -1}})
+        .Hijo("Options", "Options")
+        .Metodo(
+            "CentimetersToPoints", {"Centimeters"},
+            [](Nodo&, const Llamada& llamada) {
+                return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);
+            })
+        .Metodo("PointsToCentimeters", {"Points"}, [](Nodo&, const Llamada& llamada) {
+            return static_cast<float>(llamada["Points"].Numero() / kPuntosPorCentimetro);
+        });
+    DefineOpcionesEn(modelo["Application"], kClaveDeUsuario,
+                     {{"UserName", "Usuario"}, {"UserInitials", "U"}});
+    DefineOpcionesEn(modelo["Options"], kClaveDeOpciones, {{"ShowReadabilityStatistics", false}});
+    DefineOpcionesEn(
+        modelo["View"], kClaveDeOpciones,
+        {{"RevisionsBalloonShowConnectingLines", true}, {"RevisionsBalloonSide", wdRightMargin}});
+    modelo["Options"].Metodo(
+        "DefaultFilePath", {"Path"},
+        [](Nodo& nodo, const Llamada& llamada) {
+            return LeeOpcion(nodo, kClaveDeOpciones, CarpetaPredeterminada(nodo, llamada));
+        },
+        [](Nodo& nodo, const Llamada& llamada, const Valor& ruta) {
+            GuardaOpcion(nodo, kClaveDeOpciones, CarpetaPredeterminada(nodo, llamada), ruta);
+        });
+    DefineAutocorreccion(modelo);
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,295 @@
+#include "tests/office/word/rangos.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/texto.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/unidades.h"
+#include "tests/office/word/ventanas.h"
+
+namespace velmora::office::word {
+namespace {
+
+bool EsSeleccion(Nodo& objeto) { return objeto.clase().nombre == "Selection"; }
+
+// An insertion point reads as the character that follows it.
+Rango ConAlgo(const Rango& rango) {
+    return rango.Entre(rango.inicio, std::max(rango.fin, rango.inicio + 1));
+}
+
+Valor LeeTexto(Nodo& objeto) {
+    const Rango rango = RangoDe(objeto);
+    return TextoDe(EsSeleccion(objeto) ? ConAlgo(rango) : rango);
+}
+
+// Typing over a cell leaves its mark.
+Rango Editable(Nodo& objeto) {
+    const Rango rango = RangoDe(objeto);
+    const Nodos celdas = AnclasEn(rango, "Cell");
+    const bool esCelda = celdas.size() == 1 && LugarDe(*celdas[0]).fin == rango.fin;
+    return esCelda && !rango.Vacio() ? rango.SinMarca() : rango;
+}
+
+void EscribeTexto(Nodo& objeto, const Valor& texto) {
+    Redefine(objeto, Edita(Editable(objeto), texto));
+}
+
+void Teclea(Nodo& seleccion, const std::string& texto) {
+    const Rango nuevo = Edita(Editable(seleccion), texto);
+    Redefine(seleccion, nuevo.En(nuevo.fin));
+}
+
+void InsertaAntes(Nodo& objeto, const std::string& texto) {
+    const Rango rango = RangoDe(objeto);
+    Edita(rango.En(rango.inicio), texto);
+    Redefine(objeto, rango.Entre(rango.inicio, rango.fin + Largo(texto)));
+}
+
+void InsertaDespues(Nodo& objeto, const std::string& texto) {
+    const Rango rango = RangoDe(objeto);
+    Edita(rango.En(Editable(objeto).fin), texto);
+    Redefine(objeto, rango.Entre(rango.inicio, rango.fin + Largo(texto)));
+}
+
+void Borra(Nodo& objeto, const Llamada& llamada) {
+    Rango rango = RangoDe(objeto);
+    if (rango.Vacio()) {
+        rango.fin = Avanza(rango, llamada.O("Unit", wdCharacter), llamada.O("Count", 1));
+        if (rango.fin < rango.inicio) std::swap(rango.inicio, rango.fin);
+    } else {
+        rango = Editable(objeto);
+    }
+    Redefine(objeto, Edita(rango, ""));
+}
+
+Nodo& Portapapeles(Nodo& objeto) { return HistoriaDe(objeto.App(), "_portapapeles"); }
+
+void Copia(Nodo& objeto, const Llamada&) {
+    const Rango rango = Editable(objeto);
+    if (rango.Vacio()) throw Error(4605, "No hay texto seleccionado.");
+    objeto.App().Olvida("_portapapeles");
+    Trasplanta(rango, Todo(Portapapeles(objeto)));
+}
+
+void Corta(Nodo& objeto, const Llamada& llamada) {
+    Copia(objeto, llamada);
+    Borra(objeto, llamada);
+}
+
+void Pega(Nodo& objeto, const Llamada&) {
+    const Rango copiado = Todo(Portapapeles(objeto)).SinMarca();
+    if (copiado.Vacio()) throw Error(4605, "El Portapapeles está vacío o no es válido.");
+    const Rango nuevo = Trasplanta(copiado, Editable(objeto));
+    Redefine(objeto, EsSeleccion(objeto) ? nuevo.En(nuevo.fin) : nuevo);
+}
+
+void Contrae(Nodo& objeto, const Llamada& llamada) {
+    const Rango rango = RangoDe(objeto);
+    const bool alFinal = llamada.O("Direction", wdCollapseStart) == wdCollapseEnd;
+    Redefine(objeto, rango.En(alFinal ? rango.fin : rango.inicio));
+}
+
+Rango Acotado(Nodo& historia, int inicio, int fin) {
+    if (inicio < 0 || fin < inicio || inicio > Todo(historia).fin) {
+        throw Error(4608, "Valor fuera del intervalo.");
+    }
+    return {&historia, inicio, std::min(fin, Todo(historia).fin)};
+}
+
+Valor RangeDelDocumento(Nodo& documento, const Llamada& llamada) {
+    Nodo& cuerpo = CuerpoDe(documento);
+    return NuevoRange(Acotado(cuerpo, llamada.O("Start", 0), llamada.O("End", Todo(cuerpo).fin)));
+}
+
+// Words and Characters: ranges that are only made when asked for.
+void DefineTrozos(Modelo& modelo, const std::string& coleccion, int unidad) {
+    const auto cortes = [unidad](Nodo& trozos) {
+        return CortesEn(ConAlgo(RangoDe(trozos.Padre())), unidad);
+    };
+    DefineVista(modelo, {"Document", "Range", "Selection"}, coleccion, coleccion);
+    modelo[coleccion]
+        .Calculada("Count", [cortes](Nodo& trozos) { return Valor(cortes(trozos).size() - 1); })
+        .Metodo("Item", {"Index"},
+                [cortes](Nodo& trozos, const Llamada& llamada) {
+                    const std::vector<int> limites = cortes(trozos);
+                    const int i = llamada["Index"];
+                    if (i < 1 || i >= std::ssize(limites)) throw ElementoInexistente();
+                    return NuevoRange(RangoDe(trozos.Padre()).Entre(limites[i - 1], limites[i]));
+                })
+        .Predeterminado("Item");
+}
+
+void DefineLimites(Clase& clase) {
+    clase
+        .Calculada(
+            "Start", [](Nodo& objeto) { return Valor(RangoDe(objeto).inicio); },
+            [](Nodo& objeto, const Valor& inicio) {
+                const Rango rango = RangoDe(objeto);
+                const int fin = std::max(rango.fin, inicio.Entero());
+                Redefine(objeto, Acotado(*rango.historia, inicio, fin));
+            })
+        .Calculada(
+            "End", [](Nodo& objeto) { return Valor(RangoDe(objeto).fin); },
+            [](Nodo& objeto, const Valor& fin) {
+                const Rango rango = RangoDe(objeto);
+                const int inicio = std::min(rango.inicio, fin.Entero());
+                Redefine(objeto, Acotado(*rango.historia, inicio, fin));
+            })
+        .Orden("SetRange", {"Start", "End"},
+               [](Nodo& objeto, const Llamada& llamada) {
+                   Nodo& historia = *RangoDe(objeto).historia;
+                   Redefine(objeto, Acotado(historia, llamada["Start"], llamada["End"]));
+               })
+        .Orden("Collapse", {"Direction"}, Contrae)
+        .Orden(
+            "WholeStory", {},
+            [](Nodo& objeto, const Llamada&) { Redefine(objeto, Todo(*RangoDe(objeto).historia)); })
+        .Orden("Select", {}, [](Nodo& objeto, const Llamada&) { Selecciona(RangoDe(objeto)); });
+}
+
+void DefineEdicion(Clase& clase) {
+    clase.Calculada("Text", LeeTexto, EscribeTexto)
+        .Predeterminado("Text")
+        .Calculada(
+            "FormattedText", [](Nodo& objeto) { return NuevoRange(RangoDe(objeto)); },
+            [](Nodo& objeto, const Valor& origen) {
+                Redefine(objeto, Trasplanta(RangoDe(origen), Editable(objeto)));
+            })
+        .Orden("InsertBefore", {"Text"},
+               [](Nodo& objeto, const Llamada& llamada) { InsertaAntes(objeto, llamada["Text"]); })
+        .Orden(
+            "InsertAfter", {"Text"},
+            [](Nodo& objeto, const Llamada& llamada) { InsertaDespues(objeto, llamada["Text"]); })
+        .Orden("InsertParagraphBefore", {},
+               [](Nodo& objeto, const Llamada&) { InsertaAntes(objeto, "\r"); })
+        .Orden("InsertParagraphAfter", {},
+               [](Nodo& objeto, const Llamada&) { InsertaDespues(objeto, "\r"); })
+        .Orden("Delete", {"Unit", "Count"}, Borra)
+        .Orden("Copy", {}, Copia)
+        .Orden("Cut", {}, Corta)
+        .Orden("Paste", {}, Pega);
+}
+
+Valor Extremo(Nodo& coleccion, bool ultimo) {
+    const Matriz elementos = coleccion.Elementos();
+    if (elementos.empty()) throw ElementoInexistente();
+    return ultimo ? elementos.back() : elementos.front();
+}
+
+}  // namespace
+
+Error ElementoInexistente() {
+    return Error(kElementoInexistente, "El elemento del conjunto solicitado no existe.");
+}
+
+Rango RangoDe(Nodo& objeto) {
+    if (EsSeleccion(objeto)) return CursorDe(HistoriaActiva(objeto));
+    return objeto.clase().nombre == "Range" ? LugarDe(objeto) : RangoDe(objeto.Ref()("Range"));
+}
+
+Rango RangoDe(const Valor& objeto) { return RangoDe(NodoDe(objeto)); }
+
+Valor NuevoRange(const Rango& rango) {
+    const auto range = rango.historia->Vista("Range");
+    Coloca(*range, rango);
+    return range->Ref();
+}
+
+void Redefine(Nodo& objeto, const Rango& rango) {
+    if (!EsSeleccion(objeto)) return Coloca(objeto, rango);
+    // The insertion point cannot stand behind the last mark.
+    const int ultima = Todo(*rango.historia).fin - 1;
+    PonCursor(rango.inicio > ultima ? rango.En(ultima) : rango);
+    objeto["StartIsActive"] = false;
+    objeto.Olvida("_forma");
+}
+
+void Selecciona(const Rango& rango) {
+    Muestra(*rango.historia);
+    Redefine(SeleccionDe(*rango.historia), rango);
+}
+
+Rango Edita(const Rango& rango, const std::string& texto) {
+    const Rango nuevo = Sustituye(rango, texto);
+    Nodo& documento = rango.historia->Ancestro("Document");
+    documento["Saved"] = false;
+    if (documento["TrackRevisions"].Logico()) {
+        Ancla(nuevo, "Revision")["Type"] = nuevo.Vacio() ? wdRevisionDelete : wdRevisionInsert;
+    }
+    return nuevo;
+}
+
+Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase) {
+    modelo[clase]
+        .Calculada("Range", [](Nodo& ancla) { return NuevoRange(LugarDe(ancla)); })
+        .Orden("Select", {}, [](Nodo& ancla, const Llamada&) { Selecciona(LugarDe(ancla)); });
+    DefineVista(modelo, {"Document", "Range", "Selection"}, coleccion, coleccion);
+    return modelo[coleccion].ColeccionDe(clase, ElementoInexistente(), [clase](Nodo& vista) {
+        Nodo& dueno = vista.Padre();
+        return dueno.clase().nombre == "Document" ? AnclasDe(CuerpoDe(dueno), clase)
+                                                  : AnclasEn(RangoDe(dueno), clase);
+    });
+}
+
+void DefineVista(Modelo& modelo, const Nombres& duenos, const std::string& miembro,
+                 const std::string& clase) {
+    for (const std::string& dueno : duenos) {
+        modelo[dueno].Calculada(miembro,
+                                [clase](Nodo& nodo) { return Valor(nodo.Vista(clase)->Ref()); });
+    }
+}
+
+Valor Mezclados(const Matriz& objetos) {
+    if (objetos.empty()) throw ElementoInexistente();
+    if (objetos.size() == 1) return objetos[0];
+    std::vector<Objeto> todos;
+    for (const Valor& objeto : objetos) todos.push_back(objeto.ComoObjeto());
+    return Conjunto(std::move(todos),
+                    [](const std::string&, const Valor& primero) { return Indefinido(primero); });
+}
+
+Valor Indefinido(const Valor& muestra) {
+    if (muestra.Es<std::string>()) return "";
+    return muestra.Es<float>() ? Valor(static_cast<float>(wdUndefined)) : Valor(wdUndefined);
+}
+
+float EnTwips(double puntos) { return static_cast<float>(std::round(puntos * 20) / 20); }
+
+Clase& DefineMedidas(Clase& clase, std::initializer_list<Inicial> medidas) {
+    clase.Propiedades(medidas);
+    for (const Inicial& medida : medidas) {
+        const std::string nombre = medida.nombre;
+        clase.Calculada(
+            nombre, [nombre](Nodo& nodo) { return nodo[nombre]; },
+            [nombre](Nodo& nodo, const Valor& valor) { nodo[nombre] = EnTwips(valor); });
+    }
+    return clase;
+}
+
+void DefineRangos(Modelo& modelo) {
+    for (const char* clase : kClasesDeRango) {
+        DefineLimites(modelo[clase]);
+        DefineEdicion(modelo[clase]);
+    }
+    DefineTrozos(modelo, "Words", wdWord);
+    DefineTrozos(modelo, "Characters", wdCharacter);
+    DefineColeccion(modelo, "Paragraphs", "Paragraph")
+        .Calculada("First", [](Nodo& parrafos) { return Extremo(parrafos, false); })
+        .Calculada("Last", [](Nodo& parrafos) { return Extremo(parrafos, true); });
+
+    modelo["Application"].Hijo("_portapapeles", "Historia");
+    modelo["Document"]
+        .Metodo("Range", {"Start", "End"}, RangeDelDocumento)
+        .Calculada("Content",
+                   [](Nodo& documento) { return NuevoRange(Todo(CuerpoDe(documento))); });
+    modelo["Selection"]
+        .Propiedades({{"StartIsActive", false}})
+        .Calculada("Range", [](Nodo& seleccion) { return NuevoRange(RangoDe(seleccion)); })
+        .Orden("TypeText", {"Text"},
+               [](Nodo& seleccion, const Llamada& llamada) { Teclea(seleccion, llamada["Text"]); })
+        .Orden("TypeParagraph", {},
+               [](Nodo& seleccion, const Llamada&) { Teclea(seleccion, "\r"); });
+}
+
+}  // namespace velmora::office::word

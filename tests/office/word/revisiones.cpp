@@ -1,0 +1,47 @@
+// Tracked changes, and the protection that forces or forbids them. Text that is deleted while
+// changes are tracked leaves an empty revision behind.
+#include "tests/office/word/areas.h"
+#include "tests/office/word/rangos.h"
+
+namespace velmora::office::word {
+namespace {
+
+void Protege(Nodo& documento, const Llamada& llamada) {
+    if (documento["ProtectionType"] != wdNoProtection) {
+        throw Error(4605, "El documento ya está protegido.");
+    }
+    documento.Guarda("ProtectionType", llamada["Type"]);
+    documento["_clave"] = llamada.O("Password", "").Texto();
+    if (llamada["Type"] == wdAllowOnlyRevisions) documento["TrackRevisions"] = true;
+}
+
+// Where there is no password, any will do.
+void Desprotege(Nodo& documento, const Llamada& llamada) {
+    if (documento["ProtectionType"] == wdNoProtection) {
+        throw Error(4605, "El documento no está protegido.");
+    }
+    if (documento["_clave"] != "" && documento["_clave"] != llamada.O("Password", "").Texto()) {
+        throw Error(kContrasenaIncorrecta, "La contraseña no es correcta.");
+    }
+    documento["ProtectionType"] = wdNoProtection;
+}
+
+void AceptaTodas(Nodo& revisiones, const Llamada&) {
+    for (const Valor& revision : revisiones.Elementos()) revision("Accept");
+}
+
+}  // namespace
+
+void DefineRevisiones(Modelo& modelo) {
+    DefineAncla(modelo, "Revision", Agarre::Objeto)
+        .Constantes({{"Type", wdRevisionInsert}, {"FormatDescription", ""}})
+        .Orden("Accept", {}, [](Nodo& revision, const Llamada&) { revision.Retira(); });
+    DefineColeccion(modelo, "Revisions", "Revision").Orden("AcceptAll", {}, AceptaTodas);
+    modelo["Document"]
+        .Propiedades({{"TrackRevisions", false}})
+        .Constantes({{"ProtectionType", wdNoProtection}})
+        .Orden("Protect", {"Type", "NoReset", "Password"}, Protege)
+        .Orden("Unprotect", {"Password"}, Desprotege);
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,240 @@
+#include "tests/office/word/tablas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/texto.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/rangos.h"
+
+namespace velmora::office::word {
+namespace {
+
+// A new table sticks out of the margins by its cells' padding.
+constexpr double kRelleno = 5.4;
+
+Nodos FilasDe(Nodo& tabla) { return AnclasEn(LugarDe(tabla), "Row"); }
+Nodo& FilaDe(Nodo& celda) { return *AnclasEn(LugarDe(celda), "Row").front(); }
+
+int PosicionEn(const Nodos& nodos, Nodo& nodo) {
+    return static_cast<int>(std::ranges::find(nodos, nodo.shared_from_this()) - nodos.begin()) + 1;
+}
+
+Nodo& Elemento(const Nodos& nodos, int posicion) {
+    if (posicion < 1 || posicion > std::ssize(nodos)) throw ElementoInexistente();
+    return *nodos[posicion - 1];
+}
+
+Valor ColumnaDe(Nodo& celda) { return PosicionEn(CeldasDe(FilaDe(celda)), celda); }
+Valor NumeroDeFila(Nodo& fila) { return PosicionEn(FilasDe(TablaEn(LugarDe(fila))), fila); }
+
+// Returns where the row ends.
+int FormaFila(const Rango& punto, const Nombres& celdas, const std::vector<float>& anchos) {
+    int fin = punto.inicio;
+    for (size_t i = 0; i < celdas.size(); ++i) {
+        const int inicio = std::exchange(fin, fin + Largo(celdas[i]) + 1);
+        Ancla(punto.Entre(inicio, fin), "Cell")["Width"] = anchos[i];
+    }
+    Ancla(punto.Entre(punto.inicio, fin + 1), "Row");
+    return fin + 1;
+}
+
+Valor AgregaTabla(Nodo&, const Llamada& llamada) {
+    Rango lugar = RangoDe(llamada["Range"]);
+    if (LugarDe(ParrafoEn(lugar)).inicio != lugar.inicio) lugar = lugar.En(Edita(lugar, "\r").fin);
+    const Filas filas(llamada["NumRows"].Entero(), Nombres(llamada["NumColumns"].Entero()));
+    Nodo& tabla = FormaTabla(Edita(lugar, TextoDeTabla(filas)), filas);
+    tabla["AllowAutoFit"] = llamada.O("AutoFitBehavior", wdAutoFitFixed) != wdAutoFitFixed;
+    tabla.Ref()("Borders").Pon("Enable", true);
+    PonCursor(lugar.En(lugar.inicio));
+    return tabla.Ref();
+}
+
+// An empty row like `modelo`, at one of its ends.
+Nodo& InsertaFila(Nodo& modelo, bool debajo) {
+    Nodo& tabla = TablaEn(LugarDe(modelo));
+    const Rango punto = LugarDe(modelo).En(debajo ? LugarDe(modelo).fin : LugarDe(modelo).inicio);
+    std::vector<float> anchos;
+    for (const auto& celda : CeldasDe(modelo)) anchos.push_back((*celda)["Width"].Como<float>());
+    const Nombres celdas(anchos.size());
+    const Rango nueva = Edita(punto, TextoDeTabla({celdas}));
+    for (const char* clase : {"Cell", "Row"}) {
+        for (const auto& siguiente : AnclasEn(nueva, clase)) {
+            Coloca(*siguiente, nueva.Entre(nueva.fin, LugarDe(*siguiente).fin));
+        }
+    }
+    FormaFila(punto, celdas, anchos);
+    const Rango lugar = LugarDe(tabla);
+    Coloca(tabla, lugar.Entre(lugar.inicio, std::max(lugar.fin, nueva.fin)));
+    return *AnclasEn(nueva, "Row").front();
+}
+
+Valor AgregaFila(Nodo& filas, const Llamada& llamada) {
+    if (llamada.Tiene("BeforeRow")) return InsertaFila(NodoDe(llamada["BeforeRow"]), false).Ref();
+    return InsertaFila(*FilasDe(TablaEn(RangoDe(filas.Padre()))).back(), true).Ref();
+}
+
+void BorraFila(Nodo& fila, const Llamada&) {
+    Nodo& tabla = TablaEn(LugarDe(fila));
+    const Rango lugar = LugarDe(fila);
+    const Rango todo = LugarDe(tabla);
+    // The table must not go with its last mark while it has other rows.
+    if (lugar.fin == todo.fin && lugar.inicio > todo.inicio) {
+        Coloca(tabla, todo.Entre(todo.inicio, lugar.inicio));
+    }
+    Edita(lugar, "");
+}
+
+// Joins cells of one row into the last of them; each one's text becomes a paragraph.
+void Combina(const Nodos& celdas) {
+    if (celdas.size() < 2 || &FilaDe(*celdas.front()) != &FilaDe(*celdas.back())) {
+        throw Error(4605, "Este comando no está disponible.");
+    }
+    const int inicio = LugarDe(*celdas.front()).inicio;
+    Nodo& ultima = *celdas.back();
+    for (size_t i = celdas.size() - 1; i-- > 0;) {
+        const Rango celda = LugarDe(*celdas[i]);
+        const bool separa = celda.fin - celda.inicio > 1 && LugarDe(ultima).fin - celda.fin > 1;
+        ultima["Width"] = EnTwips(ultima["Width"].Numero() + (*celdas[i])["Width"].Numero());
+        Sustituye(celda.Entre(celda.fin - 1, celda.fin), separa ? "\r" : "");
+    }
+    Coloca(ultima, LugarDe(ultima).Entre(inicio, LugarDe(ultima).fin));
+}
+
+void CombinaCon(Nodo& celda, const Llamada& llamada) {
+    const Rango lugar = LugarDe(celda);
+    Combina(AnclasEn(lugar.Entre(lugar.inicio, RangoDe(llamada["MergeTo"]).fin), "Cell"));
+}
+
+// Columns are views that know their number.
+Nodos Columnas(Nodo& columnas) {
+    const Rango rango = RangoDe(columnas.Padre());
+    int primera = wdUndefined, ultima = 0;
+    for (const auto& celda : AnclasEn(rango, "Cell")) {
+        const int numero = ColumnaDe(*celda);
+        primera = std::min(primera, numero);
+        ultima = std::max(ultima, numero);
+    }
+    Nodos vistas;
+    for (int numero = primera; numero <= ultima; ++numero) {
+        vistas.push_back(TablaEn(rango).Vista("Column"));
+        (*vistas.back())["Index"] = numero;
+    }
+    return vistas;
+}
+
+Valor CeldasDeColumna(Nodo& columna) {
+    Matriz celdas;
+    for (const auto& fila : FilasDe(columna.Padre())) {
+        const Nodos todas = CeldasDe(*fila);
+        if (columna["Index"] > std::ssize(todas)) {
+            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
+        }
+        celdas.push_back(Elemento(todas, columna["Index"]).Ref());
+    }
+    return Mezclados(celdas);
+}
+
+void Distribuye(Nodo& columnas, const Llamada&) {
+    const Matriz todas = columnas.Elementos();
+    double total = 0;
+    for (const Valor& columna : todas) total += columna("Width").Numero();
+    Mezclados(todas).Pon("Width", total / todas.size());
+}
+
+void PonAlto(Nodo& fila, const Valor& alto) {
+    fila["Height"] = EnTwips(alto);
+    if (fila["HeightRule"] == wdRowHeightAuto) fila["HeightRule"] = wdRowHeightAtLeast;
+}
+
+Valor Todos(Nodo& coleccion) { return Mezclados(coleccion.Elementos()); }
+void BorraTabla(Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); }
+
+void DefineFilas(Modelo& modelo) {
+    DefineAncla(modelo, "Row", Agarre::Marca)
+        .Propiedades({{"Height", static_cast<float>(wdUndefined)}, {"HeightRule", wdRowHeightAuto}})
+        .Calculada(
+            "Height", [](Nodo& fila) { return fila["Height"]; }, PonAlto)
+        .Calculada("Index", NumeroDeFila)
+        .Orden("Delete", {}, BorraFila);
+    DefineColeccion(modelo, "Rows", "Row")
+        .Delega({"Height", "HeightRule"}, Todos)
+        .Metodo("Add", {"BeforeRow"}, AgregaFila);
+    DefineVista(modelo, {"Table"}, "Rows", "Rows");
+}
+
+void DefineCeldas(Modelo& modelo) {
+    DefineMedidas(DefineAncla(modelo, "Cell", Agarre::Marca), {{"Width", 0.0f}})
+        .Calculada(
+            "PreferredWidth", [](Nodo& celda) { return celda["Width"]; },
+            [](Nodo& celda, const Valor& ancho) { celda["Width"] = EnTwips(ancho); })
+        .Calculada("ColumnIndex", ColumnaDe)
+        .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
+        .Orden("Merge", {"MergeTo"}, CombinaCon);
+    DefineColeccion(modelo, "Cells", "Cell").Orden("Merge", {}, [](Nodo& celdas, const Llamada&) {
+        Combina(AnclasEn(RangoDe(celdas.Padre()), "Cell"));
+    });
+    DefineVista(modelo, {"Row"}, "Cells", "Cells");
+
+    DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
+    modelo["Columns"]
+        .ColeccionDe("Column", ElementoInexistente(), Columnas)
+        .Delega({"Width", "PreferredWidth"}, Todos)
+        .Orden("DistributeWidth", {}, Distribuye);
+    modelo["Column"]
+        .Constantes({{"Index", 0}})
+        .Delega({"Width", "PreferredWidth"}, CeldasDeColumna);
+}
+
+}  // namespace
+
+std::string TextoDeTabla(const Filas& filas) {
+    std::string texto;
+    for (const Nombres& celdas : filas) {
+        texto += Une(celdas, kMarcaDeCelda) + kMarcaDeCelda + kMarcaDeCelda;
+    }
+    return texto;
+}
+
+Nodo& FormaTabla(const Rango& texto, const Filas& filas) {
+    Nodo& pagina = SeccionEn(texto).Hijo("PageSetup");
+    const double ancho = pagina["PageWidth"].Numero() - pagina["LeftMargin"].Numero() -
+                         pagina["RightMargin"].Numero() + 2 * kRelleno;
+    int posicion = texto.inicio;
+    for (const Nombres& celdas : filas) {
+        const std::vector<float> anchos(celdas.size(), EnTwips(ancho / celdas.size()));
+        posicion = FormaFila(texto.En(posicion), celdas, anchos);
+    }
+    NuevoRange(texto)("ParagraphFormat").Pon("SpaceAfter", 0);
+    return Ancla(texto, "Table");
+}
+
+Nodo& TablaEn(const Rango& rango) { return Elemento(AnclasEn(rango, "Table"), 1); }
+
+Nodos CeldasDe(Nodo& fila) { return AnclasEn(LugarDe(fila), "Cell"); }
+
+Nodo& CeldaDe(Nodo& tabla, int fila, int columna) {
+    return Elemento(CeldasDe(Elemento(FilasDe(tabla), fila)), columna);
+}
+
+std::optional<double> NumeroDeCelda(const std::string& texto) {
+    return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
+}
+
+void DefineTablas(Modelo& modelo) {
+    DefineAncla(modelo, "Table", Agarre::Marca)
+        .Propiedades({{"Style", "Tabla con cuadrícula"}, {"AllowAutoFit", true}})
+        .Metodo("Cell", {"Row", "Column"},
+                [](Nodo& tabla, const Llamada& llamada) {
+                    return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
+                })
+        .Orden("Delete", {}, BorraTabla);
+    DefineColeccion(modelo, "Tables", "Table")
+        .Metodo("Add",
+                {"Range", "NumRows", "NumColumns", "DefaultTableBehavior", "AutoFitBehavior"},
+                AgregaTabla);
+    DefineFilas(modelo);
+    DefineCeldas(modelo);
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,141 @@
+#include "tests/office/word/ventanas.h"
+
+#include <algorithm>
+
+#include "platform/texto.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/documentos.h"
+#include "tests/office/word/rangos.h"
+#include "tests/office/word/unidades.h"
+
+namespace velmora::office::word {
+namespace {
+
+constexpr int kPanelesDeTareas = 18;
+
+Nodo& VentanaDe(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("ActiveWindow"); }
+Nodo& VistaDe(Nodo& nodo) { return VentanaDe(nodo).Hijo("View"); }
+Valor VentanaActiva(Nodo& nodo) { return VentanaDe(DocumentoActivo(nodo)).Ref(); }
+
+// In the order of their captions, not of their opening.
+Nodos Ventanas(Nodo& coleccion) {
+    Nodos documentos = coleccion.App().Hijo("Documents").elementos;
+    std::ranges::sort(documentos, {},
+                      [](const auto& documento) { return Mayusculas((*documento)["Name"]); });
+    Nodos ventanas;
+    for (const auto& documento : documentos) {
+        ventanas.push_back(VentanaDe(*documento).shared_from_this());
+    }
+    return ventanas;
+}
+
+void Busca(Nodo& vista, const Valor& destino) {
+    if (destino != wdSeekMainDocument && vista["Type"] != wdPrintView) {
+        throw Error(5894, "Sólo está disponible en la vista Diseño de impresión.");
+    }
+    vista.Guarda("SeekView", destino);
+    if (destino != wdSeekMainDocument) PonCursor(Todo(HistoriaActiva(vista)).En(0));
+}
+
+void VePie(Nodo& nodo, const Llamada&) {
+    Nodo& vista = VistaDe(DocumentoActivo(nodo));
+    vista["Type"] = wdPrintView;
+    Busca(vista, wdSeekCurrentPageFooter);
+}
+
+// The panes are numbered from 0.
+Valor PanelDeTareas(Nodo& paneles, const Llamada& llamada) {
+    const int indice = llamada["Index"];
+    if (indice < 0 || indice >= kPanelesDeTareas) throw ElementoInexistente();
+    while (std::ssize(paneles.elementos) <= indice) paneles.Agrega();
+    return paneles.elementos[indice]->Ref();
+}
+
+Valor TextoEnPantalla(Nodo& candidato) {
+    if (candidato.App().Hijo("Documents").elementos.empty()) return "";
+    const Rango cuerpo = Todo(CuerpoDe(DocumentoActivo(candidato)));
+    std::string texto = DeCaracteres(CaracteresDe(cuerpo));
+    // Every cell mark is one byte, so those that end a row can be told by counting.
+    size_t marca = 0;
+    for (const auto& fila : AnclasDe(*cuerpo.historia, "Row")) {
+        for (size_t i = AnclasEn(LugarDe(*fila), "Cell").size(); i > 0; --i) {
+            texto[marca = texto.find('\a', marca)] = '\t';
+        }
+        texto[marca = texto.find('\a', marca)] = '\n';
+    }
+    std::ranges::replace_if(
+        texto, [](char c) { return c == '\r' || c == '\f' || c == '\v'; }, '\n');
+    return Reemplaza(Reemplaza(texto, "\t\n", "\n"), kMarcaDeObjeto, "[objeto]");
+}
+
+void DefineVistas(Modelo& modelo) {
+    modelo["View"]
+        .Propiedades({{"Type", wdPrintView}, {"SeekView", wdSeekMainDocument}, {"ShowAll", false}})
+        .Predeterminado("Type")
+        .Calculada(
+            "SeekView", [](Nodo& vista) { return vista["SeekView"]; }, Busca)
+        .Calculada(
+            "ReadingLayout", [](Nodo& vista) { return vista["Type"] == wdReadingView; },
+            [](Nodo& vista, const Valor& activa) {
+                vista["Type"] = activa.Logico() ? wdReadingView : wdPrintView;
+            })
+        .Hijo("Zoom", "Zoom");
+    modelo["Zoom"].Propiedades({{"Percentage", 100}});
+    modelo["Application"].Hijo("WordBasic", "WordBasic").Hijo("TaskPanes", "TaskPanes");
+    modelo["WordBasic"].Orden("ViewFooterOnly", {}, VePie);
+    modelo["TaskPanes"]
+        .ColeccionDe("TaskPane")
+        .Constantes({{"Count", kPanelesDeTareas}})
+        .Metodo("Item", {"Index"}, PanelDeTareas);
+    modelo["TaskPane"].Propiedades({{"Visible", false}});
+}
+
+}  // namespace
+
+Nodo& SeleccionDe(Nodo& nodo) { return VentanaDe(nodo).Hijo("Selection"); }
+
+Nodo& HistoriaActiva(Nodo& nodo) {
+    const int destino = VistaDe(nodo)["SeekView"];
+    if (destino == wdSeekMainDocument) return CuerpoDe(nodo);
+    return HistoriaDe(nodo.Ancestro("Document"),
+                      destino == wdSeekCurrentPageHeader ? kEncabezado : kPie);
+}
+
+void Muestra(Nodo& historia) {
+    Activa(historia.Ancestro("Document"));
+    for (const int destino :
+         {wdSeekCurrentPageHeader, wdSeekCurrentPageFooter, wdSeekMainDocument}) {
+        VistaDe(historia)["SeekView"] = destino;
+        if (&HistoriaActiva(historia) == &historia) return;
+    }
+}
+
+void DefineVentanas(Modelo& modelo) {
+    const auto documento = [](Nodo& nodo) { return nodo.Ancestro("Document").Ref(); };
+    modelo["Application"]
+        .Calculada("ActiveWindow", VentanaActiva)
+        .Delega({"Selection"}, VentanaActiva)
+        .Hijo("Windows", "Windows");
+    modelo["Windows"].ColeccionDe("Window", ElementoInexistente(), Ventanas);
+    modelo["Document"].Hijo("ActiveWindow", "Window");
+    modelo["Window"]
+        .Propiedades({{"DocumentMap", false}})
+        .Calculada("Document", documento)
+        .Delega({"Activate", "Close"}, documento)
+        .Hijo("Selection", "Selection")
+        .Hijo("View", "View")
+        .Hijo("ActivePane", "Pane")
+        .Hijo("Panes", "Panes");
+    modelo["Panes"].ColeccionDe("Pane", ElementoInexistente(), [](Nodo& paneles) {
+        return Nodos{paneles.Padre().Hijo("ActivePane").shared_from_this()};
+    });
+    modelo["Pane"]
+        .Propiedades({{"VerticalPercentScrolled", 0}})
+        .Delega({"View", "Selection", "Document"}, [](Nodo& panel) { return panel.Padre().Ref(); })
+        .Hijo("Pages", "Pages");
+    modelo["Pages"].Calculada("Count", PaginasDe);
+    modelo["Candidato"].Calculada("Vista", TextoEnPantalla);
+    DefineVistas(modelo);
+}
+
+}  // namespace velmora::office::word
