@@ -31,6 +31,7 @@ PREFIJOS = RAIZ / "build/wine"
 CARPETA = "Exámenes de Año Nuevo"
 AJUSTES = r"HKEY_CURRENT_USER\Software\Policies\Velmora Evolución"
 POLITICAS = r"HKEY_CURRENT_USER\Software\Policies\Microsoft\Office"
+CARPETAS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders"
 PLAZO = 90  # Seconds; only a failure waits that long.
 
 CAJA = "#32770"  # The class of a message box.
@@ -252,11 +253,15 @@ class Entorno:
     def espera_cierre(self, ventana):
         espera(lambda: not self.visible(ventana), f"{ventana} to go")
 
+    def ojea(self, ventana, control=""):
+        """Its text now, or None if it is not on the screen."""
+        return self._ordena("lee", ventana, control)
+
     def lee(self, ventana, control=""):
         return self._insiste("lee", ventana, control)
 
     def teclea(self, ventana, control, texto):
-        self._insiste("teclea", ventana, control, texto)
+        self._insiste("teclea", ventana, control, texto.replace("\n", "\r"))
 
     def pulsa(self, ventana, control):
         self._insiste("publica", ventana, control, BM_CLICK, 0)
@@ -271,7 +276,7 @@ class Entorno:
         """Waits for a message box, answers it and returns its text."""
         texto = self.lee(CAJA, "texto")
         self._insiste("publica", CAJA, "", WM_COMMAND, boton)
-        espera(lambda: self._ordena("lee", CAJA, "texto") != texto, "the message box to go")
+        espera(lambda: self.ojea(CAJA, "texto") != texto, "the message box to go")
         return texto
 
     def xdotool(self, *argumentos):

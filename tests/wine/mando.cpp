@@ -57,7 +57,8 @@ std::string Obedece(const std::vector<std::string>& campos) {
     if (orden == "lee") return "+" + Lee(ventana);
     if (orden == "mide") return "+" + Mide(ventana);
     if (orden == "teclea") {
-        SendMessageW(ventana, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Ancho(campos.at(3)).c_str()));
+        const std::wstring texto = Ancho(Reemplaza(campos.at(3), "\r", "\r\n"));
+        SendMessageW(ventana, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texto.c_str()));
     } else if (orden == "envia") {
         SendNotifyMessageW(ventana, std::stoi(campos.at(3)), std::stoi(campos.at(4)), 0);
     } else {

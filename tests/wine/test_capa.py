@@ -3,10 +3,8 @@
 import ssl
 import subprocess
 
-from tests.wine.entorno import AJUSTES, PLAZO, POLITICAS, EnWine
+from tests.wine.entorno import AJUSTES, CARPETAS, PLAZO, POLITICAS, EnWine
 from tests.wine.servidor import Averia, Servidor
-
-CARPETAS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders"
 
 
 class Capa(EnWine):

@@ -1,0 +1,121 @@
+"""Whole exams: the real programs against the stand-in in its own process, on a short draw."""
+
+import subprocess
+import unittest
+
+from tests.wine.candidato import FRANJA, OFFICE, Candidato
+from tests.wine.entorno import AJUSTES, CARPETAS, POLITICAS, WM_CLOSE, Entorno
+from tests.wine.servidor import Servidor
+
+UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 5 / (SELECT COUNT(*) FROM TDF)"
+
+
+def incisos(reactivos):
+    return sorted((r["id"], inciso + 1) for r in reactivos for inciso in range(r["incisos"]))
+
+
+class Examen(unittest.TestCase):
+    def comienza(self, programa, servidor=None):
+        self.equipo = self.enterContext(Entorno(conexion=True if servidor else None))
+        if servidor:
+            self.equipo.pon_registro(AJUSTES, {"plataforma": servidor.direccion})
+        else:
+            self.equipo.instala_sin_conexion()
+        self.candidato = Candidato(self.equipo, programa)
+        self.candidato.llega()
+        self.candidato.limita_el_sorteo(UNO_POR_CATEGORIA)
+        self.candidato.comienza()
+        self.comprueba_bloqueo(True)
+
+    def presenta(self, voucher):
+        self.candidato.presenta()
+        puntuacion = self.candidato.recoge_constancia()
+        self.comprueba_bloqueo(False)
+
+        resueltos, fallados = incisos(self.candidato.resueltos), incisos(self.candidato.fallados)
+        self.assertEqual(len(self.candidato.resueltos + self.candidato.fallados), 5)
+        filas = self.respaldo(voucher)
+        self.assertEqual(sorted(f[:2] for f in filas if f[2] == "Correcto"), resueltos, filas)
+        self.assertEqual(sorted(f[:2] for f in filas if f[2] != "Correcto"), fallados)
+        self.assertEqual(puntuacion, 1000 * len(resueltos) // len(filas))
+        self.comprueba_papeles(voucher, puntuacion)
+        self.assertEqual([e for e in self.equipo.bitacora(self.candidato.programa) if not
+                          10100 <= e[0] <= 10205], [])
+        return puntuacion
+
+    def respaldo(self, voucher):
+        """The result rows as (item, sub-item, status, message)."""
+        filas = []
+        cifrado = (self.equipo.carpeta / f"Resultados/{voucher}.TXT").read_bytes()
+        for linea in cifrado.split(b"\r\n")[:-1]:
+            campos = bytes(codigo - 1 for codigo in reversed(linea)).decode("cp1252").split(";")
+            filas.append((int(campos[1]), int(campos[3]), campos[-1], ";".join(campos[5:-3])))
+        return filas
+
+    def comprueba_bloqueo(self, puesto):
+        self.assertEqual(self.equipo.exporta_registro(POLITICAS) != "", puesto)
+        self.assertEqual(self.equipo.visible("Shell_TrayWnd"), not puesto)
+        self.assertEqual(self.equipo.visible(OFFICE[self.candidato.programa].ventana), puesto)
+        _, carpetas = self.equipo.ejecuta("reg", "query", CARPETAS)
+        self.assertEqual("Personales" in carpetas, puesto)
+
+    def comprueba_papeles(self, voucher, puntuacion):
+        historial = (self.equipo.carpeta / "Historial/Historial.txt").read_text("cp1252").split("; ")
+        self.assertEqual((historial[0], int(historial[3])), (voucher, puntuacion))
+
+        constancia = self.equipo.carpeta / f"Constancias/{voucher}.pdf"
+        subprocess.run(["qpdf", "--check", constancia], check=True, capture_output=True)
+        texto = subprocess.check_output(["pdftotext", constancia, "-"], encoding="utf-8")
+        for esperado in (
+            "Acreditación Velmora Evolución - Microsoft Office 2010",
+            "Nombre: María José Núñez Ibarra",
+            f"Puntaje: {puntuacion} de 1000",
+            "Resultado: APROBADO" if puntuacion >= 700 else "Resultado: NO APROBADO",
+            *(tema for reactivo in self.candidato.resueltos for tema in reactivo["temas"]),
+        ):
+            self.assertIn(esperado, texto)
+
+
+class Excel(Examen):
+    def test_an_exam_offline(self):
+        self.comienza("calcprobe")
+        self.presenta("VE1001")
+
+
+class ExcelEnLinea(Examen):
+    def test_the_platform_hears_of_the_start_and_then_of_the_score(self):
+        servidor = self.enterContext(Servidor())
+        self.comienza("calcprobe", servidor)
+        puntuacion = self.presenta("VE1001")
+        avisos = [(c["VID"], c["VST"], c["VR"]) for c in servidor.consultas("ActualizaVoucher.asp")]
+        self.assertEqual(avisos, [("VE1001", "1", "0"), ("VE1001", "2", str(puntuacion))])
+
+
+class Word(Examen):
+    def test_an_exam_offline(self):
+        self.comienza("textprobe")
+        self.presenta("VW1001")
+
+
+class PowerPoint(Examen):
+    def test_an_exam_offline(self):
+        self.comienza("slideprobe")
+        self.presenta("VP1001")
+
+
+class Interrumpido(Examen):
+    def test_closing_office_reopens_the_item_and_the_task_manager_ends_the_exam(self):
+        self.comienza("calcprobe")
+        primero = self.candidato.reactivo
+        self.candidato.cierra_office_y_evalua()
+        self.assertEqual(self.candidato.reactivo, primero)
+        self.candidato.resuelve()
+        self.candidato.evalua()
+
+        self.equipo.envia(FRANJA, WM_CLOSE)
+        puntuacion = self.candidato.recoge_constancia()
+        self.comprueba_bloqueo(False)
+        self.comprueba_papeles("VE1001", puntuacion)
+        filas = self.respaldo("VE1001")
+        self.assertEqual([f[:2] for f in filas if f[2] == "Correcto"], incisos([primero]))
+        self.assertEqual(len({f[0] for f in filas if "Administrador de tareas" in f[3]}), 4)
