@@ -7,47 +7,9 @@
 namespace velmora::office::word {
 namespace {
 
-constexpr char kIntegrados[] = R"toml(
-Normal = { QuickStyle = true, ParagraphFormat.SpaceAfter = 10 }
-"Normal (Web)" = { BaseStyle = "Normal", Font = { Name = "Times New Roman", Size = 12 } }
-"Párrafo de lista" = { BaseStyle = "Normal", ParagraphFormat.LeftIndent = 36 }
-"Sin espaciado" = { QuickStyle = true }
-"Encabezado" = { BaseStyle = "Normal", ParagraphFormat.SpaceAfter = 0 }
-"Pie de página" = { BaseStyle = "Normal", ParagraphFormat.SpaceAfter = 0 }
-"Hipervínculo" = { Type = 2, Font = { Color = 0xFF0000, Underline = 1 } }
-"Énfasis" = { Type = 2, Font.Italic = true }
-"Tabla normal" = { Type = 3 }
-"Tabla con cuadrícula" = { Type = 3 }
-"Tabla clásica 2" = { Type = 3 }
-"Tabla clásica 3" = { Type = 3 }
-
-["Título"]
-BaseStyle = "Normal"
-Font = { Name = "Cambria", Size = 26, Color = 0x5D3617 }
-ParagraphFormat.SpaceAfter = 15
-
-["Subtítulo"]
-BaseStyle = "Normal"
-Font = { Name = "Cambria", Size = 12, Italic = true, Color = 0xBD814F }
-
-["Título 1"]
-BaseStyle = "Normal"
-NextParagraphStyle = "Normal"
-Font = { Name = "Cambria", Size = 14, Bold = true, Color = 0x915F36 }
-ParagraphFormat = { OutlineLevel = 1, SpaceBefore = 24, SpaceAfter = 0, KeepWithNext = true }
-
-["Título 2"]
-BaseStyle = "Normal"
-NextParagraphStyle = "Normal"
-Font = { Name = "Cambria", Size = 13, Bold = true, Color = 0xBD814F }
-ParagraphFormat = { OutlineLevel = 2, SpaceBefore = 10, SpaceAfter = 0, KeepWithNext = true }
-
-["Título 3"]
-BaseStyle = "Normal"
-NextParagraphStyle = "Normal"
-Font = { Name = "Cambria", Bold = true, Color = 0xBD814F }
-ParagraphFormat = { OutlineLevel = 3, SpaceBefore = 10, SpaceAfter = 0, KeepWithNext = true }
-)toml";
+constexpr char kIntegrados[] =
+#include "estilos_de_word.inc"
+    ;
 
 Nodo& EstilosDe(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("Styles"); }
 
