@@ -26,14 +26,17 @@ Accion& RescatePendiente() {
     __builtin_unreachable();
 }
 
+LONG WINAPI AlFallarElProceso(EXCEPTION_POINTERS*) { RescataYMuere(); }
+
 DWORD WINAPI RescataEnOtroHilo(void*) { RescataYMuere(); }
 
-LONG WINAPI AlFallarElProceso(EXCEPTION_POINTERS* fallo) {
-    if (fallo->ExceptionRecord->ExceptionCode != EXCEPTION_STACK_OVERFLOW) RescataYMuere();
-    // This thread has no stack left to do it on.
-    const Manija hilo(CreateThread(nullptr, 0, RescataEnOtroHilo, nullptr, 0, nullptr));
-    WaitForSingleObject(hilo.get(), INFINITE);
-    return EXCEPTION_EXECUTE_HANDLER;
+// A thread with no stack left can neither look for a handler nor do the rescue itself.
+LONG WINAPI AlAgotarseLaPila(EXCEPTION_POINTERS* fallo) {
+    if (fallo->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+        const Manija hilo(CreateThread(nullptr, 0, RescataEnOtroHilo, nullptr, 0, nullptr));
+        WaitForSingleObject(hilo.get(), INFINITE);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 template <class Consulta>
@@ -108,7 +111,8 @@ public:
     }
 
     void AlFallar(Accion rescate) override {
-        RescatePendiente() = std::move(rescate);
+        if (std::exchange(RescatePendiente(), std::move(rescate))) return;
+        AddVectoredExceptionHandler(TRUE, AlAgotarseLaPila);
         SetUnhandledExceptionFilter(AlFallarElProceso);
         std::set_terminate(RescataYMuere);
         std::signal(SIGABRT, [](int) { RescataYMuere(); });

@@ -26,7 +26,8 @@ class Capa(EnWine):
         self.equipo.pon_registro(AJUSTES, {"local": 1})
         self.corre("write the policies")
         politicas = self.equipo.exporta_registro(POLITICAS).splitlines()
-        self.assertEqual(sum(linea.startswith('"') for linea in politicas), 591)
+        # Five of the 591 writes are to a value that is already written.
+        self.assertEqual(sum(linea.startswith('"') for linea in politicas), 591 - 5)
         self.assertEqual(sum(linea.endswith("=hex:00") for linea in politicas), 4)
 
         self.corre("remove the policies")
