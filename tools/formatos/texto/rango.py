@@ -70,6 +70,8 @@ def sin(descripcion, *claves):
 
 
 def letra(caracter):
+    if caracter in "\r\a":
+        return Letra(caracter, nuevo("r"))
     especiales = {"\t": ("tab", {}), "\v": ("br", {}), "\f": ("br", {"type": "page"})}
     if caracter in especiales:
         etiqueta, atributos = especiales[caracter]
