@@ -4,7 +4,10 @@ namespace velmora::excel {
 
 Reglas TodasLasReglas() {
     return Reune({
+        ReglasDeFormatos(),
         ReglasDeFunciones(),
+        ReglasDeReferencias(),
+        ReglasDeTablas(),
     });
 }
 

@@ -6,7 +6,10 @@
 
 namespace velmora::excel {
 
+Reglas ReglasDeFormatos();
 Reglas ReglasDeFunciones();
+Reglas ReglasDeReferencias();
+Reglas ReglasDeTablas();
 
 Reglas TodasLasReglas();
 

@@ -115,6 +115,10 @@ def relleno(bgr):
     return PatternFill("solid", fgColor=rgb(bgr), bgColor=rgb(bgr))
 
 
+def fuente(Color):
+    return Font(color=rgb(Color))
+
+
 def recuadro(estilo):
     lado = Side(LINEAS[estilo])
     return Border(left=lado, right=lado, top=lado, bottom=lado)
@@ -125,9 +129,8 @@ def combina(rango, combinar):
         rango.hoja.merge_cells(rango.direccion)
 
 
-def agrega_condicion(rango, Operator, Formula1, Color):
-    regla = CellIsRule(OPERADORES[Operator], [Formula1.removeprefix("=")],
-                       font=Font(color=rgb(Color)))
+def agrega_condicion(rango, Operator, Formula1, Font):
+    regla = CellIsRule(OPERADORES[Operator], [Formula1.removeprefix("=")], font=fuente(**Font))
     rango.hoja.conditional_formatting.add(rango.direccion, regla)
 
 
@@ -146,7 +149,7 @@ DE_RANGO = {
     }),
     "Interior": con({"Color": de_celdas("fill", relleno)}),
     "Borders": con({"LineStyle": de_celdas("border", recuadro)}),
-    "condiciones": cada(agrega_condicion),
+    "FormatConditions": cada(agrega_condicion),
     "Hidden": de_lineas("hidden"),
     "RowHeight": de_lineas("height"),
     "ColumnWidth": de_lineas("width"),

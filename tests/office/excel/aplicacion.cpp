@@ -36,6 +36,7 @@ Modelo CreaModelo() {
     DefinePortapapeles(modelo);
     DefineNombres(modelo);
     DefineTablas(modelo);
+    DefineTemas(modelo);
     DefineEscenario(modelo);
     return modelo;
 }

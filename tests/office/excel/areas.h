@@ -18,6 +18,7 @@ void DefineFormatos(Modelo& modelo);
 void DefinePortapapeles(Modelo& modelo);
 void DefineNombres(Modelo& modelo);
 void DefineTablas(Modelo& modelo);
+void DefineTemas(Modelo& modelo);
 void DefineEscenario(Modelo& modelo);
 
 // How Excel refuses a method or a property.

@@ -57,9 +57,32 @@ void Combina(Nodo& rango, const Valor& combinar) {
     }
 }
 
+void DescribeCondiciones(Nodo& rango, const Dato& condiciones) {
+    for (const auto& celda : CeldasDe(rango)) {
+        for (const Dato& dato : condiciones.hijos) {
+            celda->Hijo("FormatConditions").Agrega().Describe(dato);
+        }
+    }
+}
+
+void DefineCondiciones(Modelo& modelo) {
+    modelo["Celda"].Hijo("FormatConditions", "FormatConditions");
+    modelo["Range"]
+        .Calculada("FormatConditions", DeTodasLasCeldas("FormatConditions"))
+        .Describe("FormatConditions", DescribeCondiciones);
+    modelo["FormatConditions"]
+        .ColeccionDe("FormatCondition")
+        .Orden("Delete", {}, [](Nodo& todas, const Llamada&) { todas.elementos.clear(); });
+    modelo["FormatCondition"]
+        .Constantes({{"Operator", 0}, {"Formula1", ""}})
+        .Hijo("Font", "Font")
+        .Orden("Delete", {}, [](Nodo& condicion, const Llamada&) { condicion.Retira(); });
+}
+
 }  // namespace
 
 void DefineFormatos(Modelo& modelo) {
+    DefineCondiciones(modelo);
     modelo["Celda"]
         .Propiedades({{"NumberFormat", "General"},
                       {"Style", "Normal"},
@@ -91,9 +114,11 @@ void DefineFormatos(Modelo& modelo) {
                       {"Subscript", false},
                       {"Superscript", false}})
         .Calculada("FontStyle", EstiloDeFuente);
-    modelo["Interior"].Propiedades({{"Color", double{rgbWhite}}, {"PatternColor", double{rgbBlack}}});
+    modelo["Interior"].Propiedades(
+        {{"Color", double{rgbWhite}}, {"PatternColor", double{rgbBlack}}});
     modelo["Borders"]
-        .Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}, {"Color", double{rgbBlack}}})
+        .Propiedades(
+            {{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}, {"Color", double{rgbBlack}}})
         .Constantes({{"Count", 6}})
         .Calculada("Value", [](Nodo& bordes) { return bordes["LineStyle"]; });
     modelo["Style"].Constantes({{"Name", ""}}).Predeterminado("Name");
