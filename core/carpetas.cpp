@@ -43,11 +43,8 @@ void VaciaSubcarpetas(Archivos& archivos, const std::string& carpeta,
         const auto esEsta = [&](const auto& nombre) {
             return IgualesSinCaja(nombre, entrada.nombre);
         };
-        if (std::ranges::none_of(conservadas, esEsta)) {
+        if (entrada.esEnlace || std::ranges::none_of(conservadas, esEsta)) {
             BorraCarpeta(archivos, ruta);
-        } else if (entrada.esEnlace) {
-            archivos.Borra(ruta);
-            archivos.CreaCarpeta(ruta);
         } else {
             ConCadaEntrada(archivos, ruta, borraSiEsArchivo);
         }
@@ -109,6 +106,8 @@ void VaciaCarpetasPersonales(Contexto& ctx) {
         VaciaSubcarpetas(archivos, personales, {"Escritorio", "Mis Documentos"});
         VaciaSubcarpetas(archivos, ctx.estacion.RutaTrabajo, {kCarpetaDeImagenes});
     });
+    // The candidate may have deleted them, and no scenario opens without them.
+    Intenta([&] { archivos.AseguraCarpeta(ctx.estacion.EnTrabajo(kCarpetaDeImagenes)); });
 }
 
 void LimpiaArchivosDeTrabajo(Contexto& ctx) {
