@@ -106,8 +106,9 @@ class LibrosGuardados(unittest.TestCase):
             with self.subTest(nombre):
                 leidas = {(c.row, c.column): comparable(c.value)
                           for fila in hoja.iter_rows() for c in fila if c.value is not None}
-                self.assertEqual(leidas, {(fila, columna): comparable(valor) for fila, columna, valor
-                                          in celdas_descritas(descrita["datos"])})
+                descritas = {(fila, columna): comparable(valor)
+                             for fila, columna, valor in celdas_descritas(descrita["datos"])}
+                self.assertEqual(leidas, descritas)
 
     def test_cells_keep_their_formats(self):
         for nombre, hoja, descrita in self.hojas():
@@ -118,8 +119,8 @@ class LibrosGuardados(unittest.TestCase):
                     celdas = rango.celdas()
                     if rango.direccion in map(str, hoja.merged_cells.ranges):
                         celdas = celdas[:1]  # openpyxl drops the format of the others.
-                    self.assertEqual([c.coordinate for c in celdas if not DE_CELDA[clave](c, valor)],
-                                     [])
+                    distintas = [c.coordinate for c in celdas if not DE_CELDA[clave](c, valor)]
+                    self.assertEqual(distintas, [])
 
     def test_only_the_described_columns_are_hidden(self):
         for nombre, hoja, descrita in self.hojas():
