@@ -59,6 +59,9 @@ ControlWindows::ControlWindows(HWND padre, HWND ayudas, DaLienzo lienzo, const C
       ventana_(MoldeDe(control, padre), std::bind_front(&ControlWindows::Atiende, this)) {
     // A themed check box ignores the text colour.
     if (control.tipo == TipoDeControl::Casilla) SetWindowTheme(ventana_, L"", L"");
+    if (control.tipo == TipoDeControl::CampoSecreto) {
+        SendMessageW(ventana_, EM_SETPASSWORDCHAR, L'*', 0);
+    }
     SetPropW(padre, Ancho(control.nombre).c_str(), ventana_);
     Actualiza(control);
 }

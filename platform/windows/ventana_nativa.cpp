@@ -8,6 +8,7 @@ constexpr int kIconoDelPrograma = 1;
 void AseguraClase(const std::wstring& nombre) {
     const HINSTANCE programa = GetModuleHandleW(nullptr);
     WNDCLASSW clase;
+    if (GetClassInfoW(nullptr, nombre.c_str(), &clase)) return;  // One of Windows' own.
     if (GetClassInfoW(programa, nombre.c_str(), &clase)) return;
     clase = {.style = CS_DBLCLKS,
              .lpfnWndProc = DefWindowProcW,

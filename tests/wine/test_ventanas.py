@@ -68,12 +68,12 @@ class Ventanas(EnWine):
         self.espera_eventos("sí")
 
     def test_close_reasons_and_the_end_with_the_last_window(self):
-        self.clic("TxtUno")
-        self.equipo.xdotool("key", "alt+F4")
-        self.espera_eventos("cierre0")
+        self.clic("TxtTarea")
+        self.equipo.xdotool("key", "Escape", "alt+F4")  # Escape must not pass for a close.
+        self.espera_eventos("lectura cierre0")
         self.equipo.envia(VENTANA, entorno.WM_CLOSE)
         self.equipo.envia(VENTANA, entorno.WM_ENDSESSION, 0)  # Windows is not ending after all.
         self.equipo.envia(VENTANA, entorno.WM_ENDSESSION, 1)
-        self.espera_eventos("cierre0 cierre3 cierre2")
+        self.espera_eventos("lectura cierre0 cierre3 cierre2")
         self.equipo.envia(VENTANA, entorno.BM_CLICK, control="CmdFin")
         self.assertEqual(self.proceso.wait(PLAZO), 0)
