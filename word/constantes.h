@@ -234,7 +234,7 @@ constexpr int wdSaveChanges = -1;
 constexpr int wdDocumentsPath = 0;
 constexpr int wdUserTemplatesPath = 2;
 
-// WdBuiltInProperty.
+// WdBuiltInProperty and WdRemoveDocInfoType.
 constexpr int wdPropertyTitle = 1;
 constexpr int wdPropertySubject = 2;
 constexpr int wdPropertyAuthor = 3;
@@ -245,6 +245,7 @@ constexpr int wdPropertyPages = 14;
 constexpr int wdPropertyCategory = 18;
 constexpr int wdPropertyManager = 20;
 constexpr int wdPropertyCompany = 21;
+constexpr int wdRDIDocumentProperties = 8;
 
 // Word's errors.
 constexpr int kSinDocumento = 4248;

@@ -77,6 +77,8 @@ void PreparaCarpetaPredeterminada(Contexto& ctx, Escenario& escenario) {
 
 // Removes what an earlier candidate may have left. Returns the number of entries that remain.
 int QuitaBloqueDisco(Contexto& ctx) {
+    // A user who has never opened a gallery has no such file until Word loads them.
+    ctx.AppOffice("Templates")("LoadBuildingBlocks");
     ctx.AppOffice("Documents")("Open", RutaDeBloques(ctx));
     const Objeto archivo = ctx.AppOffice("ActiveDocument");
     const Objeto bloques = archivo("AttachedTemplate")("BuildingBlockEntries");

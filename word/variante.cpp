@@ -105,7 +105,7 @@ void VarianteWord::PreparaEntorno(int id) {
 void VarianteWord::MuestraWord(bool conDocumento) {
     if (const auto error = Intenta([&] { RestWord(conDocumento); })) {
         RegistraEvento(ctx_, error->Numero(), error->what(),
-                       {.modulo = kModuloDelMotor, .procedimiento = "RestWord", .mostrar = false});
+                       EnSilencio("RestWord"));
     }
     DeshabilitaVentanaOffice(ctx_.equipo.escritorio.Busca(ctx_.producto.ClaseVentanaOffice()));
     ColocaVentanaOffice(IsAppLoad(ctx_));

@@ -28,6 +28,7 @@ Modelo CreaModelo() {
     DefineRevisiones(modelo);
     DefineFormas(modelo);
     DefineDocumentos(modelo);
+    DefineBloques(modelo);
     DefineVentanas(modelo);
     DefineOpciones(modelo);
     DefineEscenario(modelo);

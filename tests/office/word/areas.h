@@ -5,6 +5,7 @@
 
 namespace velmora::office::word {
 
+void DefineBloques(Modelo& modelo);
 void DefineBordes(Modelo& modelo);
 void DefineBusqueda(Modelo& modelo);
 void DefineCampos(Modelo& modelo);

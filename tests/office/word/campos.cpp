@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <numeric>
 
 #include "platform/formato.h"
@@ -43,30 +44,48 @@ std::string FechaSegun(Nodo& nodo, const std::string& modelo) {
     return texto;
 }
 
-// The numbers of the cells above a cell, or to its left.
-std::vector<double> Operandos(const Rango& lugar, const std::string& direccion) {
+struct Bloque {
+    int primeraFila;
+    int primeraColumna;
+    int ultimaFila;
+    int ultimaColumna;
+};
+
+std::optional<Bloque> BloqueDe(const Rango& lugar, const std::string& referencia) {
     const Nodos celdas = AnclasEn(lugar, "Cell");
-    if (celdas.empty()) return {};
+    if (celdas.empty()) return std::nullopt;
     const int fila = celdas[0]->Ref()("RowIndex");
     const int columna = celdas[0]->Ref()("ColumnIndex");
-    const bool arriba = direccion == "ABOVE";
+    if (referencia == "ABOVE") return Bloque{1, columna, fila - 1, columna};
+    if (referencia == "LEFT") return Bloque{fila, 1, fila, columna - 1};
+
+    char izquierda, derecha;
+    int arriba, abajo;
+    if (std::sscanf(referencia.c_str(), "%c%d:%c%d", &izquierda, &arriba, &derecha, &abajo) != 4) {
+        return std::nullopt;
+    }
+    return Bloque{arriba, izquierda - 'A' + 1, abajo, derecha - 'A' + 1};
+}
+
+std::vector<double> Operandos(Nodo& tabla, const Bloque& bloque) {
     std::vector<double> numeros;
-    for (int i = 1; i < (arriba ? fila : columna); ++i) {
-        Nodo& celda = CeldaDe(TablaEn(lugar), arriba ? i : fila, arriba ? columna : i);
-        if (const auto numero = NumeroDeCelda(TextoDe(LugarDe(celda).SinMarca()))) {
-            numeros.push_back(*numero);
+    for (int fila = bloque.primeraFila; fila <= bloque.ultimaFila; ++fila) {
+        for (int columna = bloque.primeraColumna; columna <= bloque.ultimaColumna; ++columna) {
+            const Rango celda = LugarDe(CeldaDe(tabla, fila, columna)).SinMarca();
+            if (const auto numero = NumeroDeCelda(TextoDe(celda))) numeros.push_back(*numero);
         }
     }
     return numeros;
 }
 
-// A number, or one function of ABOVE or LEFT.
+// A number, or one function of ABOVE, LEFT or a block such as B2:B9.
 std::string Calcula(const Rango& lugar, const std::string& codigo) {
     const std::string formula = Mayusculas(Quita(codigo, " ")).substr(1);
     if (LeeNumero(formula)) return formula;
     const Nombres partes = Divide(Quita(formula, ")"), "(");
-    if (partes.size() != 2 || !EsUnoDe(partes[1], {"ABOVE", "LEFT"})) return "!Error de sintaxis";
-    const std::vector<double> numeros = Operandos(lugar, partes[1]);
+    const auto bloque = partes.size() == 2 ? BloqueDe(lugar, partes[1]) : std::nullopt;
+    if (!bloque) return "!Error de sintaxis";
+    const std::vector<double> numeros = Operandos(TablaEn(lugar), *bloque);
     if (numeros.empty()) return "0";
     const double suma = std::accumulate(numeros.begin(), numeros.end(), 0.0);
     const std::map<std::string, double> funciones{{"SUM", suma},

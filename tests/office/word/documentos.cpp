@@ -150,6 +150,16 @@ void DescribePropiedades(Nodo& documento, const Dato& propiedades) {
     }
 }
 
+// What the Document Inspector does for "properties and personal information".
+void QuitaInformacion(Nodo& documento, const Llamada& llamada) {
+    if (llamada["RemoveDocInfoType"] != wdRDIDocumentProperties) {
+        throw Error(4120, "Parámetro incorrecto.");
+    }
+    for (const auto& propiedad : documento.Hijo("BuiltInDocumentProperties").elementos) {
+        if ((*propiedad)["Value"].Es<std::string>()) (*propiedad)["Value"] = "";
+    }
+}
+
 void DefineDocumento(Modelo& modelo) {
     const Nombres guardado{"FileName",
                            "FileFormat",
@@ -172,6 +182,7 @@ void DefineDocumento(Modelo& modelo) {
         .Describe("propiedades", DescribePropiedades)
         .Delega({"CommandBars"}, [](Nodo& documento) { return documento.App().Ref(); })
         .Orden("Activate", {}, [](Nodo& documento, const Llamada&) { Activa(documento); })
+        .Orden("RemoveDocumentInformation", {"RemoveDocInfoType"}, QuitaInformacion)
         .Orden("Convert", {}, Convierte)
         .Orden("Save", {}, [](Nodo& documento, const Llamada&) { Guarda(documento); })
         .Orden("SaveAs", guardado, GuardaComo)

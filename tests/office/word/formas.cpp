@@ -31,6 +31,32 @@ void DescribeEnLinea(Nodo& range, const Dato& dato) {
     Redefine(range, LugarDe(imagen));
 }
 
+void DescribeWordArt(Nodo& range, const Dato& dato) {
+    Nodo& forma = InsertaEnLinea(RangoDe(range), wdInlineShapePicture);
+    forma.Hijo("TextEffect").Describe(dato);
+    Redefine(range, LugarDe(forma));
+}
+
+// The page colour is the fill of a shape behind everything, which starts with none.
+Valor FondoDe(Nodo& documento) {
+    Nodo& relleno = documento.Hijo("Background").Hijo("Fill");
+    if (!relleno.Tiene("Visible")) relleno["Visible"] = msoFalse;
+    return documento.Hijo("Background").Ref();
+}
+
+void DefineFondo(Modelo& modelo) {
+    modelo["Document"].Hijo("Background", "Shape").Calculada("Background", FondoDe);
+    // Word numbers the theme's colours in its own way.
+    modelo["ColorFormat"]
+        .Propiedades({{"ObjectThemeColor", wdNotThemeColor}})
+        .Calculada(
+            "RGB", [](Nodo& color) { return color["RGB"]; },
+            [](Nodo& color, const Valor& rgb) {
+                color.Guarda("RGB", rgb);
+                color.Olvida("ObjectThemeColor");
+            });
+}
+
 void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
@@ -52,13 +78,15 @@ Nodo& InsertaEnLinea(const Rango& rango, int tipo) {
 
 void DefineFormas(Modelo& modelo) {
     DefineFlotantes(modelo);
+    DefineFondo(modelo);
     DefineColeccion(modelo, "InlineShapes", "InlineShape");
     DefineAncla(modelo, "InlineShape", Agarre::Objeto)
         .Constantes({{"Type", wdInlineShapePicture}})
         .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}, {"AlternativeText", ""}})
+        .Hijo("TextEffect", "TextEffectFormat")
         .Orden("Delete", {}, [](Nodo& forma, const Llamada&) { Edita(LugarDe(forma), ""); });
 
-    modelo["Range"].Describe("imagen", DescribeEnLinea).Describe("flotante", DescribeFlotante);
+    modelo["Range"].Describe("imagen", DescribeEnLinea).Describe("flotante", DescribeFlotante).Describe("wordart", DescribeWordArt);
     // Only the real document has the picture's pixels.
     for (const char* clase : {"Shape", "InlineShape"}) {
         modelo[clase].Describe("dibujo", [](Nodo&, const Dato&) {});

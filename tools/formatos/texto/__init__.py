@@ -24,6 +24,7 @@ CLAVES_DE_RANGO = {
     "campo": objetos.campo,
     "imagen": objetos.imagen,
     "flotante": objetos.flotante,
+    "wordart": objetos.wordart,
 }
 PROPIEDADES = "Title", "Subject", "Author", "Keywords", "Comments", "Category"
 

@@ -2,6 +2,7 @@
 
 import io
 import subprocess
+from xml.sax.saxutils import quoteattr
 
 from docx.opc.constants import CONTENT_TYPE, RELATIONSHIP_TYPE
 from docx.opc.packuri import PackURI
@@ -105,3 +106,21 @@ def ancla_imagen(rango, Name=None, Left=0, Top=0, RelativeHorizontalPosition=2,
 
 def flotante(rango, descripcion):
     ancla_imagen(rango, **descripcion)
+
+
+def texto_artistico(Text, PresetShape):
+    """WordArt of the 97-2003 kind, the only one that is an inline shape."""
+    tipo = 135 + PresetShape  # The file numbers WordArt's shapes after the AutoShapes.
+    return parse_xml(
+        f'<w:pict {nsdecls("w")} xmlns:v="urn:schemas-microsoft-com:vml"'
+        ' xmlns:o="urn:schemas-microsoft-com:office:office">'
+        f'<v:shapetype id="_x0000_t{tipo}" coordsize="21600,21600" o:spt="{tipo}">'
+        '<v:path textpathok="t"/><v:textpath on="t" fitshape="t"/></v:shapetype>'
+        f'<v:shape id="_x0000_i1025" type="#_x0000_t{tipo}" style="width:340pt;height:70pt"'
+        ' fillcolor="#365f91" stroked="f">'
+        f'<v:textpath style="font-family:Cambria" fitpath="t" string={quoteattr(Text)}/>'
+        "</v:shape></w:pict>")
+
+
+def wordart(rango, descripcion):
+    rango.sustituye([Letra("\x01", nuevo("r", texto_artistico(**descripcion)))])

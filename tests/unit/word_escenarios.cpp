@@ -1,0 +1,124 @@
+// How Word's scenarios open, and what an item may leave behind on the workstation.
+#include <doctest/doctest.h>
+
+#include "tests/mesa.h"
+#include "word/inspeccion_documento.h"
+
+namespace velmora::word {
+namespace {
+
+constexpr char kUsuario[] = R"(Software\Microsoft\Office\Common\UserInfo)";
+constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
+
+std::string Leido(Mesa& mesa, const std::string& ruta) { return mesa.Actua(ruta).Texto(); }
+
+// In a Word of its own, as the workstation's user would find things.
+std::string LeidoEnOtroWord(Mesa& mesa, const std::string& sentencias) {
+    mesa.equipo.automatizacion.Crea("Word.Application");
+    return Leido(mesa, sentencias);
+}
+
+void GuardaBloque(Mesa& mesa, const std::string& nombre, const std::string& categoria) {
+    LeidoEnOtroWord(mesa,
+                    Formato("{}.Add(\"{}\", 1, \"{}\")\nQuit(-1)", kBloques, nombre, categoria));
+}
+
+std::string BloquesGuardados(Mesa& mesa) {
+    return LeidoEnOtroWord(mesa, Formato("{}.Count", kBloques));
+}
+
+TEST_CASE("a Word scenario opens stamped, converted and above the strip") {
+    Mesa mesa("textprobe", {107});
+    mesa.Inicia();
+
+    CHECK(Leido(mesa, "ActiveDocument.FullName") ==
+          mesa.ctx.estacion.EnTrabajo("Casimiro Ulvendo.doc"));
+    CHECK(Leido(mesa, "ActiveDocument.SaveFormat") == "12");
+    CHECK(Leido(mesa, R"(ActiveDocument.BuiltInDocumentProperties("Category"))") ==
+          "Diseño de página");
+    const VentanaDeOtro& ventana = mesa.equipo.escritorio.DeClase("OpusApp");
+    CHECK(ventana.area.alto == 768 - kAltoDeFranja);
+    CHECK(ventana.opcionesDeMenu == 1);
+}
+
+TEST_CASE("Word's user comes back however item 115 is left") {
+    Mesa mesa("textprobe", {115, 122});
+    mesa.Inicia();
+    if (mesa.Actual().reactivo.ID != 115) mesa.Evalua();
+    const std::string usuario = Leido(mesa, "UserName");
+    const std::string iniciales = Leido(mesa, "UserInitials");
+    mesa.Resuelve();
+
+    SUBCASE("reset") { mesa.Pulsa("CmdReset"); }
+    SUBCASE("deferred") { mesa.Pulsa("CmdSkip"); }
+    SUBCASE("Word closed by the candidate") {
+        mesa.office.Mata();
+        mesa.Evalua();
+    }
+    CHECK(Leido(mesa, "UserName") == usuario);
+    CHECK(Leido(mesa, "UserInitials") == iniciales);
+
+    if (mesa.Actual().reactivo.ID != 115) mesa.Evalua();
+    mesa.Resuelve();
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(mesa.equipo.registro.ValorDe(kUsuario, "UserName") != "Otilia Vernasco");
+}
+
+TEST_CASE("item 119 deletes no file outside the work folder") {
+    Mesa mesa("textprobe", {119});
+    mesa.Inicia();
+    const std::string propio = R"(C:\Users\Ana\Cuentos tradicionales\Rumpelstiltskin.htm)";
+    mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(propio));
+    mesa.Actua(Formato("ActiveDocument.SaveAs(\"{}\", 8)", propio));
+
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(mesa.equipo.archivos.ExisteArchivo(propio));
+}
+
+TEST_CASE("item 71 leaves the user's own building blocks alone") {
+    Mesa mesa("textprobe", {71});
+    GuardaBloque(mesa, "Firma", "General");
+    GuardaBloque(mesa, "Membrete", "General");
+    std::string quedan = "2";
+
+    SUBCASE("an earlier candidate's entry goes first, and this one's afterwards") {
+        GuardaBloque(mesa, "disco", "General");
+        mesa.Inicia();
+        mesa.Resuelve();
+        CHECK(mesa.Evalua() == Mensajes{"", ""});
+    }
+    SUBCASE("a count that went down deletes nothing more") {
+        mesa.Inicia();
+        mesa.Actua(Formato("{}(\"Firma\").Delete", kBloques));
+        CHECK(Contiene(mesa.Evalua().at(1), "Ejercicio sin resolver"));
+        quedan = "1";
+    }
+    CHECK(mesa.ErroresEnBitacora() == "");
+    CHECK(BloquesGuardados(mesa) == quedan);
+}
+
+TEST_CASE("the building blocks of an older profile are used only if there are no others") {
+    Mesa mesa("textprobe", {71});
+    const std::string actual = RutaDeBloques(mesa.ctx);
+    const std::string anterior = Quita(actual, "14\\");
+    mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(actual));
+
+    mesa.equipo.archivos.Escribe(anterior, "");
+    CHECK(RutaDeBloques(mesa.ctx) == anterior);
+    mesa.equipo.archivos.Escribe(actual, "");
+    CHECK(RutaDeBloques(mesa.ctx) == actual);
+}
+
+TEST_CASE("tracked changes are listed, up to three") {
+    Mesa mesa("textprobe", {105});
+    mesa.Inicia();
+    mesa.Actua("ActiveDocument.TrackRevisions = True");
+    mesa.Resuelve();
+
+    const std::string cambio = "Agregó el siguiente texto: hombrecillo ; ";
+    CHECK(DeVerdadNoHizoNada(mesa.ctx.AppOffice).value() ==
+          "Realizó los siguientes cambios: " + cambio + cambio + cambio);
+}
+
+}  // namespace
+}  // namespace velmora::word
