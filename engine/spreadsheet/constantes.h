@@ -23,6 +23,52 @@ constexpr int xlPasteValues = -4163;
 constexpr int xlPasteSpecialOperationNone = -4142;
 constexpr int xlCopy = 1;
 
+// XlSortOrder, XlSortOn, XlSortDataOption, XlSortMethod, XlSortOrientation and XlYesNoGuess
+constexpr int xlAscending = 1;
+constexpr int xlDescending = 2;
+constexpr int xlSortOnValues = 0;
+constexpr int xlSortNormal = 0;
+constexpr int xlPinYin = 1;
+constexpr int xlTopToBottom = 1;
+constexpr int xlYes = 1;
+constexpr int xlNo = 2;
+
+// XlAutoFilterOperator
+constexpr int xlAnd = 1;
+constexpr int xlOr = 2;
+constexpr int xlFilterFontColor = 9;
+constexpr int xlFilterAutomaticFontColor = 13;
+
+// XlConsolidationFunction
+constexpr int xlAverage = -4106;
+constexpr int xlCount = -4112;
+constexpr int xlSum = -4157;
+
+// XlFindLookIn, XlLookAt, XlSearchOrder and XlSearchDirection
+constexpr int xlFormulas = -4123;
+constexpr int xlPart = 2;
+constexpr int xlByRows = 1;
+constexpr int xlNext = 1;
+
+// XlDVType
+constexpr int xlValidateWholeNumber = 1;
+constexpr int xlValidateDecimal = 2;
+constexpr int xlValidateList = 3;
+constexpr int xlValidateDate = 4;
+constexpr int xlValidateTime = 5;
+constexpr int xlValidateTextLength = 6;
+constexpr int xlValidateCustom = 7;
+
+// XlFormatConditionOperator
+constexpr int xlBetween = 1;
+constexpr int xlNotBetween = 2;
+constexpr int xlEqual = 3;
+constexpr int xlNotEqual = 4;
+constexpr int xlGreater = 5;
+constexpr int xlLess = 6;
+constexpr int xlGreaterEqual = 7;
+constexpr int xlLessEqual = 8;
+
 // XlHAlign
 constexpr int xlHAlignGeneral = 1;
 constexpr int xlHAlignCenterAcrossSelection = 7;

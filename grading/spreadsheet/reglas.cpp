@@ -5,6 +5,9 @@ namespace velmora::excel {
 Reglas TodasLasReglas() {
     return Reune({
         ReglasDeFormatos(),
+        ReglasDeListas(),
+        ReglasDeValidacion(),
+        ReglasDeEdicion(),
         ReglasDeFunciones(),
         ReglasDeReferencias(),
         ReglasDeTablas(),

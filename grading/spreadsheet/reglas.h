@@ -7,6 +7,9 @@
 namespace velmora::excel {
 
 Reglas ReglasDeFormatos();
+Reglas ReglasDeListas();
+Reglas ReglasDeValidacion();
+Reglas ReglasDeEdicion();
 Reglas ReglasDeFunciones();
 Reglas ReglasDeReferencias();
 Reglas ReglasDeTablas();

@@ -15,6 +15,7 @@ from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import Border, Font, PatternFill, Side
 from openpyxl.utils import get_column_letter, range_boundaries
 from openpyxl.workbook.defined_name import DefinedName
+from openpyxl.worksheet.datavalidation import DataValidation
 from openpyxl.worksheet.table import Table, TableStyleInfo
 from openpyxl.worksheet.worksheet import Worksheet
 
@@ -22,7 +23,8 @@ from openpyxl.worksheet.worksheet import Worksheet
 VISIBILIDADES = {-1: "visible", 0: "hidden"}
 ALINEACIONES = {1: "general", -4131: "left", -4108: "center", -4152: "right"}
 LINEAS = {1: "thin"}
-OPERADORES = {3: "equal", 5: "greaterThan", 6: "lessThan"}
+VALIDACIONES = {1: "whole", 2: "decimal"}
+OPERADORES = {1: "between", 3: "equal", 5: "greaterThan", 6: "lessThan"}
 
 ANCHO_MINIMO = 11
 
@@ -134,6 +136,12 @@ def agrega_condicion(rango, Operator, Formula1, Font):
     rango.hoja.conditional_formatting.add(rango.direccion, regla)
 
 
+def agrega_validacion(rango, Type, Operator, Formula1, Formula2=None):
+    rango.hoja.add_data_validation(DataValidation(
+        type=VALIDACIONES[Type], operator=OPERADORES[Operator], formula1=Formula1,
+        formula2=Formula2, allow_blank=True, sqref=rango.direccion))
+
+
 DE_RANGO = {
     "NumberFormat": de_celdas("number_format"),
     "HorizontalAlignment": de_estilo("alignment", "horizontal", ALINEACIONES.__getitem__),
@@ -150,6 +158,7 @@ DE_RANGO = {
     "Interior": con({"Color": de_celdas("fill", relleno)}),
     "Borders": con({"LineStyle": de_celdas("border", recuadro)}),
     "FormatConditions": cada(agrega_condicion),
+    "Validation": lambda rango, regla: agrega_validacion(rango, **regla),
     "Hidden": de_lineas("hidden"),
     "RowHeight": de_lineas("height"),
     "ColumnWidth": de_lineas("width"),
@@ -197,6 +206,7 @@ DE_HOJA = {
     "Name": lambda hoja, nombre: setattr(hoja, "title", nombre),
     "Visible": lambda hoja, visible: setattr(hoja, "sheet_state", VISIBILIDADES[visible]),
     "activa": activa,
+    "autofiltro": lambda hoja, lista: setattr(hoja.auto_filter, "ref", lista),
     "datos": pon_datos,
     "rangos": pon_rangos,
     "ListObjects": cada(agrega_tabla),

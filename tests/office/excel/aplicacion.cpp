@@ -34,6 +34,11 @@ Modelo CreaModelo() {
     DefineContenido(modelo);
     DefineFormatos(modelo);
     DefinePortapapeles(modelo);
+    DefineCopiaDeHojas(modelo);
+    DefineListas(modelo);
+    DefineFiltros(modelo);
+    DefineValidacion(modelo);
+    DefineEdicion(modelo);
     DefineNombres(modelo);
     DefineTablas(modelo);
     DefineTemas(modelo);

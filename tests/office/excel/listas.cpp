@@ -1,0 +1,158 @@
+// Rearranging the rows of a list: sorting and subtotals.
+#include <algorithm>
+
+#include "tests/office/excel/calculo.h"
+#include "tests/office/excel/formulas.h"
+
+namespace velmora::office::excel {
+namespace {
+
+// A row of a list lifted off its sheet, so that it can be put down elsewhere.
+struct Renglon {
+    Nodos celdas;
+    Matriz valores;
+
+    void PonEn(Nodo& hoja, int fila) const {
+        for (const auto& celda : celdas) {
+            const Lugar origen = LugarDe(*celda);
+            Nodo& puesta = PonCelda(hoja, {fila, origen.columna}, celda);
+            if (puesta["_formula"] == "") continue;
+            Teclea(puesta, Desplaza(puesta["_formula"], {fila - origen.fila, 0}));
+        }
+    }
+};
+
+std::vector<Renglon> Renglones(Nodo& hoja, const Area& area) {
+    std::vector<Renglon> renglones(area.Filas());
+    for (const auto& celda : CeldasEditables(*Rango(hoja, {area}))) {
+        Renglon& renglon = renglones[LugarDe(*celda).fila - area.inicio.fila];
+        renglon.celdas.push_back(celda->Clona());
+        renglon.valores.push_back(ValorDe(hoja, LugarDe(*celda)));
+    }
+    return renglones;
+}
+
+// Of a key only its column counts, whatever rows it spans.
+Valor AgregaClave(Nodo& claves, const Llamada& llamada) {
+    Nodo& clave = claves.Agrega();
+    clave["_columna"] = llamada["Key"]("Column");
+    clave.Guarda("Order", llamada.O("Order", xlAscending));
+    return clave.Ref();
+}
+
+void Ordena(Nodo& orden, const Llamada&) {
+    Area area = AreaDe(orden);
+    if (orden["Header"] == xlYes) ++area.inicio.fila;
+    const Nodos& claves = orden.Hijo("SortFields").elementos;
+    const auto precede = [&](const Renglon& a, const Renglon& b) {
+        for (const auto& clave : claves) {
+            const int i = (*clave)["_columna"].Entero() - area.inicio.columna;
+            if (i < 0 || i >= area.Columnas()) throw ErrorEnMetodo("Apply", "Sort");
+            const auto relacion = Compara(a.valores[i], b.valores[i]);
+            if (relacion != 0) return (relacion < 0) == ((*clave)["Order"] == xlAscending);
+        }
+        return false;
+    };
+
+    auto renglones = Renglones(HojaDe(orden), area);
+    std::ranges::stable_sort(renglones, precede);
+    int fila = area.inicio.fila;
+    for (const Renglon& renglon : renglones) renglon.PonEn(HojaDe(orden), fila++);
+}
+
+// The sort buttons. Like them, it goes through the sheet's Sort object.
+void OrdenaRango(Nodo& rango, const Llamada& llamada) {
+    const Objeto orden = HojaDe(rango).Hijo("Sort").Ref();
+    orden("SortFields")("Clear");
+    orden("SortFields")("Add", llamada["Key1"], Arg("Order", llamada.O("Order1", xlAscending)));
+    orden("SetRange", rango.Ref());
+    orden.Pon("Header", llamada.O("Header", xlNo));
+    orden("Apply");
+}
+
+struct Resumen {
+    int numero;  // The first argument of SUBTOTAL.
+    const char* rotulo;
+};
+
+Resumen ResumenDe(int funcion) {
+    switch (funcion) {
+        case xlAverage: return {1, "Promedio"};
+        case xlCount: return {3, "Cuenta"};
+        case xlSum: return {9, "Total"};
+        default: throw ErrorEnMetodo("Subtotal", "Range");
+    }
+}
+
+// The list grows downwards, over whatever lies below it.
+void Subtotaliza(Nodo& rango, const Llamada& llamada) {
+    Nodo& hoja = HojaDe(rango);
+    Area datos = AreaDe(rango);
+    ++datos.inicio.fila;
+    const int clave = llamada["GroupBy"].Entero() - 1;
+    const Resumen resumen = ResumenDe(llamada["Function"]);
+
+    int fila = datos.inicio.fila;
+    const auto resume = [&](const std::string& grupo, int desde) {
+        RefDeRango(hoja, {{fila, datos.inicio.columna}, {fila, datos.fin.columna}})("Clear");
+        Teclea(Celda(hoja, {fila, datos.inicio.columna + clave}),
+               Formato("{} {}", resumen.rotulo, grupo));
+        for (const Valor& campo : llamada["TotalList"].Elementos()) {
+            const int columna = datos.inicio.columna + campo.Entero() - 1;
+            const std::string celdas = Direccion(Area{{desde, columna}, {fila - 1, columna}});
+            Teclea(Celda(hoja, {fila, columna}),
+                   Formato("=SUBTOTAL({},{})", resumen.numero, Quita(celdas, "$")));
+        }
+    };
+
+    const auto renglones = Renglones(hoja, datos);
+    int inicioDelGrupo = fila;
+    for (size_t i = 0; i < renglones.size(); ++i) {
+        renglones[i].PonEn(hoja, fila);
+        Fila(hoja, fila++)["OutlineLevel"] = 3;
+        const Valor& grupo = renglones[i].valores.at(clave);
+        const bool esElUltimo = i + 1 == renglones.size();
+        if (!esElUltimo && renglones[i + 1].valores[clave] == grupo) continue;
+
+        resume(grupo, inicioDelGrupo);
+        Fila(hoja, fila++)["OutlineLevel"] = 2;
+        inicioDelGrupo = fila;
+        if (!esElUltimo && llamada.O("PageBreaks", false)) hoja.Hijo("HPageBreaks").Agrega();
+    }
+    resume("general", datos.inicio.fila);
+}
+
+}  // namespace
+
+void DefineListas(Modelo& modelo) {
+    modelo["Worksheet"].Hijo("Sort", "Sort").Hijo("HPageBreaks", "HPageBreaks");
+    modelo["Range"]
+        .Orden("Sort", {"Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header"},
+               OrdenaRango)
+        .Orden("Subtotal", {"GroupBy", "Function", "TotalList", "Replace", "PageBreaks"},
+               Subtotaliza);
+
+    modelo["Sort"]
+        .Propiedades({{"Header", xlNo},
+                      {"MatchCase", false},
+                      {"Orientation", xlTopToBottom},
+                      {"SortMethod", xlPinYin}})
+        .Hijo("SortFields", "SortFields")
+        .Orden("SetRange", {"Rng"},
+               [](Nodo& orden, const Llamada& llamada) {
+                   orden["_direccion"] = llamada["Rng"]("Address");
+               })
+        .Orden("Apply", {}, Ordena);
+    modelo["SortFields"]
+        .ColeccionDe("SortField")
+        .Metodo("Add", {"Key", "SortOn", "Order", "CustomOrder", "DataOption"}, AgregaClave)
+        .Orden("Clear", {}, [](Nodo& claves, const Llamada&) { claves.elementos.clear(); });
+    modelo["SortField"].Propiedades({{"Order", xlAscending}});
+
+    modelo["HPageBreaks"]
+        .ColeccionDe("HPageBreak")
+        .Orden("Add", {"Before"}, [](Nodo& saltos, const Llamada&) { saltos.Agrega(); });
+    modelo["HPageBreak"];
+}
+
+}  // namespace velmora::office::excel
