@@ -230,6 +230,10 @@ constexpr int wdFormatDocumentDefault = 16;
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 
+// WdCompatibilityMode.
+constexpr int wdWord2007 = 12;
+constexpr int wdWord2010 = 14;
+
 // WdDefaultFilePath.
 constexpr int wdDocumentsPath = 0;
 constexpr int wdUserTemplatesPath = 2;

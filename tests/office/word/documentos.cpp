@@ -125,6 +125,7 @@ void Guarda(Nodo& documento) {
 void Convierte(Nodo& documento, const Llamada&) {
     const bool esPlantilla = documento["Type"] == wdTypeTemplate;
     documento["SaveFormat"] = esPlantilla ? wdFormatXMLTemplate : wdFormatXMLDocument;
+    documento["CompatibilityMode"] = wdWord2010;
     documento["Saved"] = false;
 }
 
@@ -174,7 +175,9 @@ void DefineDocumento(Modelo& modelo) {
                            "SaveAsAOCELetter"};
     DefineArchivo(modelo["Document"])
         .Predeterminado("Name")
-        .Constantes({{"Type", wdTypeDocument}, {"SaveFormat", wdFormatXMLDocument}})
+        .Constantes({{"Type", wdTypeDocument},
+                     {"SaveFormat", wdFormatXMLDocument},
+                     {"CompatibilityMode", wdWord2007}})
         .Propiedades({{"Final", false}})
         .Calculada("HasPassword", [](Nodo& documento) { return documento["_contrasena"] != ""; })
         .Hijo("AttachedTemplate", "Template")

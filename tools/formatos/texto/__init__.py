@@ -137,7 +137,14 @@ def propiedades(documento, descripcion):
            documento.core_properties, descripcion)
 
 
+def compatibilidad(documento, modo):
+    ajuste = nuevo("compatSetting", name="compatibilityMode",
+                   uri="http://schemas.microsoft.com/office/word", val=modo)
+    documento.settings.element.append(nuevo("compat", ajuste))
+
+
 CLAVES_DE_DOCUMENTO = {
+    "CompatibilityMode": compatibilidad,
     "PageSetup": lambda d, descripcion: aplica(formato.PAGINA, d.element.body.sectPr, descripcion),
     "estilos": formato.estilos,
     "propiedades": propiedades,
