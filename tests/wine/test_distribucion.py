@@ -33,7 +33,7 @@ def importaciones(binario):
 class Distribucion(unittest.TestCase):
     def test_everything_loads_on_windows_xp(self):
         lista = tomllib.loads(Path(__file__).with_name("importaciones_xp.toml").read_text("utf-8"))
-        de_xp = {(dll, funcion) for dll, funciones in lista.items() for funcion in funciones.split()}
+        de_xp = {(dll, nombre) for dll, nombres in lista.items() for nombre in nombres.split()}
         for binario in [*EJECUTABLES, COMPONENTE]:
             with self.subTest(binario.name):
                 self.assertIn("file format pei-i386", cabeceras(binario))
