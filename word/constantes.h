@@ -208,6 +208,11 @@ constexpr int wdRevisionParagraphNumber = 4;
 constexpr int wdRevisionParagraphProperty = 10;
 constexpr int wdRevisionMovedFrom = 14;
 
+// WdCompareDestination.
+constexpr int wdCompareDestinationOriginal = 0;
+constexpr int wdCompareDestinationRevised = 1;
+constexpr int wdCompareDestinationNew = 2;
+
 // WdProtectionType.
 constexpr int wdNoProtection = -1;
 constexpr int wdAllowOnlyRevisions = 0;

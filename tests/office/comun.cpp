@@ -116,7 +116,8 @@ std::string RutaCompleta(Nodo& nodo, const std::string& ruta) {
     if (Contiene(ruta, ":\\")) return ruta;
     std::string carpeta = nodo.App()["_carpeta"];
     if (carpeta.empty()) carpeta = CarpetaDeDocumentos(nodo.anfitrion());
-    return carpeta + (carpeta.ends_with('\\') ? "" : "\\") + ruta;
+    if (carpeta.ends_with('\\')) carpeta.pop_back();
+    return ruta.starts_with("..\\") ? CarpetaDe(carpeta) + ruta.substr(2) : carpeta + "\\" + ruta;
 }
 
 Dato DescripcionDe(Nodo& nodo, const std::string& ruta) {

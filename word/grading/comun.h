@@ -12,4 +12,21 @@ bool CasiIgual(double puntos, double esperados);
 // its file, if that lies in the work folder.
 void CierraYBorra(Revision& r);
 
+// A selected text without the mark that ends it, to be quoted.
+std::string SinUltimo(const std::string& texto);
+
+struct EstiloRapido {
+    std::string nombre;
+    bool (*tieneElFormato)(const std::string& descripcion);
+};
+
+// A new quick style. Nothing of it is left: a right one is deleted, and otherwise the document is
+// closed. After an error, Word is restarted.
+Veredicto CreaEstiloRapido(Revision& r, const EstiloRapido& pedido);
+
+Veredicto ValorDeAutocorreccion(const Objeto& entrada, const std::string& nombre,
+                                const std::string& pedido, const std::string& sinAcento);
+
+Veredicto ResultadoDeFormula(const Objeto& campo, const std::string& esperado);
+
 }  // namespace velmora::word

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "word/constantes.h"
+#include "word/grading/comun.h"
 #include "word/grading/reglas.h"
 #include "word/inspeccion_documento.h"
 #include "word/variante.h"
@@ -57,12 +58,7 @@ Veredicto FilaQueCuenta(Revision& r, const Objeto& tabla) {
     if (filas != 10) return Falla("Modificó el contenido de la tabla.");
 
     tabla("Rows", 10)("Cells", 1)("Select");
-    const Objeto campo = r.App("Selection")("Fields", 1);
-    if (campo("Type") != wdFieldFormula) {
-        return Falla("El campo que insertó no corresponde a una 'Formula'. ");
-    }
-    const std::string resultado = campo("Result");
-    return resultado == "8" ? Resuelto() : Falla("El resutado ({}) no es correcto. ", resultado);
+    return ResultadoDeFormula(r.App("Selection")("Fields", 1), "8");
 }
 
 Veredicto PaisYNombreCombinadas(Revision& /*r*/, const Objeto& tabla) {

@@ -9,7 +9,12 @@ Reglas TodasLasReglas() {
         ReglasDeEdicion(),
         ReglasDeEntrega(),
         ReglasDeGalerias(),
+        ReglasDeIlustraciones(),
         ReglasDeInforme(),
+        ReglasDeMembrete(),
+        ReglasDeTitulos(),
+        ReglasDeVentanas(),
+        ReglasDeVinculos(),
     });
 }
 

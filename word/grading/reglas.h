@@ -11,7 +11,12 @@ Reglas ReglasDeDiseno();
 Reglas ReglasDeEdicion();
 Reglas ReglasDeEntrega();
 Reglas ReglasDeGalerias();
+Reglas ReglasDeIlustraciones();
 Reglas ReglasDeInforme();
+Reglas ReglasDeMembrete();
+Reglas ReglasDeTitulos();
+Reglas ReglasDeVentanas();
+Reglas ReglasDeVinculos();
 
 Reglas TodasLasReglas();
 

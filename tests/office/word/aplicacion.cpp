@@ -26,7 +26,9 @@ Modelo CreaModelo() {
     DefineCampos(modelo);
     DefineComentarios(modelo);
     DefineRevisiones(modelo);
+    DefineComparacion(modelo);
     DefineFormas(modelo);
+    DefineSmartArt(modelo);
     DefineDocumentos(modelo);
     DefineBloques(modelo);
     DefineVentanas(modelo);

@@ -10,6 +10,7 @@ void DefineBordes(Modelo& modelo);
 void DefineBusqueda(Modelo& modelo);
 void DefineCampos(Modelo& modelo);
 void DefineComentarios(Modelo& modelo);
+void DefineComparacion(Modelo& modelo);
 void DefineDocumentos(Modelo& modelo);
 void DefineEscenario(Modelo& modelo);
 void DefineEstilos(Modelo& modelo);
@@ -24,6 +25,7 @@ void DefineOrdenacion(Modelo& modelo);
 void DefineRangos(Modelo& modelo);
 void DefineRevisiones(Modelo& modelo);
 void DefineSecciones(Modelo& modelo);
+void DefineSmartArt(Modelo& modelo);
 void DefineTablas(Modelo& modelo);
 void DefineVentanas(Modelo& modelo);
 

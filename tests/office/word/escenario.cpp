@@ -84,8 +84,11 @@ void DescribeRango(Rango rango, const Dato& dato) {
 
 // From the last place to the first, so that what one inserts does not move the others.
 void DescribeParte(const Rango& bloque, const Dato& parte) {
-    if (!parte.Busca("texto")) return DescribeRango(bloque.SinMarca(), parte);
     const std::u32string texto = CaracteresDe(bloque);
+    if (!parte.Busca("texto")) {
+        const int marcas = texto.back() == '\a' ? 2 : 1;  // The last cell's and its row's.
+        return DescribeRango(bloque.Entre(bloque.inicio, bloque.fin - marcas), parte);
+    }
     const std::u32string buscado = ACaracteres(parte["texto"].valor);
     std::vector<int> lugares;
     for (size_t i = texto.find(buscado); i != texto.npos; i = texto.find(buscado, i + 1)) {
