@@ -3,10 +3,12 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/formato.h"
+#include "platform/texto.h"
 
 namespace velmora {
 namespace {
@@ -56,6 +58,20 @@ Dato Convierte(const toml::node& nodo) {
     return {.valor = ValorSimple(nodo)};
 }
 
+// toml++ 3.3 has undefined behaviour when a line that a backslash continues starts with a Latin-1
+// character such as "¡", so that character is handed to it as an escape.
+std::string EscapaIniciosDeLinea(const std::string& texto) {
+    std::u32string caracteres = ACaracteres(texto);
+    for (size_t i = 0; (i = caracteres.find(U"\\\n", i)) != caracteres.npos;) {
+        i = caracteres.find_first_not_of(U" \n", i + 1);
+        if (i == caracteres.npos || caracteres[i] < 0x80) continue;
+        char escape[11];
+        std::snprintf(escape, sizeof escape, "\\U%08X", unsigned{caracteres[i]});
+        caracteres.replace(i, 1, ACaracteres(escape));
+    }
+    return DeCaracteres(caracteres);
+}
+
 }  // namespace
 
 const Dato* Dato::Busca(const std::string& nombre) const {
@@ -81,7 +97,7 @@ const std::vector<Dato>& Dato::HijosDe(const std::string& nombre) const {
 
 Dato LeeToml(const std::string& texto, const std::string& origen) {
     try {
-        return Convierte(toml::parse(texto));
+        return Convierte(toml::parse(EscapaIniciosDeLinea(texto)));
     } catch (const toml::parse_error& error) {
         throw Error(kErrorDeAplicacion,
                     Formato("{}:{}: {}", origen, error.source().begin.line, error.what()));

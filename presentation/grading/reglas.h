@@ -6,6 +6,19 @@
 
 namespace velmora::powerpoint {
 
+Reglas ReglasDeAnotaciones();
+Reglas ReglasDeArchivos();
+Reglas ReglasDeDiapositivas();
+Reglas ReglasDeDiseno();
+Reglas ReglasDeFormas();
+Reglas ReglasDeListas();
+Reglas ReglasDeNavegacion();
+Reglas ReglasDeObjetos();
+Reglas ReglasDePatrones();
+Reglas ReglasDeSmartArt();
+Reglas ReglasDeTexto();
+Reglas ReglasDeTransiciones();
+
 Reglas TodasLasReglas();
 
 }  // namespace velmora::powerpoint

@@ -337,7 +337,7 @@ Valor FormasDe(Nodo& rango) {
     if (rango.elementos.size() == 1) return rango.elementos.front()->Ref();
     std::vector<Objeto> formas;
     for (const auto& forma : rango.elementos) formas.push_back(forma->Ref());
-    return Conjunto(formas, [](const std::string&, const Valor&) { return msoTriStateMixed; });
+    return Conjunto(formas, ValorMixto);
 }
 
 Caja CajaDe(const Nodos& formas) {

@@ -15,6 +15,9 @@ void DefineDibujo(Modelo& modelo);
 // What Office answers for a shape that is not there, or a member that a shape does not have.
 Error FueraDeIntervalo();
 
+// What several objects answer when they differ, for Conjunto.
+inline Valor ValorMixto(const std::string&, const Valor&) { return msoTriStateMixed; }
+
 // Adds a shape called `nombre` plus a number, at the call's Left, Top, Width and Height, if given.
 Nodo& AgregaForma(Nodo& formas, int tipo, const std::string& nombre, const Llamada& llamada);
 

@@ -1,5 +1,6 @@
 #include "tests/office/aplicaciones.h"
 #include "tests/office/comun.h"
+#include "tests/office/powerpoint/areas.h"
 
 namespace velmora::office {
 namespace {
@@ -7,6 +8,16 @@ namespace {
 Modelo CreaModelo() {
     Modelo modelo;
     DefineComunes(modelo);
+    DefineDibujo(modelo);
+    modelo["Application"].Constantes({{"Name", "Microsoft PowerPoint"}});
+    powerpoint::DefinePresentaciones(modelo);
+    powerpoint::DefineVentana(modelo);
+    powerpoint::DefineTemas(modelo);
+    powerpoint::DefineDiapositivas(modelo);
+    powerpoint::DefineProyeccion(modelo);
+    powerpoint::DefineFormas(modelo);
+    powerpoint::DefineSmartArt(modelo);
+    powerpoint::DefineTexto(modelo);
     return modelo;
 }
 

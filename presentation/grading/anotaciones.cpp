@@ -1,0 +1,98 @@
+// Comments and ink annotations.
+#include "presentation/grading/reglas.h"
+#include "presentation/inspeccion.h"
+
+namespace velmora::powerpoint {
+namespace {
+
+Veredicto ComentarioEnLaPortada(Revision& r) {
+    constexpr double kEsquina = 1.25;  // Where a comment lands when nothing is selected.
+    const Objeto portada = Diapositiva(r, 1);
+    if (TextoDe(portada("Shapes", 33)) != "Plan de mercadotecnia") {
+        return NoEsLaDiapositiva(1, "PLAN DE MERCADOTECNIA");
+    }
+    if (portada("Comments")("Count") <= 0) return NoResuelto();
+    const Objeto comentario = portada("Comments", 1);
+    if (const std::string texto = comentario("Text"); !IgualesSinCaja(texto, "¡Mejor!")) {
+        return Falla("El comentario que agregó ({}) no corresponde a ¡Mejor!. ", texto);
+    }
+    if (comentario("Top") == kEsquina && comentario("Left") == kEsquina) return Resuelto();
+    return Falla("Agregó el comentario pero no lo asocio a la diapositiva. ");
+}
+
+// The first side of the stroke that is out of place; empty if it encloses the text.
+std::string FallaDeEncuadre(const Objeto& trazo) {
+    const double arriba = trazo("Top");
+    if (arriba > 150) return "superior de la selección esta sobre ó debajo del";
+    if (arriba < 95) return "superior de la selección esta por arriba del";
+    const double izquierda = trazo("Left");
+    if (izquierda > 120) return "izquierdo de la selección no se encuentra al inicio del";
+    if (izquierda < 80) return "izquierdo de la selección se encuentra antes del";
+    const double ancho = trazo("Width");
+    if (ancho < 330) return "derecho de la de selección NO cubre el";
+    if (ancho == 330 || ancho >= 400) return "derecho de la de selección sobrepasó el";
+    const double alto = trazo("Height");
+    if (alto <= 30) return "inferior de la de selección NO cubre por completo el";
+    if (alto >= 60) return "inferior de la de selección sobrepasó el";
+    return "";
+}
+
+Veredicto EncerrarConLaPluma(Revision& r) {
+    constexpr int kAzul = 0xC07000;
+    const Objeto diapositiva = Diapositiva(r, 3);
+    if (TituloDe(diapositiva) != "Estrategias de lanzamiento") {
+        return NoEsLaDiapositiva(3, "ESTRATEGIAS DE LANZAMIENTO");
+    }
+    const auto trazo =
+        BuscaForma(diapositiva, [](const Objeto& forma) { return forma("Type") == msoInkComment; });
+    if (!trazo) return NoResuelto();
+    if (const std::string limite = FallaDeEncuadre(*trazo); !limite.empty()) {
+        return Falla("El límite {} texto Plan de lanzamiento. ", limite);
+    }
+    const Objeto linea = (*trazo)("Line");
+    const bool esAzul = linea("ForeColor")("RGB") == kAzul;
+    if (esAzul && linea("Weight") == 1.5) return Resuelto();
+    std::string fallas;
+    if (linea("InsetPen") != msoTriStateMixed) {
+        fallas += "No utilizó el comando opción de puntero rotulador. ";
+    }
+    if (!esAzul) fallas += "No aplicó el color de tinta azul. ";
+    return Falla(fallas);
+}
+
+Veredicto ModificarElComentario(Revision& r) {
+    const std::string original = "Este es el sismo de mayor intensidad presentado este año";
+    const Objeto diapositiva = Diapositiva(r, 4);
+    if (Normaliza(TituloDe(diapositiva)) != "SISMOS MÁS IMPORTANTES") {
+        return NoEsLaDiapositiva(4, "SISMOS");
+    }
+    if (diapositiva("Comments")("Count") <= 0) {
+        return Falla(
+            "No existen comentarios en la diapositiva 4 (Sismos), por lo tanto este inciso no se "
+            "evalúa. ");
+    }
+    const std::string texto = diapositiva("Comments", 1)("Text");
+    for (const char* prefijo : {"Importante: ", "Importante:"}) {
+        if (IgualesSinCaja(texto, prefijo + original)) return Resuelto();
+    }
+    if (IgualesSinCaja(texto, original)) return NoResuelto();
+    return Falla("El comentario que modificó ({}) no corresponde a Importante: {}. ", texto,
+                 original);
+}
+
+Veredicto OcultarLosComentarios(Revision& r) {
+    return Presentacion(r)("DisplayComments") == msoFalse ? Resuelto() : NoResuelto();
+}
+
+}  // namespace
+
+Reglas ReglasDeAnotaciones() {
+    return {
+        {9, ComentarioEnLaPortada},
+        {22, EncerrarConLaPluma},
+        {23, ModificarElComentario},
+        {47, OcultarLosComentarios},
+    };
+}
+
+}  // namespace velmora::powerpoint

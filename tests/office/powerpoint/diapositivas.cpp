@@ -1,0 +1,133 @@
+// Slides: their order, their layout and their comments.
+#include "platform/texto.h"
+#include "tests/office/comun.h"
+#include "tests/office/powerpoint/areas.h"
+
+namespace velmora::office::powerpoint {
+namespace {
+
+constexpr int kPrimerId = 256;
+
+// An id is never reused.
+Nodo& NuevaDiapositiva(Nodo& diapositivas, int posicion) {
+    Valor& creadas = diapositivas["_creadas"];
+    Nodo& diapositiva = diapositivas.Agrega(posicion);
+    diapositiva["SlideID"] = kPrimerId + creadas.Entero();
+    creadas = creadas.Entero() + 1;
+    return diapositiva;
+}
+
+// Filled placeholders stay and take the layout's first places; the empty ones are made anew.
+void AplicaDiseno(Nodo& diapositiva, const Valor& tipo) {
+    const Diseno& diseno = DisenoDe(tipo);
+    diapositiva["Layout"] = diseno.tipo;
+    Nodo& formas = diapositiva.Hijo("Shapes");
+    size_t ocupados = 0;
+    for (const auto& forma : Nodos(formas.elementos)) {
+        if ((*forma)["Type"] != msoPlaceholder) continue;
+        if (TieneMarcoDeTexto(*forma) && TextoDe(*forma).empty()) {
+            forma->Retira();
+        } else {
+            ++ocupados;
+        }
+    }
+    for (size_t i = ocupados; i < diseno.marcadores.size(); ++i) {
+        AgregaMarcador(formas, diseno.marcadores[i]);
+    }
+}
+
+void Mueve(Nodo& diapositiva, const Llamada& llamada) {
+    Nodo& diapositivas = diapositiva.Padre();
+    const int destino = llamada["toPos"];
+    if (destino < 1 || destino > std::ssize(diapositivas.elementos)) throw EnteroFueraDeIntervalo();
+    diapositivas.Inserta(diapositiva.Retira(), destino);
+}
+
+// Some slides as one; without Index, all of them.
+Valor EligeDiapositivas(Nodo& diapositivas, const Llamada& llamada) {
+    std::vector<Objeto> elegidas;
+    if (llamada.Tiene("Index")) {
+        for (const Valor& i : llamada["Index"].Elementos())
+            elegidas.push_back(diapositivas.Ref()("Item", i));
+    } else {
+        for (const auto& diapositiva : diapositivas.elementos)
+            elegidas.push_back(diapositiva->Ref());
+    }
+    return Conjunto(elegidas, ValorMixto);
+}
+
+// A slide for each first-level heading of a Word document.
+void InsertaEsquema(Nodo& diapositivas, const Llamada& llamada) {
+    const Dato documento =
+        DescripcionDe(diapositivas, RutaCompleta(diapositivas, llamada["FileName"]));
+    int posicion = llamada["Index"];
+    for (const Dato& bloque : documento.HijosDe("cuerpo")) {
+        for (const std::string& parrafo : Divide(bloque.O("texto", ""), "\n")) {
+            if (!parrafo.starts_with("# ")) continue;
+            Nodo& diapositiva = AgregaDiapositiva(diapositivas, ++posicion, ppLayoutText);
+            PonTexto(*diapositiva.Hijo("Shapes").elementos.front(), parrafo.substr(2));
+        }
+    }
+}
+
+void NuevoComentario(Nodo& candidato, const Llamada& llamada) {
+    const float lugar = HayFormaSeleccionada(candidato) ? 120.0f : 1.25f;
+    Nodo& comentario = DiapositivaActiva(candidato).Hijo("Comments").Agrega();
+    comentario["Text"] = llamada["Texto"];
+    comentario["Left"] = lugar;
+    comentario["Top"] = lugar;
+}
+
+// A macro can read a comment's text but not change it.
+void DefineComentarios(Modelo& modelo) {
+    modelo["Comments"].ColeccionDe("Comment", EnteroFueraDeIntervalo());
+    modelo["Comment"]
+        .Constantes({{"Author", ""}, {"Text", ""}, {"Left", 1.25f}, {"Top", 1.25f}})
+        .Orden("Delete", {}, [](Nodo& nodo, const Llamada&) { nodo.Retira(); });
+    modelo["Candidato"]
+        .Orden("NuevoComentario", {"Texto"}, NuevoComentario)
+        .Orden("ModificaComentario", {"Comentario", "Texto"}, [](Nodo&, const Llamada& llamada) {
+            NodoDe(llamada["Comentario"])["Text"] = llamada["Texto"];
+        });
+}
+
+}  // namespace
+
+Nodo& AgregaDiapositiva(Nodo& diapositivas, int posicion, int diseno) {
+    if (posicion < 1 || posicion > std::ssize(diapositivas.elementos) + 1) {
+        throw EnteroFueraDeIntervalo();
+    }
+    Nodo& diapositiva = NuevaDiapositiva(diapositivas, posicion);
+    AplicaDiseno(diapositiva, diseno);
+    return diapositiva;
+}
+
+void DefineDiapositivas(Modelo& modelo) {
+    DefineComentarios(modelo);
+    modelo["Presentation"]
+        .Hijo("Slides", "Slides")
+        .Describe("diapositivas", [](Nodo& nodo, const Dato& lista) {
+            for (const Dato& dato : lista.hijos)
+                NuevaDiapositiva(nodo.Hijo("Slides"), 0).Describe(dato);
+        });
+    modelo["Slides"]
+        .ColeccionDe("Slide", EnteroFueraDeIntervalo())
+        .Metodo("Range", {"Index"}, EligeDiapositivas)
+        .Orden("InsertFromFile", {"FileName", "Index"}, InsertaEsquema)
+        .Metodo("Add", {"Index", "Layout"}, [](Nodo& nodo, const Llamada& llamada) {
+            return AgregaDiapositiva(nodo, llamada["Index"], llamada["Layout"]).Ref();
+        });
+    modelo["Slide"]
+        .Constantes({{"SlideID", 0}, {"Layout", ppLayoutBlank}})
+        .Calculada(
+            "Layout", [](Nodo& nodo) { return nodo["Layout"]; }, AplicaDiseno)
+        .Hijo("Shapes", "Shapes")
+        .Hijo("Comments", "Comments")
+        .Orden("MoveTo", {"toPos"}, Mueve)
+        .Orden("Delete", {}, [](Nodo& nodo, const Llamada&) { nodo.Retira(); })
+        .Describe("diseno", [](Nodo& nodo, const Dato& nombre) {
+            nodo["Layout"] = DisenoDe(nombre.valor).tipo;
+        });
+}
+
+}  // namespace velmora::office::powerpoint

@@ -1,0 +1,87 @@
+// What only counts while the show runs: transitions, animations, actions, ink and custom shows.
+#include "tests/office/powerpoint/areas.h"
+
+namespace velmora::office::powerpoint {
+namespace {
+
+void DefineTransiciones(Modelo& modelo) {
+    modelo["Slide"].Hijo("SlideShowTransition", "SlideShowTransition");
+    modelo["SlideShowTransition"]
+        .Propiedades({{"EntryEffect", ppEffectNone},
+                      {"AdvanceOnTime", msoFalse},
+                      {"AdvanceTime", 0.0f},
+                      {"Duration", 1.0f}})
+        .Hijo("SoundEffect", "SoundEffect");
+    modelo["SoundEffect"]
+        .Propiedades({{"Type", ppSoundNone}})
+        .Constantes({{"Name", "[Sin sonido]"}})
+        .Orden("ImportFromFile", {"FileName"}, [](Nodo& sonido, const Llamada& llamada) {
+            sonido["Type"] = ppSoundFile;
+            sonido["Name"] = NombreDe(llamada["FileName"]);
+        });
+}
+
+void DefineAnimacionesYAcciones(Modelo& modelo) {
+    modelo["AnimationSettings"]
+        .Propiedades({{"EntryEffect", ppEffectNone}})
+        .Calculada(
+            "Animate",
+            [](Nodo& animacion) {
+                return animacion["EntryEffect"] == ppEffectNone ? msoFalse : msoTrue;
+            },
+            [](Nodo& animacion, const Valor& anima) {
+                if (!anima) animacion["EntryEffect"] = ppEffectNone;
+            });
+    modelo["ActionSetting"].Propiedades({{"Action", ppActionNone}}).Hijo("Hyperlink", "Hyperlink");
+    modelo["Hyperlink"].Propiedades({{"Address", ""}, {"ScreenTip", ""}});
+    modelo["Shape"]
+        .Hijo("AnimationSettings", "AnimationSettings")
+        .Hijo("_alHacerClic", "ActionSetting")
+        .Hijo("_alPasar", "ActionSetting")
+        .Metodo("ActionSettings", {"Index"}, [](Nodo& forma, const Llamada& llamada) {
+            return forma.Hijo(llamada["Index"] == ppMouseOver ? "_alPasar" : "_alHacerClic").Ref();
+        });
+}
+
+Valor AgregaPersonalizada(Nodo& personalizadas, const Llamada& llamada) {
+    Matriz ids = llamada["safeArrayOfSlideIDs"].Elementos();
+    Nodo& personalizada = personalizadas.Agrega();
+    personalizada["Name"] = llamada["Name"];
+    personalizada["Count"] = std::ssize(ids);
+    ids.insert(ids.begin(), 0);  // PowerPoint hands the ids back from index 1.
+    personalizada["SlideIDs"] = ids;
+    return personalizada.Ref();
+}
+
+void DefinePersonalizadas(Modelo& modelo) {
+    modelo["Presentation"].Hijo("SlideShowSettings", "SlideShowSettings");
+    modelo["SlideShowSettings"].Hijo("NamedSlideShows", "NamedSlideShows");
+    modelo["NamedSlideShows"]
+        .ColeccionDe("NamedSlideShow", EnteroFueraDeIntervalo())
+        .Metodo("Add", {"Name", "safeArrayOfSlideIDs"}, AgregaPersonalizada);
+    modelo["NamedSlideShow"].Constantes({{"Name", ""}, {"Count", 0}, {"SlideIDs", Valor()}});
+}
+
+// A stroke drawn during the show and kept at its end.
+void TrazaConLaPluma(Nodo&, const Llamada& llamada) {
+    Nodo& formas = NodoDe(llamada["Diapositiva"]).Hijo("Shapes");
+    Nodo& trazo = AgregaForma(formas, msoInkComment, "Ink", llamada);
+    trazo["AutoShapeType"] = msoShapeMixed;
+    Nodo& linea = trazo.Hijo("Line");
+    linea["Weight"] = 1.5f;
+    linea["InsetPen"] = msoTriStateMixed;
+    linea.Hijo("ForeColor").Guarda("RGB", llamada["Color"]);
+}
+
+}  // namespace
+
+void DefineProyeccion(Modelo& modelo) {
+    DefineTransiciones(modelo);
+    DefineAnimacionesYAcciones(modelo);
+    DefinePersonalizadas(modelo);
+    modelo["Candidato"].Orden("TrazaConLaPluma",
+                              {"Diapositiva", "Color", "Left", "Top", "Width", "Height"},
+                              TrazaConLaPluma);
+}
+
+}  // namespace velmora::office::powerpoint

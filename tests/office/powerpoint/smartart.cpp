@@ -1,0 +1,131 @@
+// SmartArt, as far as its GroupItems show it: a shape per node, and lines in a hierarchy.
+#include "platform/texto.h"
+#include "tests/office/powerpoint/areas.h"
+
+namespace velmora::office::powerpoint {
+namespace {
+
+constexpr int msoShapeTrapezoid = 3;
+constexpr int msoDiagramMixed = -2;
+
+struct Grafico {
+    int figura;
+    int nodos;  // How many a new graphic has.
+    int diagrama = msoDiagramMixed;
+};
+
+const PorNombre<Grafico> kGraficos = {
+    {"urn:microsoft.com/office/officeart/2005/8/layout/default", {msoShapeRectangle, 5}},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/pyramid1",
+     {msoShapeTrapezoid, 3, msoDiagramPyramid}},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/radial3", {msoShapeOval, 5}},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/venn1", {msoShapeOval, 3}},
+};
+
+Valor EligeGrafico(Nodo& app, const Llamada& llamada) {
+    if (!kGraficos.contains(llamada["Index"].Texto())) throw FueraDeIntervalo();
+    const auto grafico = app.Vista("SmartArtLayout");
+    (*grafico)["Id"] = llamada["Index"];
+    return grafico->Ref();
+}
+
+const Grafico& GraficoDe(const Llamada& llamada) {
+    return kGraficos.at(llamada["Layout"]("Id").Texto());
+}
+
+void HazSmartArt(Nodo& forma, const Grafico& grafico, const std::vector<std::string>& textos) {
+    forma["Type"] = msoSmartArt;
+    forma["AutoShapeType"] = msoShapeMixed;
+    forma.Hijo("Diagram")["Type"] = grafico.diagrama;
+    for (const std::string& texto : textos) {
+        Nodo& pieza = forma.Hijo("GroupItems").Agrega();
+        pieza["AutoShapeType"] = grafico.figura;
+        PonTexto(pieza, texto);
+    }
+}
+
+Valor AgregaSmartArt(Nodo& formas, const Llamada& llamada) {
+    const Grafico& grafico = GraficoDe(llamada);
+    Nodo& forma = AgregaForma(formas, msoSmartArt, "Diagram", llamada);
+    HazSmartArt(forma, grafico, std::vector<std::string>(grafico.nodos));
+    return OcupaMarcador(forma).Ref();
+}
+
+// A content placeholder keeps the graphic inside it; a text placeholder gives way to it.
+void ConvierteTexto(Nodo& forma, const Llamada& llamada) {
+    const bool enMarcador = forma["Type"] == msoPlaceholder &&
+                            forma.Hijo("PlaceholderFormat")["Type"] == ppPlaceholderObject;
+    HazSmartArt(forma, GraficoDe(llamada), Divide(TextoDe(forma), "\r"));
+    if (!enMarcador) return;
+    forma["Type"] = msoPlaceholder;
+    forma["_ocupado"] = true;
+}
+
+// The lines come before the boxes. Each carries the number of the box that hangs from it.
+Nodo& AgregaPuesto(Nodo& piezas) {
+    const int numero = piezas["_puestos"].Entero() + 1;
+    piezas["_puestos"] = numero;
+    if (numero > 1) {
+        Nodo& linea = piezas.Agrega(1);
+        linea["Type"] = msoLine;
+        linea["_puesto"] = numero;
+    }
+    Nodo& puesto = piezas.Agrega();
+    puesto["_puesto"] = numero;
+    return puesto;
+}
+
+void DescribeOrganigrama(Nodo& forma, const Dato& organigrama) {
+    forma["_ocupado"] = true;
+    Nodo& piezas = forma.Hijo("GroupItems");
+    PonTexto(AgregaPuesto(piezas), organigrama["jefe"].valor);
+    for (const Dato& nombre : organigrama["subordinados"].hijos) {
+        PonTexto(AgregaPuesto(piezas), nombre.valor);
+    }
+    PonTexto(AgregaPuesto(piezas), organigrama["asistente"].valor);
+}
+
+Nodos NodosDe(Nodo& coleccion) {
+    Nodos nodos;
+    for (const auto& pieza : coleccion.Ancestro("Shape").Hijo("GroupItems").elementos) {
+        if ((*pieza)["Type"] != msoLine) nodos.push_back(pieza->Vista("SmartArtNode"));
+    }
+    return nodos;
+}
+
+void BorraNodo(Nodo& nodo, const Llamada&) {
+    Nodo& caja = nodo.Padre();
+    for (const auto& pieza : Nodos(caja.Padre().elementos)) {
+        if ((*pieza)["Type"] == msoLine && (*pieza)["_puesto"] == caja["_puesto"]) pieza->Retira();
+    }
+    caja.Retira();
+}
+
+void AgregaNodo(Nodo& nodo, const Llamada&) {
+    Nodo& caja = nodo.Padre();
+    if (caja.Tiene("_puesto")) {
+        AgregaPuesto(caja.Padre());
+    } else {
+        PonTexto(caja.Padre().Inserta(caja.Clona()), "");
+    }
+}
+
+}  // namespace
+
+void DefineSmartArt(Modelo& modelo) {
+    modelo["Application"].Metodo("SmartArtLayouts", {"Index"}, EligeGrafico);
+    modelo["SmartArtLayout"].Constantes({{"Id", ""}});
+    modelo["Shapes"].Metodo("AddSmartArt", {"Layout", "Left", "Top", "Width", "Height"},
+                            AgregaSmartArt);
+    modelo["Shape"]
+        .Hijo("SmartArt", "SmartArt")
+        .Hijo("Diagram", "Diagram")
+        .Orden("ConvertTextToSmartArt", {"Layout"}, ConvierteTexto)
+        .Describe("organigrama", DescribeOrganigrama);
+    modelo["Diagram"].Constantes({{"Type", msoDiagramMixed}});
+    modelo["SmartArt"].Hijo("AllNodes", "SmartArtNodes");
+    modelo["SmartArtNodes"].ColeccionDe("SmartArtNode", FueraDeIntervalo(), NodosDe);
+    modelo["SmartArtNode"].Orden("Delete", {}, BorraNodo).Orden("AddNode", {}, AgregaNodo);
+}
+
+}  // namespace velmora::office::powerpoint

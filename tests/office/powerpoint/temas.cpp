@@ -1,0 +1,163 @@
+// Themes, their masters and layouts, and the masters' headers and footers.
+#include "tests/office/powerpoint/areas.h"
+
+namespace velmora::office::powerpoint {
+namespace {
+
+const std::vector<Diseno> kDisenos = {
+    {ppLayoutTitle, "Diapositiva de título", {ppPlaceholderCenterTitle, ppPlaceholderSubtitle}},
+    {ppLayoutObject, "Título y objetos", {ppPlaceholderTitle, ppPlaceholderObject}},
+    {ppLayoutTwoObjects,
+     "Dos objetos",
+     {ppPlaceholderTitle, ppPlaceholderObject, ppPlaceholderObject}},
+    {ppLayoutTitleOnly, "Sólo el título", {ppPlaceholderTitle}},
+    {ppLayoutBlank, "En blanco", {}},
+    {ppLayoutText, "Título y texto", {ppPlaceholderTitle, ppPlaceholderBody}},
+};
+
+// The installed themes have English file names and Spanish names.
+const PorNombre<std::string> kTemasInstalados = {
+    {"Apex.thmx", "Vértice"},
+    {"Concourse.thmx", "Concurrencia"},
+    {"Oriel.thmx", "Mirador"},
+    {"Trek.thmx", "Viajes"},
+};
+
+std::string TemaInstalado(const Llamada& llamada) {
+    const auto tema = kTemasInstalados.find(NombreDe(llamada["themeName"]));
+    if (tema == kTemasInstalados.end()) throw Error(kArchivoNoEncontrado);
+    return tema->second;
+}
+
+Nodo& PrimerTema(Nodo& presentacion) { return *presentacion.Hijo("Designs").elementos.at(0); }
+
+Nodos& DiapositivasDe(Nodo& nodo) { return nodo.Ancestro("Presentation").Hijo("Slides").elementos; }
+
+// A slide knows its theme by the theme's position.
+void PonTema(Nodo& diapositiva, const std::string& nombre) {
+    Nodo& presentacion = diapositiva.Ancestro("Presentation");
+    for (const auto& tema : presentacion.Hijo("Designs").elementos) {
+        if ((*tema)["Name"] != nombre) continue;
+        diapositiva["_tema"] = tema->Indice();
+        return;
+    }
+    diapositiva["_tema"] = AgregaTema(presentacion, nombre).Indice();
+}
+
+void BorraTema(Nodo& tema, const Llamada&) {
+    if (tema.Padre().elementos.size() == 1) {
+        throw SolicitudNoValida("No se puede eliminar el único diseño.");
+    }
+    const int borrado = tema.Indice();
+    for (const auto& diapositiva : DiapositivasDe(tema)) {
+        const int suyo = TemaDe(*diapositiva).Indice();
+        (*diapositiva)["_tema"] = suyo == borrado ? 1 : suyo - (suyo > borrado ? 1 : 0);
+    }
+    tema.Retira();
+}
+
+void BorraDiseno(Nodo& diseno, const Llamada&) {
+    for (const auto& diapositiva : DiapositivasDe(diseno)) {
+        if (&TemaDe(*diapositiva) == &TemaDe(diseno) &&
+            (*diapositiva)["Layout"] == diseno["_tipo"]) {
+            throw SolicitudNoValida("No se puede eliminar un diseño que está en uso.");
+        }
+    }
+    diseno.Retira();
+}
+
+// Since PowerPoint 2007 a title master is the theme's title layout.
+Nodo& PatronDeTitulos(Nodo& tema) {
+    if (!tema["HasTitleMaster"]) throw SolicitudNoValida("No hay patrón de títulos.");
+    return *tema.Hijo("SlideMaster").Hijo("CustomLayouts").elementos.at(0);
+}
+
+void DefineTema(Modelo& modelo) {
+    modelo["Designs"].ColeccionDe("Design", EnteroFueraDeIntervalo());
+    modelo["Design"]
+        .Propiedades({{"Name", ""}})
+        .Constantes({{"HasTitleMaster", msoFalse}})
+        .Hijo("SlideMaster", "Master")
+        .Orden("Delete", {}, BorraTema)
+        .Describe("colores", [](Nodo&, const Dato&) {})  // Only the real document shows them.
+        .Describe("fuente", [](Nodo& tema, const Dato& dato) { tema["_fuente"] = dato.valor; })
+        .Describe("vinetasDeImagen",
+                  [](Nodo& tema, const Dato& dato) { tema["_vinetasDeImagen"] = dato.valor; })
+        .Describe("patronDeTitulos", [](Nodo& tema, const Dato& titulo) {
+            tema["HasTitleMaster"] = msoTrue;
+            PatronDeTitulos(tema).Hijo("Shapes").elementos.front()->Describe(titulo);
+        });
+}
+
+void DefinePatrones(Modelo& modelo) {
+    modelo["Master"]
+        .Hijo("CustomLayouts", "CustomLayouts")
+        .Hijo("HeadersFooters", "HeadersFooters")
+        .Calculada("Design", [](Nodo& patron) { return TemaDe(patron).Ref(); });
+    modelo["CustomLayouts"].ColeccionDe("CustomLayout", EnteroFueraDeIntervalo());
+    modelo["CustomLayout"]
+        .Propiedades({{"Name", ""}})
+        .Hijo("Shapes", "Shapes")
+        .Orden("Delete", {}, BorraDiseno);
+    modelo["HeadersFooters"]
+        .Propiedades({{"DisplayOnTitleSlide", msoTrue}})
+        .Hijo("Footer", "HeaderFooter")
+        .Hijo("SlideNumber", "HeaderFooter");
+    modelo["HeaderFooter"].Propiedades({{"Visible", msoFalse}, {"Text", ""}});
+}
+
+}  // namespace
+
+const Diseno& DisenoDe(const Valor& tipoONombre) {
+    for (const Diseno& diseno : kDisenos) {
+        if (tipoONombre == Valor(diseno.tipo) || tipoONombre == diseno.nombre) return diseno;
+    }
+    throw EnteroFueraDeIntervalo();
+}
+
+Nodo& AgregaTema(Nodo& presentacion, const std::string& nombre) {
+    Nodo& tema = presentacion.Hijo("Designs").Agrega();
+    tema["Name"] = nombre;
+    tema["_fuente"] = "Calibri";
+    for (const Diseno& diseno : kDisenos) {
+        Nodo& nodo = tema.Hijo("SlideMaster").Hijo("CustomLayouts").Agrega();
+        nodo["Name"] = diseno.nombre;
+        nodo["_tipo"] = diseno.tipo;
+        for (const int marcador : diseno.marcadores) AgregaMarcador(nodo.Hijo("Shapes"), marcador);
+    }
+    return tema;
+}
+
+Nodo& TemaDe(Nodo& nodo) {
+    if (nodo.clase().nombre == "Design") return nodo;
+    if (nodo.clase().nombre != "Slide") return TemaDe(nodo.Padre());
+    const int posicion = nodo.Tiene("_tema") ? nodo["_tema"].Entero() : 1;
+    return *nodo.Ancestro("Presentation").Hijo("Designs").elementos.at(posicion - 1);
+}
+
+void DefineTemas(Modelo& modelo) {
+    DefineTema(modelo);
+    DefinePatrones(modelo);
+    modelo["Presentation"]
+        .Hijo("Designs", "Designs")
+        .Hijo("NotesMaster", "Master")
+        .Calculada("SlideMaster",
+                   [](Nodo& nodo) { return PrimerTema(nodo).Hijo("SlideMaster").Ref(); })
+        .Calculada("TitleMaster",
+                   [](Nodo& nodo) { return PatronDeTitulos(PrimerTema(nodo)).Ref(); })
+        .Calculada("TemplateName", [](Nodo& nodo) { return PrimerTema(nodo)["Name"]; })
+        .Orden("ApplyTheme", {"themeName"},
+               [](Nodo& nodo, const Llamada& llamada) {
+                   PrimerTema(nodo)["Name"] = TemaInstalado(llamada);
+               })
+        .Describe("temas", [](Nodo& nodo, const Dato& temas) {
+            for (const Dato& tema : temas.hijos) AgregaTema(nodo, "").Describe(tema);
+        });
+    modelo["Slide"]
+        .Calculada("Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); })
+        .Orden("ApplyTheme", {"themeName"},
+               [](Nodo& nodo, const Llamada& llamada) { PonTema(nodo, TemaInstalado(llamada)); })
+        .Describe("tema", [](Nodo& nodo, const Dato& nombre) { PonTema(nodo, nombre.valor); });
+}
+
+}  // namespace velmora::office::powerpoint

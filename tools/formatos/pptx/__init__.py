@@ -1,0 +1,1 @@
+"""The parts of a .pptx package, written as XML."""
