@@ -8,6 +8,7 @@ import time
 from tests.wine.candidato import CLAVE, USUARIO, Candidato, instala_office
 from tests.wine.entorno import RAIZ, Entorno
 
+PANTALLA = (1280, 768)
 PARA_PINTARSE = 0.4  # Seconds.
 REACTIVOS_RETRATADOS = 3
 SOFTWARE = r"HKEY_CURRENT_USER\Software"
@@ -61,7 +62,7 @@ def main(programa):
     shutil.rmtree(salida, ignore_errors=True)
     salida.mkdir(parents=True)
     display = os.environ.get("DISPLAY")
-    with Entorno(display=display) as equipo:
+    with Entorno(PANTALLA, display=display) as equipo:
         equipo.instala_sin_conexion()
         try:
             if display:

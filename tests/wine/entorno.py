@@ -32,6 +32,7 @@ CARPETA = "Exámenes de Año Nuevo"
 AJUSTES = r"HKEY_CURRENT_USER\Software\Policies\Velmora Evolución"
 POLITICAS = r"HKEY_CURRENT_USER\Software\Policies\Microsoft\Office"
 CARPETAS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders"
+IDIOMA = "es_ES.UTF-8"  # Spanish Windows, with its decimal comma.
 PLAZO = 90  # Seconds; only a failure waits that long.
 
 CAJA = "#32770"  # The class of a message box.
@@ -56,7 +57,8 @@ def _variables(prefijo):
         "WINEARCH": f"win{BITS}",
         "WINEDEBUG": "-all",
         "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe=",
-        "LC_ALL": "C.UTF-8",
+        "LOCPATH": str(PREFIJOS),
+        "LC_ALL": IDIOMA,
     }
 
 
@@ -66,6 +68,9 @@ def _plantilla():
     PREFIJOS.mkdir(parents=True, exist_ok=True)
     with open(PREFIJOS / "cerrojo", "w", encoding="ascii") as cerrojo:
         fcntl.flock(cerrojo, fcntl.LOCK_EX)
+        if not (PREFIJOS / IDIOMA).exists():
+            # Wine goes by the locale's name, so the system need not have the real one.
+            shutil.copytree("/usr/lib/locale/C.utf8", PREFIJOS / IDIOMA)
         if not (plantilla / "lista").exists():
             # With a home of its own, Wine links none of its folders to the user's documents.
             variables = _variables(plantilla) | {"HOME": str(plantilla), "DISPLAY": ""}

@@ -7,7 +7,7 @@ from tests.wine.candidato import FRANJA, OFFICE, Candidato
 from tests.wine.entorno import AJUSTES, CARPETAS, POLITICAS, WM_CLOSE, Entorno
 from tests.wine.servidor import Servidor
 
-UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 5 / (SELECT COUNT(*) FROM TDF)"
+UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 1"
 
 
 def incisos(reactivos):

@@ -2,7 +2,8 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "platform/formato.h"
 #include "platform/texto.h"
@@ -11,25 +12,34 @@
 namespace velmora::office {
 namespace {
 
-constexpr UINT_PTR kRefresco = 1;
+enum Cronometro { kRefresco = 1, kRonda };
+
+constexpr UINT kRondaMs = 150;
 constexpr UINT kCalmaMs = 60;
 constexpr int kMargen = 10;
 constexpr int kAltoDeCabecera = 44;
 constexpr int kAltoDeSentencias = 64;
 constexpr int kAltoDeEstado = 36;
 constexpr int kAnchoDeBoton = 96;
-constexpr int kAnchoMinimoDeColumna = 40;
-constexpr int kAireDeColumna = 20;
 
 HFONT CreaLetra(const wchar_t* nombre, int pixeles) {
     return CreateFontW(-pixeles, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                       CLEARTYPE_QUALITY, 0, nombre);
+                       ANTIALIASED_QUALITY, 0, nombre);
 }
 
 std::string TextoDe(HWND control) {
     std::wstring texto(GetWindowTextLengthW(control) + 1, L'\0');
     texto.resize(GetWindowTextW(control, texto.data(), static_cast<int>(texto.size())));
     return Estrecho(texto);
+}
+
+std::vector<HWND> VentanasDeEncima() {
+    std::vector<HWND> encima;
+    for (HWND ventana = GetTopWindow(nullptr); ventana; ventana = GetWindow(ventana, GW_HWNDNEXT)) {
+        const bool siempreEncima = GetWindowLongW(ventana, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        if (siempreEncima && IsWindowVisible(ventana)) encima.push_back(ventana);
+    }
+    return encima;
 }
 
 // Enter runs the statements; with Shift it starts a new line.
@@ -45,9 +55,9 @@ LRESULT CALLBACK ProcedimientoDeCaja(HWND caja, UINT mensaje, WPARAM w, LPARAM l
 
 Marco::Marco(Aspecto aspecto)
     : aspecto_(std::move(aspecto)),
-      letra_(CreaLetra(L"Tahoma", 13)),
-      letraDeTitulo_(CreaLetra(L"Tahoma", 20)),
-      letraDeCodigo_(CreaLetra(L"Courier New", 14)) {
+      letra_(CreaLetra(L"Carlito", 14)),
+      letraDeTitulo_(CreaLetra(L"Carlito", 22)),
+      letraDeCodigo_(CreaLetra(L"Liberation Mono", 14)) {
     InitCommonControls();
     const std::wstring clase = Ancho(aspecto_.claseDeVentana);
     const WNDCLASSW registro{.style = CS_HREDRAW | CS_VREDRAW,
@@ -62,8 +72,7 @@ Marco::Marco(Aspecto aspecto)
                                  nullptr, registro.hInstance, nullptr));
     if (!ventana_) throw ErrorDeWindows();
 
-    tabla_ = CreaControl(L"Vista", WC_LISTVIEWW, L"", WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER,
-                         letra_.get());
+    lista_ = CreaControl(L"Vista", WC_LISTBOXW, L"", Hoja::kEstilo, letra_.get());
     sentencias_ = CreaControl(L"TxtSentencias", WC_EDITW, L"",
                               WS_BORDER | WS_VSCROLL | ES_MULTILINE, letraDeCodigo_.get());
     boton_ = CreaControl(L"CmdEjecutar", WC_BUTTONW, L"Ejecutar", 0, letra_.get());
@@ -73,6 +82,7 @@ Marco::Marco(Aspecto aspecto)
     SetWindowSubclass(sentencias_, ProcedimientoDeCaja, 0, 0);
     SetWindowLongPtrW(ventana_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     Distribuye();
+    SetTimer(ventana_.get(), kRonda, kRondaMs, nullptr);
 }
 
 // As in the programs' windows, a control can be found from outside by its name.
@@ -89,19 +99,22 @@ void Marco::RefrescaLuego() { SetTimer(ventana_.get(), kRefresco, kCalmaMs, null
 
 LRESULT CALLBACK Marco::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l) {
     auto* marco = reinterpret_cast<Marco*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
-    return marco && marco->Atiende(mensaje, w) ? 0 : DefWindowProcW(ventana, mensaje, w, l);
+    return marco && marco->Atiende(mensaje, w, l) ? 0 : DefWindowProcW(ventana, mensaje, w, l);
 }
 
-bool Marco::Atiende(UINT mensaje, WPARAM w) {
+bool Marco::Atiende(UINT mensaje, WPARAM w, LPARAM l) {
     switch (mensaje) {
         case WM_SIZE: Distribuye(); return true;
         case WM_PAINT: Pinta(); return true;
-        case WM_TIMER: Refresca(); return true;
+        case WM_TIMER: w == kRefresco ? Refresca() : ReponeLasDeEncima(); return true;
         case WM_SETFOCUS: SetFocus(sentencias_); return true;
         case WM_CLOSE: PostQuitMessage(0); return true;
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED) Ejecuta();
+            RefrescaLuego();
             return true;
+        case WM_ACTIVATE: RefrescaLuego(); return false;
+        case WM_DRAWITEM: hoja_.Dibuja(*reinterpret_cast<DRAWITEMSTRUCT*>(l)); return true;
         default: return false;
     }
 }
@@ -112,8 +125,8 @@ void Marco::Distribuye() {
     const int ancho = area.right - 2 * kMargen;
     const int yEstado = area.bottom - kAltoDeEstado;
     const int ySentencias = yEstado - kAltoDeSentencias - kMargen / 2;
-    const int yTabla = kAltoDeCabecera + kMargen;
-    MoveWindow(tabla_, kMargen, yTabla, ancho, ySentencias - yTabla - kMargen, TRUE);
+    const int yLista = kAltoDeCabecera + kMargen;
+    MoveWindow(lista_, kMargen, yLista, ancho, ySentencias - yLista - kMargen, TRUE);
     MoveWindow(sentencias_, kMargen, ySentencias, ancho - kAnchoDeBoton - kMargen,
                kAltoDeSentencias, TRUE);
     MoveWindow(boton_, kMargen + ancho - kAnchoDeBoton, ySentencias, kAnchoDeBoton,
@@ -154,39 +167,18 @@ void Marco::Refresca() {
         documento_ = app_(aspecto_.documentoActivo)("Name").Texto();
         vista = app_("Candidato")("Vista").Texto();
     });
-    if (vista != vista_) MuestraVista(vista);
+    hoja_.Muestra(lista_, letra_.get(), vista);
+    encima_.clear();
     InvalidateRect(ventana_.get(), nullptr, FALSE);
 }
 
-void Marco::MuestraVista(const std::string& vista) {
-    vista_ = vista;
-    SendMessageW(tabla_, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(tabla_);
-    while (ListView_DeleteColumn(tabla_, 0)) continue;
-
-    std::vector<int> anchos;
-    int fila = 0;
-    for (const std::string& linea : Divide(vista, "\n")) {
-        LVITEMW elemento{.iItem = fila};
-        ListView_InsertItem(tabla_, &elemento);
-        int columna = 0;
-        for (const std::string& celda : Divide(linea, "\t")) {
-            if (columna == std::ssize(anchos)) {
-                LVCOLUMNW nueva{};
-                ListView_InsertColumn(tabla_, columna, &nueva);
-                anchos.push_back(kAnchoMinimoDeColumna);
-            }
-            std::wstring texto = Ancho(celda);
-            ListView_SetItemText(tabla_, fila, columna, texto.data());
-            const int ancho = ListView_GetStringWidth(tabla_, texto.c_str()) + kAireDeColumna;
-            anchos[columna] = std::max(anchos[columna], ancho);
-            ++columna;
-        }
-        ++fila;
+// On Wine's virtual desktop a window that is shown or gets the focus covers even the topmost ones,
+// such as the exam's clock.
+void Marco::ReponeLasDeEncima() {
+    if (std::exchange(encima_, VentanasDeEncima()) == encima_) return;
+    for (const HWND ventana : encima_ | std::views::reverse) {
+        SetWindowPos(ventana, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    for (int i = 0; i < std::ssize(anchos); ++i) ListView_SetColumnWidth(tabla_, i, anchos[i]);
-    ListView_SetExtendedListViewStyle(tabla_, anchos.size() > 1 ? LVS_EX_GRIDLINES : 0);
-    SendMessageW(tabla_, WM_SETREDRAW, TRUE, 0);
 }
 
 void Marco::Ejecuta() {

@@ -7,6 +7,7 @@
 
 #include "platform/interfaz.h"
 #include "platform/windows/comun.h"
+#include "tests/office/windows/hoja.h"
 
 namespace velmora::office {
 
@@ -32,13 +33,13 @@ private:
     using Letra = Dueno<HFONT, DeleteObject>;
 
     static LRESULT CALLBACK Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l);
-    bool Atiende(UINT mensaje, WPARAM w);
+    bool Atiende(UINT mensaje, WPARAM w, LPARAM l);
     HWND CreaControl(const wchar_t* nombre, const wchar_t* clase, const wchar_t* texto,
                      DWORD estilo, HFONT letra);
     void Distribuye();
     void Pinta();
     void Refresca();
-    void MuestraVista(const std::string& vista);
+    void ReponeLasDeEncima();
     void Ejecuta();
 
     Aspecto aspecto_;
@@ -47,12 +48,13 @@ private:
     Letra letraDeTitulo_;
     Letra letraDeCodigo_;
     Dueno<HWND, DestroyWindow> ventana_;
-    HWND tabla_ = nullptr;
+    HWND lista_ = nullptr;
     HWND sentencias_ = nullptr;
     HWND boton_ = nullptr;
     HWND estado_ = nullptr;
     std::string documento_;
-    std::string vista_;
+    Hoja hoja_;
+    std::vector<HWND> encima_;
 };
 
 }  // namespace velmora::office
