@@ -64,6 +64,19 @@ TEST_CASE("Word's user comes back however item 115 is left") {
     CHECK(mesa.equipo.registro.ValorDe(kUsuario, "UserName") != "Otilia Vernasco");
 }
 
+TEST_CASE("the AutoCorrect entry of item 129 neither helps nor outlasts a candidate") {
+    Mesa mesa("textprobe", {129});
+    const std::string entradas = LeidoEnOtroWord(mesa, "AutoCorrect.Entries.Count");
+    mesa.Actua(R"(AutoCorrect.Entries.Add("fq", "Fermín Quardel"))"
+               "\nQuit");
+    mesa.Inicia();
+    CHECK(Leido(mesa, "AutoCorrect.Entries.Count") == entradas);
+
+    mesa.Resuelve();
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(LeidoEnOtroWord(mesa, "AutoCorrect.Entries.Count") == entradas);
+}
+
 TEST_CASE("item 119 deletes no file outside the work folder") {
     Mesa mesa("textprobe", {119});
     mesa.Inicia();

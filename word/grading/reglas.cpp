@@ -12,6 +12,7 @@ Reglas TodasLasReglas() {
         ReglasDeIlustraciones(),
         ReglasDeInforme(),
         ReglasDeMembrete(),
+        ReglasDePersonalizacion(),
         ReglasDeTitulos(),
         ReglasDeVentanas(),
         ReglasDeVinculos(),

@@ -14,6 +14,7 @@ Reglas ReglasDeGalerias();
 Reglas ReglasDeIlustraciones();
 Reglas ReglasDeInforme();
 Reglas ReglasDeMembrete();
+Reglas ReglasDePersonalizacion();
 Reglas ReglasDeTitulos();
 Reglas ReglasDeVentanas();
 Reglas ReglasDeVinculos();
