@@ -23,17 +23,37 @@ Veredicto ComentarioEnLaPortada(Revision& r) {
 // The first side of the stroke that is out of place; empty if it encloses the text.
 std::string FallaDeEncuadre(const Objeto& trazo) {
     const double arriba = trazo("Top");
-    if (arriba > 150) return "superior de la selección esta sobre ó debajo del";
-    if (arriba < 95) return "superior de la selección esta por arriba del";
+    if (arriba > 150) {
+        return "El límite superior de la selección esta sobre ó debajo del texto Plan de "
+               "lanzamiento. ";
+    }
+    if (arriba < 95) {
+        return "El límite superior de la selección esta por arriba del texto Plan de lanzamiento. ";
+    }
     const double izquierda = trazo("Left");
-    if (izquierda > 120) return "izquierdo de la selección no se encuentra al inicio del";
-    if (izquierda < 80) return "izquierdo de la selección se encuentra antes del";
+    if (izquierda > 120) {
+        return "El límite izquierdo de la selección no se encuentra al inicio del texto Plan de "
+               "lanzamiento. ";
+    }
+    if (izquierda < 80) {
+        return "El límite izquierdo de la selección se encuentra antes del texto Plan de "
+               "lanzamiento. ";
+    }
     const double ancho = trazo("Width");
-    if (ancho < 330) return "derecho de la de selección NO cubre el";
-    if (ancho == 330 || ancho >= 400) return "derecho de la de selección sobrepasó el";
+    if (ancho < 330) {
+        return "El límite derecho de la de selección NO cubre el texto Plan de lanzamiento. ";
+    }
+    if (ancho == 330 || ancho >= 400) {
+        return "El límite derecho de la de selección sobrepasó el texto Plan de lanzamiento. ";
+    }
     const double alto = trazo("Height");
-    if (alto <= 30) return "inferior de la de selección NO cubre por completo el";
-    if (alto >= 60) return "inferior de la de selección sobrepasó el";
+    if (alto <= 30) {
+        return "El límite inferior de la de selección NO cubre por completo el texto Plan de "
+               "lanzamiento. ";
+    }
+    if (alto >= 60) {
+        return "El límite inferior de la de selección sobrepasó el texto Plan de lanzamiento. ";
+    }
     return "";
 }
 
@@ -46,9 +66,7 @@ Veredicto EncerrarConLaPluma(Revision& r) {
     const auto trazo =
         BuscaForma(diapositiva, [](const Objeto& forma) { return forma("Type") == msoInkComment; });
     if (!trazo) return NoResuelto();
-    if (const std::string limite = FallaDeEncuadre(*trazo); !limite.empty()) {
-        return Falla("El límite {} texto Plan de lanzamiento. ", limite);
-    }
+    if (const std::string falla = FallaDeEncuadre(*trazo); !falla.empty()) return Falla(falla);
     const Objeto linea = (*trazo)("Line");
     const bool esAzul = linea("ForeColor")("RGB") == kAzul;
     if (esAzul && linea("Weight") == 1.5) return Resuelto();

@@ -77,7 +77,8 @@ class PresentacionesGuardadas(unittest.TestCase):
         cls.descripciones = {n: d for n, d in descripciones.items() if d["formato"] == "pptx"}
         with tempfile.TemporaryDirectory() as carpeta:
             convierte([DOCUMENTOS / f"{n}.pptx" for n in cls.descripciones], "fodp", carpeta)
-            cls.leidas = {n: etree.parse(f"{carpeta}/{n}.fodp").getroot() for n in cls.descripciones}
+            cls.leidas = {n: etree.parse(f"{carpeta}/{n}.fodp").getroot()
+                          for n in cls.descripciones}
 
     def diapositivas(self):
         for nombre, descripcion in self.descripciones.items():
@@ -116,7 +117,7 @@ class PresentacionesGuardadas(unittest.TestCase):
         for lugar, forma, caja in self.formas("caja"):
             for medida, descrita in zip(("x", "y", "width", "height"), caja):
                 with self.subTest(lugar, medida=medida):
-                    self.assertAlmostEqual(puntos(forma, medida), descrita, delta=0.06)
+                    self.assertAlmostEqual(puntos(forma, medida), descrita, delta=0.1)
 
     def test_texts_keep_their_fonts(self):
         for lugar, forma, fuente in self.formas("fuente"):

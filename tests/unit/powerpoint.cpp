@@ -11,21 +11,24 @@ namespace {
 constexpr char kPlantilla[] =
     R"(C:\Users\Ana\AppData\Roaming\Microsoft\Plantillas\PlantillaVL.potx)";
 
-TEST_CASE("powerpoint: the template of item 31 is installed only while that item is open") {
-    Mesa mesa("slideprobe", {31, 34});
+TEST_CASE("powerpoint: an exam that ends on item 31 takes its template away") {
+    Mesa mesa("slideprobe", {31});
     mesa.Inicia();
-    if (mesa.Actual().reactivo.ID != 31) mesa.Evalua();
     REQUIRE(mesa.equipo.archivos.ExisteArchivo(kPlantilla));
-
-    SUBCASE("the exam is cancelled") {
+    SUBCASE("graded") { mesa.Evalua(); }
+    SUBCASE("cancelled") {
         mesa.Pulsa("CmdEnd");
         mesa.equipo.interfaz.Avanza(1000);
-        CHECK_FALSE(mesa.equipo.archivos.ExisteArchivo(kPlantilla));
     }
-    SUBCASE("the item is graded") {
-        mesa.Evalua();
-        CHECK_FALSE(mesa.equipo.archivos.ExisteArchivo(kPlantilla));
-    }
+    CHECK_FALSE(mesa.equipo.archivos.ExisteArchivo(kPlantilla));
+}
+
+TEST_CASE("powerpoint: another item does not find the template") {
+    Mesa mesa("slideprobe", {34});
+    mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(kPlantilla));
+    mesa.equipo.archivos.Escribe(kPlantilla, "");
+    mesa.Inicia();
+    CHECK_FALSE(mesa.equipo.archivos.ExisteArchivo(kPlantilla));
 }
 
 TEST_CASE("powerpoint: a template that cannot be deleted does not disturb the end of the exam") {

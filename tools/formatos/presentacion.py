@@ -1,12 +1,13 @@
 """Makes a presentation, or a logo, from its description (resources/slideprobe/README.md)."""
 
 from pathlib import Path
+from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw
 
 from .pptx.animacion import secuencia
 from .pptx.formas import Lienzo
-from .pptx.paquete import ESPACIOS, Paquete, arbol, atributo, emu, exige, escape, rgb
+from .pptx.paquete import ESPACIOS, Paquete, arbol, atributo, emu, exige, rgb
 from .pptx.temas import escribe_tema
 
 PRIMER_ID_DE_DIAPOSITIVA = 256

@@ -2,7 +2,7 @@
 
 import posixpath
 import zipfile
-from xml.sax.saxutils import escape, quoteattr as atributo
+from xml.sax.saxutils import escape, quoteattr
 
 from lxml import etree
 
@@ -35,6 +35,10 @@ def exige(descripcion, *claves):
     for clave in descripcion:
         if clave not in claves:
             raise ValueError(f"unknown key '{clave}'")
+
+
+def atributo(texto):
+    return quoteattr(texto)
 
 
 def emu(puntos):
@@ -131,8 +135,9 @@ class Paquete:
         return self.partes[-1]
 
     def guarda(self, ruta):
-        tipos = "".join(f'<Override PartName="/{parte.ruta}" ContentType="{PARTES[parte.tipo][1]}"/>'
-                        for parte in self.partes)
+        tipos = "".join(
+            f'<Override PartName="/{parte.ruta}" ContentType="{PARTES[parte.tipo][1]}"/>'
+            for parte in self.partes)
         with zipfile.ZipFile(ruta, "w", zipfile.ZIP_DEFLATED) as archivo:
             archivo.writestr("[Content_Types].xml", compacta(f"""
                 <Types xmlns="{OOXML}/package/2006/content-types">
