@@ -218,8 +218,10 @@ DE_RANGO = {
     "hipervinculo": cada("trozo", {"Address": lambda t, direccion: t.HyperLinkURL == direccion}),
     "marcador": lambda lectura, lugar, nombre: lectura.abarca(("marcador", nombre), lugar),
     "comentario": lambda lectura, lugar, texto: lectura.abarca(("comentario", texto), lugar),
-    "lista": lambda lectura, lugar, _: all(p.NumberingIsNumber for p in lectura.en(lugar, "parrafo")),
-    "flotante": lambda lectura, _, imagen: any(es_la_flotante(f, imagen) for f in lectura.flotantes()),
+    "lista": lambda lectura, lugar, _: all(
+        parrafo.NumberingIsNumber for parrafo in lectura.en(lugar, "parrafo")),
+    "flotante": lambda lectura, _, imagen: any(
+        es_la_flotante(forma, imagen) for forma in lectura.flotantes()),
     "anchos": tiene_anchos,
 }
 
@@ -251,7 +253,7 @@ class DocumentosGuardados(unittest.TestCase):
         posicion = 0
         for bloque in descripcion["cuerpo"]:
             hallado = patron_de(bloque).match(lectura.texto, posicion)
-            self.assertTrue(hallado, f"{lineas_de(bloque)[0]!r} at {lectura.texto[posicion:][:60]!r}")
+            self.assertTrue(hallado, f"unexpected {lectura.texto[posicion:][:60]!r}")
             yield from lugares_de(bloque, hallado)
             for nivel, texto in parrafos_de(bloque) if "texto" in bloque else []:
                 if nivel:

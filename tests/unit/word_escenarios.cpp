@@ -77,6 +77,15 @@ TEST_CASE("the AutoCorrect entry of item 129 neither helps nor outlasts a candid
     CHECK(LeidoEnOtroWord(mesa, "AutoCorrect.Entries.Count") == entradas);
 }
 
+TEST_CASE("item 7 fails, and the exam goes on, after an error that restarts Word") {
+    Mesa mesa("textprobe", {7});
+    mesa.Inicia();
+    mesa.Actua("ActiveDocument.Close");
+    CHECK(mesa.Evalua().at(0).starts_with("Se provocó el error No. (4248"));
+    CHECK(Contiene(mesa.ErroresEnBitacora(), "4248"));
+    CHECK(mesa.resultadosMostrados == 1);
+}
+
 TEST_CASE("item 119 deletes no file outside the work folder") {
     Mesa mesa("textprobe", {119});
     mesa.Inicia();

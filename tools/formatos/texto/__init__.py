@@ -26,6 +26,7 @@ CLAVES_DE_RANGO = {
     "flotante": objetos.flotante,
     "wordart": objetos.wordart,
 }
+CLAVES_DE_BLOQUE = "veces", "tabla", "anchos", "titulos", "seccion", "partes"
 PROPIEDADES = "Title", "Subject", "Author", "Keywords", "Comments", "Category"
 
 
@@ -34,7 +35,8 @@ def lineas_de(bloque, clave):
 
 
 def filas_de(bloque):
-    return [[celda.strip(" ") for celda in linea.split("|")] for linea in lineas_de(bloque, "tabla")]
+    lineas = lineas_de(bloque, "tabla")
+    return [[celda.strip(" ") for celda in linea.split("|")] for linea in lineas]
 
 
 def parrafos_de(bloque):
@@ -73,7 +75,8 @@ def describe_parte(bloque, parte):
         raise ValueError(f"no '{parte['texto']}' in its block")
     # From the last to the first, so that what one inserts does not move the others.
     for lugar in reversed(lugares if parte.get("todas") else lugares[:1]):
-        describe_rango(bloque.entre(bloque.inicio + lugar.start(), bloque.inicio + lugar.end()), parte)
+        inicio, fin = (bloque.inicio + extremo for extremo in lugar.span())
+        describe_rango(bloque.entre(inicio, fin), parte)
 
 
 def abre_seccion(rango, descripcion):
@@ -97,7 +100,7 @@ def describe_bloque(rango, bloque):
         tablas.forma_tabla(rango, bloque.get("anchos"))
         primera = sum(len(celda) + 1 for celda in filas_de(bloque)[0])
         describe_rango(rango.entre(rango.inicio, rango.inicio + primera), bloque.get("titulos", {}))
-    describe_rango(actual(), sin(bloque, "veces", "tabla", "anchos", "titulos", "seccion", "partes"))
+    describe_rango(actual(), sin(bloque, *CLAVES_DE_BLOQUE))
     if "texto" in bloque:
         for parrafo, (nivel, _) in zip(actual().ancestros("p"), parrafos_de(bloque)):
             if nivel:
@@ -133,8 +136,8 @@ def margen(nombre):
 
 
 def propiedades(documento, descripcion):
-    aplica({nombre: lambda p, valor, n=nombre: setattr(p, n.lower(), valor) for nombre in PROPIEDADES},
-           documento.core_properties, descripcion)
+    claves = {n: lambda p, valor, n=n: setattr(p, n.lower(), valor) for n in PROPIEDADES}
+    aplica(claves, documento.core_properties, descripcion)
 
 
 def compatibilidad(documento, modo):

@@ -155,7 +155,8 @@ def orientacion(seccion, apaisada):
     """The margins turn with the sheet."""
     if es_apaisada(seccion) == bool(apaisada):
         return
-    for etiqueta, a, b in ("pgSz", "w", "h"), ("pgMar", "top", "left"), ("pgMar", "bottom", "right"):
+    pares = ("pgSz", "w", "h"), ("pgMar", "top", "left"), ("pgMar", "bottom", "right")
+    for etiqueta, a, b in pares:
         hijo(seccion, etiqueta, **{a: lee_twips(seccion, etiqueta, b),
                                    b: lee_twips(seccion, etiqueta, a)})
     hijo(seccion, "pgSz", orient="landscape" if apaisada else "portrait")
@@ -193,5 +194,6 @@ def lista(rango, tipo):
                                         nivel, abstractNumId=numero))
     numeracion.append(nuevo("num", nuevo("abstractNumId", val=numero), numId=numero))
     for parrafo in rango.ancestros("p"):
-        hijo(parrafo, "pPr").append(nuevo("numPr", nuevo("ilvl", val=0), nuevo("numId", val=numero)))
+        referencia = nuevo("numPr", nuevo("ilvl", val=0), nuevo("numId", val=numero))
+        hijo(parrafo, "pPr").append(referencia)
     formato_de_parrafo(rango, {"LeftIndent": 36, "FirstLineIndent": -18})

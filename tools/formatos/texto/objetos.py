@@ -43,7 +43,8 @@ def comentario(rango, texto):
     comentarios.append(nuevo("comment", nuevo("p", nuevo("r", con_texto("t", texto))),
                              id=numero, author="Revisión", initials="R"))
     rango.abre(nuevo("commentRangeStart", id=numero))
-    rango.cierra(nuevo("commentRangeEnd", id=numero), nuevo("r", nuevo("commentReference", id=numero)))
+    rango.cierra(nuevo("commentRangeEnd", id=numero),
+                 nuevo("r", nuevo("commentReference", id=numero)))
 
 
 def envuelve_en_campo(rango, codigo):

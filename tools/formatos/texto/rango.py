@@ -101,7 +101,8 @@ class Rango:
     def ancestros(self, etiqueta):
         """The paragraphs ("p"), cells ("tc"), rows ("tr") or tables that the range touches."""
         corridas = self.corridas or [self.letras[self.inicio].corrida]
-        return list(dict.fromkeys(a for c in corridas for a in c.iterancestors(qn(f"w:{etiqueta}"))))
+        ancestros = (a for corrida in corridas for a in corrida.iterancestors(qn(f"w:{etiqueta}")))
+        return list(dict.fromkeys(ancestros))
 
     def abre(self, *elementos):
         for elemento in elementos:
@@ -131,7 +132,7 @@ def formato_de(corrida):
 
 
 def cierra_historia(letras):
-    """Gives each mark's format to its paragraph, and joins the neighbouring runs that look alike."""
+    """Gives each mark's format to its paragraph, and joins neighbouring runs that look alike."""
     for caracter, corrida in letras:
         anterior = corrida.getprevious()
         if caracter in "\r\a":
