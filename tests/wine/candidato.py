@@ -65,10 +65,10 @@ class Candidato:
         self._banco = lee_banco(programa)
         self._observa = observa
 
-    def llega(self):
+    def llega(self, **opciones):
         """Starts the program and waits for its login window."""
         instala_office(self.equipo, self.programa)
-        self.proceso = self.equipo.arranca(self.equipo.instala(self.programa))
+        self.proceso = self.equipo.arranca(self.equipo.instala(self.programa), **opciones)
         self._mira("frmInicio")
         self.equipo.espera_ventana("FrmIniciodeSesion")
 
@@ -114,8 +114,17 @@ class Candidato:
                 self.resueltos.append(self.reactivo)
                 self.evalua()
 
+    def ordena_a_office(self, sentencias):
+        ventana = self._office.ventana
+        self.equipo.teclea(ventana, "LblEstado", "")
+        self.equipo.teclea(ventana, "TxtSentencias", sentencias)
+        self.equipo.pulsa_entrar(ventana, "TxtSentencias")
+        estado = espera(lambda: self._estado_de_office() or None, "Office to answer")
+        if not estado.startswith("Hecho"):
+            raise AssertionError(f"item {self.reactivo['id']}: {estado}")
+
     def resuelve(self):
-        self._ordena_a_office(self.reactivo["solucion"])
+        self.ordena_a_office(self.reactivo["solucion"])
 
     def se_rinde(self):
         self._toca_office()
@@ -168,18 +177,9 @@ class Candidato:
     def _estado_de_office(self):
         return self.equipo.ojea(self._office.ventana, "LblEstado")
 
-    def _ordena_a_office(self, sentencias):
-        ventana = self._office.ventana
-        self.equipo.teclea(ventana, "LblEstado", "")
-        self.equipo.teclea(ventana, "TxtSentencias", sentencias)
-        self.equipo.pulsa_entrar(ventana, "TxtSentencias")
-        estado = espera(lambda: self._estado_de_office() or None, "Office to answer")
-        if not estado.startswith("Hecho"):
-            raise AssertionError(f"item {self.reactivo['id']}: {estado}")
-
     def _toca_office(self):
         """Changes nothing, but leaves this instance of Office unlike a new one."""
-        self._ordena_a_office("Version")
+        self.ordena_a_office("Version")
 
     def _reactivo_en_pantalla(self):
         """The engine mends a word in a few task texts, so the closest one is taken."""

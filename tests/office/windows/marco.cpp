@@ -12,8 +12,9 @@
 namespace velmora::office {
 namespace {
 
-enum Cronometro { kRefresco = 1, kRonda };
+enum Cronometro { kRefresco = 1, kRonda, kSalida };
 
+constexpr UINT kDespedidaMs = 2000;
 constexpr UINT kRondaMs = 150;
 constexpr UINT kCalmaMs = 60;
 constexpr int kMargen = 10;
@@ -97,6 +98,11 @@ HWND Marco::CreaControl(const wchar_t* nombre, const wchar_t* clase, const wchar
 
 void Marco::RefrescaLuego() { SetTimer(ventana_.get(), kRefresco, kCalmaMs, nullptr); }
 
+void Marco::Despide() {
+    app_.Pon("Visible", false);
+    SetTimer(ventana_.get(), kSalida, kDespedidaMs, nullptr);
+}
+
 LRESULT CALLBACK Marco::Procedimiento(HWND ventana, UINT mensaje, WPARAM w, LPARAM l) {
     auto* marco = reinterpret_cast<Marco*>(GetWindowLongPtrW(ventana, GWLP_USERDATA));
     return marco && marco->Atiende(mensaje, w, l) ? 0 : DefWindowProcW(ventana, mensaje, w, l);
@@ -106,7 +112,11 @@ bool Marco::Atiende(UINT mensaje, WPARAM w, LPARAM l) {
     switch (mensaje) {
         case WM_SIZE: Distribuye(); return true;
         case WM_PAINT: Pinta(); return true;
-        case WM_TIMER: w == kRefresco ? Refresca() : ReponeLasDeEncima(); return true;
+        case WM_TIMER:
+            if (w == kRefresco) Refresca();
+            if (w == kRonda) ReponeLasDeEncima();
+            if (w == kSalida) PostQuitMessage(0);
+            return true;
         case WM_SETFOCUS: SetFocus(sentencias_); return true;
         case WM_CLOSE: PostQuitMessage(0); return true;
         case WM_COMMAND:

@@ -28,6 +28,7 @@ public:
     IdVentana Id() const { return HandleToLong(ventana_.get()); }
     void Presenta(Objeto app) { app_ = std::move(app); }
     void RefrescaLuego();  // Once the calls have stopped coming.
+    void Despide();        // Like Office after Quit, it goes on answering for a moment, unseen.
 
 private:
     using Letra = Dueno<HFONT, DeleteObject>;

@@ -92,7 +92,7 @@ int Sirve(const Simulador& simulador) {
     const Objeto app = simulador.crea(
         {*archivos, *registro, *reloj, *sistema,
          std::bind_front(DescripcionDeBytes, std::ref(*archivos), simulador.programa), marco.Id(),
-         [] { PostQuitMessage(0); }});
+         [&] { marco.Despide(); }});
     marco.Presenta(app);
     const Vigia vigia = [&](const std::string& llamada) {
         Traza(llamada);
