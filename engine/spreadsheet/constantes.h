@@ -50,6 +50,16 @@ constexpr int xlPart = 2;
 constexpr int xlByRows = 1;
 constexpr int xlNext = 1;
 
+// XlChartType, XlChartLocation and XlAxisType
+constexpr int xlPie = 5;
+constexpr int xlColumnClustered = 51;
+constexpr int xlDoughnutExploded = 80;
+constexpr int xl3DPie = -4102;
+constexpr int xlDoughnut = -4120;
+constexpr int xlLocationAsNewSheet = 1;
+constexpr int xlCategory = 1;
+constexpr int xlValue = 2;
+
 // XlDVType
 constexpr int xlValidateWholeNumber = 1;
 constexpr int xlValidateDecimal = 2;

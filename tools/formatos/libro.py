@@ -19,6 +19,9 @@ from openpyxl.worksheet.datavalidation import DataValidation
 from openpyxl.worksheet.table import Table, TableStyleInfo
 from openpyxl.worksheet.worksheet import Worksheet
 
+from .xlsx.formas import agrega_formas
+from .xlsx.graficos import agrega_hoja_de_grafico
+
 # Excel's constants, as the file format spells them.
 VISIBILIDADES = {-1: "visible", 0: "hidden"}
 ALINEACIONES = {1: "general", -4131: "left", -4108: "center", -4152: "right"}
@@ -199,7 +202,7 @@ def agrega_tabla(hoja, Name, rango, TableStyle=None):
 
 def activa(hoja, es_activa):
     if es_activa:
-        hoja.parent.active = hoja.parent.index(hoja)
+        hoja.parent.active = hoja.parent.sheetnames.index(hoja.title)
 
 
 DE_HOJA = {
@@ -207,6 +210,7 @@ DE_HOJA = {
     "Visible": lambda hoja, visible: setattr(hoja, "sheet_state", VISIBILIDADES[visible]),
     "activa": activa,
     "autofiltro": lambda hoja, lista: setattr(hoja.auto_filter, "ref", lista),
+    "Shapes": lambda hoja, formas: None,  # They are added to the saved file.
     "datos": pon_datos,
     "rangos": pon_rangos,
     "ListObjects": cada(agrega_tabla),
@@ -215,7 +219,10 @@ DE_HOJA = {
 
 def pon_hojas(libro, hojas):
     for descripcion in hojas:
-        aplica(DE_HOJA, libro.create_sheet(), descripcion)
+        if "ChartType" in descripcion:
+            agrega_hoja_de_grafico(libro, **descripcion)
+        else:
+            aplica(DE_HOJA, libro.create_sheet(), descripcion)
     # Were two selected, whatever the candidate typed would go to both.
     for hoja in libro.worksheets:
         hoja.sheet_view.tabSelected = hoja is libro.active
@@ -240,4 +247,5 @@ def construye(descripcion: dict, base: Path) -> Path:
     aplica(DE_LIBRO, libro, descripcion)
     ruta = base.with_suffix(".xlsx")
     libro.save(ruta)
+    agrega_formas(ruta, [hoja for hoja in descripcion["Sheets"] if "ChartType" not in hoja])
     return ruta

@@ -39,6 +39,9 @@ Modelo CreaModelo() {
     DefineFiltros(modelo);
     DefineValidacion(modelo);
     DefineEdicion(modelo);
+    DefineFormas(modelo);
+    DefineGraficos(modelo);
+    DefineHipervinculos(modelo);
     DefineNombres(modelo);
     DefineTablas(modelo);
     DefineTemas(modelo);

@@ -160,6 +160,7 @@ Areas Seleccion(Nodo& hoja) {
 void Selecciona(Nodo& rango, const Llamada&) {
     Nodo& hoja = HojaDe(rango);
     if (&hoja != &HojaActiva(LibroActivo(hoja))) throw ErrorEnMetodo("Select", "Range");
+    hoja.Olvida("_forma");
     hoja["_seleccion"] = rango["_direccion"];
     hoja["_celdaActiva"] = Direccion(Area{AreaDe(rango).inicio});
 }

@@ -1,0 +1,200 @@
+// Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
+#include "tests/office/dibujo.h"
+#include "tests/office/excel/celdas.h"
+#include "tests/office/excel/formas.h"
+#include "tests/office/excel/libros.h"
+
+namespace velmora::office::excel {
+namespace {
+
+bool EsGrafico(Nodo& hoja) { return hoja.clase().nombre == "Chart"; }
+bool TieneGrafico(Nodo& forma) { return forma["Type"] == msoChart; }
+
+bool EsCircular(Nodo& grafico) {
+    const int tipo = grafico["ChartType"];
+    return tipo == xlPie || tipo == xl3DPie || tipo == xlDoughnut || tipo == xlDoughnutExploded;
+}
+
+Nodos Escoge(Nodos nodos, bool (*cumple)(Nodo&)) {
+    std::erase_if(nodos, [&](const auto& nodo) { return !cumple(*nodo); });
+    return nodos;
+}
+
+Nodos HojasDeGrafico(Nodo& nodo) {
+    return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsGrafico);
+}
+
+Nodos Incrustados(Nodo& nodo) { return Escoge(HojaDe(nodo).Hijo("Shapes").elementos, TieneGrafico); }
+
+Valor GraficoActivo(Nodo& libro) {
+    Nodo& hoja = HojaActiva(libro);
+    if (EsGrafico(hoja)) return hoja.Ref();
+    Nodo* forma = FormaSeleccionada(hoja);
+    return forma && TieneGrafico(*forma) ? forma->Hijo("Chart").Ref() : Objeto();
+}
+
+// From an array, a range, or a reference such as "=Ventas!B2:B9".
+Matriz ValoresDe(Nodo& serie, const Valor& origen) {
+    if (origen.Es<Matriz>()) return origen.Elementos();
+    const Objeto rango = origen.Es<Objeto>()
+                             ? origen
+                             : LibroDe(serie).Ref()("Worksheets", 1)("Range", Quita(origen, "="));
+    Matriz valores;
+    for (const Lugar lugar : AreaDe(NodoDe(rango)).Lugares()) {
+        valores.push_back(ValorDe(HojaDe(NodoDe(rango)), lugar));
+    }
+    return valores;
+}
+
+void PonValores(Nodo& serie, const Valor& origen) {
+    serie["_valores"] = ValoresDe(serie, origen);
+    serie.Olvida("Points");
+    for (size_t i = serie["_valores"].Elementos().size(); i > 0; --i) serie.Hijo("Points").Agrega();
+}
+
+// Without labels of their own, the categories are numbered.
+Valor Rotulos(Nodo& serie) {
+    if (serie.Tiene("_rotulos")) return serie["_rotulos"];
+    Matriz numeros;
+    for (const auto& punto : serie.Hijo("Points").elementos) numeros.push_back(1.0 * punto->Indice());
+    return numeros;
+}
+
+// A series for each column, under its heading; a first column of texts gives the categories.
+void PonOrigen(Nodo& grafico, const Llamada& llamada) {
+    Nodo& hoja = HojaDe(NodoDe(llamada["Source"]));
+    const Area area = AreaDe(NodoDe(llamada["Source"]));
+    const auto datos = [&](int columna) {
+        return RefDeRango(hoja, {{area.inicio.fila + 1, columna}, {area.fin.fila, columna}});
+    };
+    const bool conRotulos = ValorDe(hoja, area.inicio + Lugar{1, 0}).Es<std::string>();
+
+    grafico.Olvida("SeriesCollection");
+    for (int columna = area.inicio.columna + conRotulos; columna <= area.fin.columna; ++columna) {
+        const Objeto serie = grafico.Hijo("SeriesCollection").Agrega().Ref();
+        serie.Pon("Name", ValorDe(hoja, {area.inicio.fila, columna}));
+        serie.Pon("Values", datos(columna));
+        if (conRotulos) serie.Pon("XValues", datos(area.inicio.columna));
+    }
+    const Nodos& series = grafico.Hijo("SeriesCollection").elementos;
+    grafico["HasTitle"] = series.size() == 1;
+    if (series.size() == 1) grafico.Hijo("ChartTitle")["Text"] = (*series.front())["Name"];
+}
+
+// Of the selected cells.
+Valor Incrusta(Nodo& formas, const Llamada& llamada) {
+    const Objeto seleccion = formas.App().Ref()("Selection");
+    Nodo& forma = AgregaForma(formas, msoChart, "Chart", llamada);
+    forma.Hijo("Chart").Guarda("ChartType", llamada.O("XlChartType", xlColumnClustered));
+    forma.Hijo("Chart").Ref()("SetSourceData", seleccion);
+    return forma.Ref();
+}
+
+Valor MueveAHojaNueva(Nodo& grafico, const Llamada& llamada) {
+    if (llamada["Where"] != xlLocationAsNewSheet) throw ErrorEnMetodo("Location", "Chart");
+    Nodo& hoja = LibroDe(grafico).Hijo("Sheets").Inserta(grafico.Clona(), HojaDe(grafico).Indice());
+    hoja.Ref().Pon("Name", llamada.O("Name", Formato("Gráfico{}", HojasDeGrafico(hoja).size())));
+    grafico.Padre().Retira();
+    ActivaHoja(hoja);
+    return hoja.Ref();
+}
+
+Nodos EntradasDeLeyenda(Nodo& nodo) {
+    Nodo& grafico = nodo.Ancestro("Chart");
+    const Nodos& series = grafico.Hijo("SeriesCollection").elementos;
+    return EsCircular(grafico) && !series.empty() ? series.front()->Hijo("Points").elementos
+                                                  : series;
+}
+
+Valor Eje(Nodo& grafico, const Llamada& llamada) {
+    if (EsCircular(grafico)) throw ErrorEnMetodo("Axes", "Chart");
+    return grafico.Hijo(llamada["Type"] == xlValue ? "_valores" : "_categorias").Ref();
+}
+
+// A flat array is a row, and so becomes a column.
+Valor Transpone(Nodo&, const Llamada& llamada) {
+    Matriz filas;
+    for (const Valor& valor : llamada["Arg1"].Elementos()) filas.emplace_back(Matriz{valor});
+    return filas;
+}
+
+void DescribeHojas(Nodo& libro, const Dato& descritas) {
+    Nodo& hojas = libro.Hijo("Sheets");
+    for (const Dato& descrita : descritas.hijos) {
+        hojas.Inserta(hojas.Vista(descrita.Busca("ChartType") ? "Chart" : "Worksheet"))
+            .Describe(descrita);
+    }
+}
+
+void DefineGrafico(Modelo& modelo) {
+    Clase& grafico = modelo["Chart"];
+    const Clase& hoja = modelo["Worksheet"];
+    grafico.Propiedades({{"Name", ""}, {"Visible", xlSheetVisible}});
+    for (const char* comun : {"Name", "Index", "Select", "Activate"}) {
+        grafico.miembros[comun] = hoja.miembros.at(comun);
+    }
+    grafico.Describe("activa", hoja.descriptores.at("activa"))
+        .Propiedades({{"ChartType", xlColumnClustered},
+                      {"ChartStyle", 2},
+                      {"HasLegend", true},
+                      {"HasTitle", false}})
+        .Hijo("ChartTitle", "ChartTitle")
+        .Hijo("Legend", "Legend")
+        .Hijo("SeriesCollection", "SeriesCollection")
+        .Hijo("_categorias", "Axis")
+        .Hijo("_valores", "Axis")
+        .Condiciona("ChartTitle", [](Nodo& n) { return n["HasTitle"]; }, Error(kErrorDeAplicacion))
+        .Condiciona("Legend", [](Nodo& n) { return n["HasLegend"]; }, Error(kErrorDeAplicacion))
+        .Metodo("Axes", {"Type"}, Eje)
+        .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
+        .Orden("SetSourceData", {"Source"}, PonOrigen)
+        .Describe("titulo",
+                  [](Nodo& nodo, const Dato& titulo) {
+                      nodo["HasTitle"] = true;
+                      nodo.Hijo("ChartTitle")["Text"] = titulo.valor;
+                  })
+        .Describe("formatoDeValores", [](Nodo& nodo, const Dato& formato) {
+            nodo.Hijo("_valores").Hijo("TickLabels")["NumberFormat"] = formato.valor;
+        });
+
+    modelo["ChartTitle"].Propiedades({{"Text", "Título del gráfico"}});
+    modelo["Legend"].Hijo("LegendEntries", "LegendEntries");
+    modelo["LegendEntries"].Calculada("Count", [](Nodo& n) { return EntradasDeLeyenda(n).size(); });
+    modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
+    modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
+}
+
+void DefineSeries(Modelo& modelo) {
+    modelo["SeriesCollection"].ColeccionDe("Series", Error(kErrorDeAplicacion));
+    modelo["Series"]
+        .Propiedades({{"Name", ""}})
+        .Hijo("Points", "Points")
+        .Calculada("Values", [](Nodo& serie) { return serie["_valores"]; }, PonValores)
+        .Calculada("XValues", Rotulos, [](Nodo& serie, const Valor& origen) {
+            serie["_rotulos"] = ValoresDe(serie, origen);
+        })
+        .Orden("Delete", {}, [](Nodo& serie, const Llamada&) { serie.Retira(); });
+    modelo["Points"].ColeccionDe("Point", Error(kErrorDeAplicacion));
+    modelo["Point"].Propiedades({{"Explosion", 0}});
+}
+
+}  // namespace
+
+void DefineGraficos(Modelo& modelo) {
+    DefineGrafico(modelo);
+    DefineSeries(modelo);
+
+    modelo["Application"]
+        .Delega({"Charts"}, [](Nodo& app) { return LibroActivo(app).Ref(); })
+        .Calculada("ActiveChart", DelLibroActivo(GraficoActivo))
+        .Metodo("Transpose", {"Arg1"}, Transpone);
+    modelo["Workbook"].Hijo("Charts", "Charts").Describe("Sheets", DescribeHojas);
+    modelo["Charts"].ColeccionDe("Chart", Error(kIndiceFueraDeIntervalo), HojasDeGrafico);
+
+    modelo["Worksheet"].Hijo("ChartObjects", "ChartObjects");
+    modelo["ChartObjects"].ColeccionDe("Shape", Error(kErrorDeAplicacion), Incrustados);
+    modelo["Shapes"].Metodo("AddChart", {"XlChartType", "Left", "Top", "Width", "Height"}, Incrusta);
+    modelo["Shape"].Hijo("Chart", "Chart").Condiciona("Chart", TieneGrafico, FueraDeIntervalo());
+}
+
+}  // namespace velmora::office::excel

@@ -1,0 +1,1 @@
+"""What a workbook holds besides cells."""
