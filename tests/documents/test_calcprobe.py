@@ -5,8 +5,10 @@ import sys
 import tempfile
 import tomllib
 import unittest
+import zipfile
 from pathlib import Path
 
+from lxml import etree
 from openpyxl import load_workbook
 
 RAIZ = Path(__file__).resolve().parents[2]
@@ -14,6 +16,7 @@ sys.path.insert(0, str(RAIZ / "tools"))
 
 from documentos import convierte  # noqa: E402
 from formatos.libro import ALINEACIONES, Rango, celdas_descritas, rgb  # noqa: E402
+from formatos.pptx.paquete import emu  # noqa: E402
 
 ESCENARIOS = RAIZ / "resources/calcprobe/escenarios"
 DOCUMENTOS = RAIZ / "build/recursos/calcprobe/documentos"
@@ -35,6 +38,11 @@ def condiciones(celda):
                if celda.coordinate in formato.sqref)
 
 
+def limites(celda):
+    return [(regla.formula1, regla.formula2)
+            for regla in celda.parent.data_validations.dataValidation if celda.coordinate in regla]
+
+
 # Whether a cell has what a key of `rangos` describes.
 DE_CELDA = {
     "NumberFormat": lambda c, formato: sin_adornos(c.number_format) == sin_adornos(formato),
@@ -42,6 +50,8 @@ DE_CELDA = {
     "Locked": lambda c, bloqueada: c.protection.locked == bloqueada,
     "MergeCells": lambda c, combinada: (c.coordinate in c.parent.merged_cells) == combinada,
     "FormatConditions": lambda c, reglas: condiciones(c) == len(reglas),
+    "Validation.Formula1": lambda c, minimo: [par[0] for par in limites(c)] == [minimo],
+    "Validation.Formula2": lambda c, maximo: [par[1] for par in limites(c)] == [maximo],
     "Font.Bold": lambda c, negrita: c.font.b == negrita,
     "Font.Italic": lambda c, cursiva: c.font.i == cursiva,
     "Font.Size": lambda c, puntos: c.font.sz == puntos,
@@ -72,6 +82,20 @@ def columnas_ocultas(hoja):
             for columna in range(grupo.min, grupo.max + 1)}
 
 
+def formas_de(ruta):
+    """The XML of every sheet's shapes, by name. openpyxl would read only the pictures."""
+    with zipfile.ZipFile(ruta) as archivo:
+        dibujos = [etree.fromstring(archivo.read(parte)) for parte in archivo.namelist()
+                   if parte.startswith("xl/drawings/drawing")]
+    return {forma.find(".//{*}cNvPr").get("name"): forma for dibujo in dibujos
+            for forma in dibujo.iter("{*}pic", "{*}sp", "{*}cxnSp")}
+
+
+def caja_de(forma):
+    lugar, medidas = forma.find(".//{*}xfrm")
+    return [int(n) for n in (lugar.get("x"), lugar.get("y"), medidas.get("cx"), medidas.get("cy"))]
+
+
 class LibrosGuardados(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -82,6 +106,8 @@ class LibrosGuardados(unittest.TestCase):
             convierte(guardados, "xlsx", carpeta)
             cls.libros = [(nombre, descripcion, load_workbook(Path(carpeta) / f"{nombre}.xlsx"))
                           for nombre, descripcion in descripciones.items()]
+            cls.formas = {nombre: formas_de(Path(carpeta) / f"{nombre}.xlsx")
+                          for nombre in descripciones}
 
     def hojas(self):
         """Each worksheet and its description. A chart sheet has no cells to check."""
@@ -129,6 +155,42 @@ class LibrosGuardados(unittest.TestCase):
                            if clave == "Hidden" and valor and rango.direccion[0].isalpha()
                            for celda in rango.celdas()}
                 self.assertEqual(columnas_ocultas(hoja), ocultas)
+
+    def test_rows_keep_their_heights_and_stay_hidden(self):
+        for nombre, hoja, descrita in self.hojas():
+            with self.subTest(nombre):
+                esperado = {(fila.index, clave): valor
+                            for rango, clave, valor in propiedades(hoja, descrita)
+                            if rango.direccion[0].isdigit() for fila in rango.lineas()}
+                for (numero, clave), valor in esperado.items():
+                    fila = hoja.row_dimensions[numero]
+                    self.assertEqual(fila.hidden if clave == "Hidden" else fila.height, valor)
+
+    def test_only_the_described_lists_have_filter_arrows(self):
+        for nombre, hoja, descrita in self.hojas():
+            with self.subTest(nombre):
+                self.assertEqual(hoja.auto_filter.ref, descrita.get("autofiltro"))
+
+    def test_shapes_keep_their_names_boxes_and_texts(self):
+        for nombre, descripcion, _ in self.libros:
+            with self.subTest(nombre):
+                formas = self.formas[nombre]
+                descritas = [f for hoja in descripcion["Sheets"] for f in hoja.get("Shapes", [])]
+                self.assertEqual(list(formas), [forma["Name"] for forma in descritas])
+                for forma, descrita in zip(formas.values(), descritas):
+                    self.assertEqual("".join(forma.itertext("{*}t")), descrita.get("texto", ""))
+                    for leida, puntos in zip(caja_de(forma), descrita.get("caja", [])):
+                        self.assertAlmostEqual(leida, emu(puntos), delta=emu(0.1))
+
+    def test_charts_keep_their_series(self):
+        for nombre, descripcion, libro in self.libros:
+            for descrita in filter(lambda hoja: "ChartType" in hoja, descripcion["Sheets"]):
+                with self.subTest(nombre):
+                    grafico, = libro[descrita["Name"]]._charts
+                    leidas = [(f"={serie.val.numRef.f}", serie.cat is not None)
+                              for serie in grafico.series]
+                    self.assertEqual(leidas, [(serie["Values"], "XValues" in serie)
+                                              for serie in descrita["SeriesCollection"]])
 
     def test_tables_keep_their_names_and_ranges(self):
         for nombre, hoja, descrita in self.hojas():

@@ -50,10 +50,11 @@ Valor VistaDelLibro(Nodo& candidato) {
 }  // namespace
 
 void DefineEscenario(Modelo& modelo) {
-    modelo["Worksheet"]
-        .Describe("datos", DescribeDatos)
-        .Describe("rangos", DescribeRangos)
-        .Describe("activa", [](Nodo& hoja, const Dato& dato) { hoja["_activa"] = dato.valor; });
+    modelo["Worksheet"].Describe("datos", DescribeDatos).Describe("rangos", DescribeRangos);
+    for (const char* clase : {"Worksheet", "Chart"}) {
+        modelo[clase].Describe("activa",
+                               [](Nodo& hoja, const Dato& dato) { hoja["_activa"] = dato.valor; });
+    }
     modelo["Candidato"].Calculada("Vista", VistaDelLibro);
 }
 

@@ -24,7 +24,9 @@ Nodos HojasDeGrafico(Nodo& nodo) {
     return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsGrafico);
 }
 
-Nodos Incrustados(Nodo& nodo) { return Escoge(HojaDe(nodo).Hijo("Shapes").elementos, TieneGrafico); }
+Nodos Incrustados(Nodo& nodo) {
+    return Escoge(HojaDe(nodo).Hijo("Shapes").elementos, TieneGrafico);
+}
 
 Valor GraficoActivo(Nodo& libro) {
     Nodo& hoja = HojaActiva(libro);
@@ -56,7 +58,8 @@ void PonValores(Nodo& serie, const Valor& origen) {
 Valor Rotulos(Nodo& serie) {
     if (serie.Tiene("_rotulos")) return serie["_rotulos"];
     Matriz numeros;
-    for (const auto& punto : serie.Hijo("Points").elementos) numeros.push_back(1.0 * punto->Indice());
+    for (const auto& punto : serie.Hijo("Points").elementos)
+        numeros.push_back(1.0 * punto->Indice());
     return numeros;
 }
 
@@ -133,7 +136,7 @@ void DefineGrafico(Modelo& modelo) {
     for (const char* comun : {"Name", "Index", "Select", "Activate"}) {
         grafico.miembros[comun] = hoja.miembros.at(comun);
     }
-    grafico.Describe("activa", hoja.descriptores.at("activa"))
+    grafico
         .Propiedades({{"ChartType", xlColumnClustered},
                       {"ChartStyle", 2},
                       {"HasLegend", true},
@@ -143,8 +146,10 @@ void DefineGrafico(Modelo& modelo) {
         .Hijo("SeriesCollection", "SeriesCollection")
         .Hijo("_categorias", "Axis")
         .Hijo("_valores", "Axis")
-        .Condiciona("ChartTitle", [](Nodo& n) { return n["HasTitle"]; }, Error(kErrorDeAplicacion))
-        .Condiciona("Legend", [](Nodo& n) { return n["HasLegend"]; }, Error(kErrorDeAplicacion))
+        .Condiciona(
+            "ChartTitle", [](Nodo& n) { return n["HasTitle"]; }, Error(kErrorDeAplicacion))
+        .Condiciona(
+            "Legend", [](Nodo& n) { return n["HasLegend"]; }, Error(kErrorDeAplicacion))
         .Metodo("Axes", {"Type"}, Eje)
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source"}, PonOrigen)
@@ -169,10 +174,11 @@ void DefineSeries(Modelo& modelo) {
     modelo["Series"]
         .Propiedades({{"Name", ""}})
         .Hijo("Points", "Points")
-        .Calculada("Values", [](Nodo& serie) { return serie["_valores"]; }, PonValores)
-        .Calculada("XValues", Rotulos, [](Nodo& serie, const Valor& origen) {
-            serie["_rotulos"] = ValoresDe(serie, origen);
-        })
+        .Calculada(
+            "Values", [](Nodo& serie) { return serie["_valores"]; }, PonValores)
+        .Calculada(
+            "XValues", Rotulos,
+            [](Nodo& serie, const Valor& origen) { serie["_rotulos"] = ValoresDe(serie, origen); })
         .Orden("Delete", {}, [](Nodo& serie, const Llamada&) { serie.Retira(); });
     modelo["Points"].ColeccionDe("Point", Error(kErrorDeAplicacion));
     modelo["Point"].Propiedades({{"Explosion", 0}});
@@ -193,7 +199,8 @@ void DefineGraficos(Modelo& modelo) {
 
     modelo["Worksheet"].Hijo("ChartObjects", "ChartObjects");
     modelo["ChartObjects"].ColeccionDe("Shape", Error(kErrorDeAplicacion), Incrustados);
-    modelo["Shapes"].Metodo("AddChart", {"XlChartType", "Left", "Top", "Width", "Height"}, Incrusta);
+    modelo["Shapes"].Metodo("AddChart", {"XlChartType", "Left", "Top", "Width", "Height"},
+                            Incrusta);
     modelo["Shape"].Hijo("Chart", "Chart").Condiciona("Chart", TieneGrafico, FueraDeIntervalo());
 }
 

@@ -4,9 +4,11 @@ from functools import partial
 
 from openpyxl.chart import BarChart, PieChart, Series
 from openpyxl.chart.data_source import AxDataSource, NumFmt, NumRef
+from openpyxl.drawing.xdr import XDRPositiveSize2D
 
 # By XlChartType.
 TIPOS = {5: PieChart, 51: partial(BarChart, barDir="col"), 57: partial(BarChart, barDir="bar")}
+PAGINA = XDRPositiveSize2D(8_660_000, 6_290_000)  # A landscape letter page, in EMU.
 
 
 def serie(Name, Values, XValues=None):
@@ -30,6 +32,7 @@ def agrega_hoja_de_grafico(libro, Name, ChartType, SeriesCollection, titulo, Cha
 
     hoja = libro.create_chartsheet(Name)
     hoja.add_chart(grafico)
+    grafico.anchor.ext = PAGINA
     hoja.sheetViews.sheetView[0].tabSelected = activa
     if activa:
         libro.active = libro.sheetnames.index(Name)
