@@ -107,6 +107,11 @@ constexpr int wdRowHeightAtLeast = 1;
 constexpr int wdRowHeightExactly = 2;
 constexpr int wdAutoFitFixed = 0;
 
+// WdTableFieldSeparator.
+constexpr int wdSeparateByParagraphs = 0;
+constexpr int wdSeparateByTabs = 1;
+constexpr int wdSeparateByCommas = 2;
+
 // WdSortFieldType, WdSortOrder and WdSortSeparator.
 constexpr int wdSortFieldAlphanumeric = 0;
 constexpr int wdSortFieldNumeric = 1;
@@ -186,6 +191,12 @@ constexpr int wdFieldFormCheckBox = 71;
 constexpr int wdFieldFormDropDown = 83;
 constexpr int wdFieldHyperlink = 88;
 constexpr int wdFieldGreetingLine = 94;
+
+// WdMailMergeMainDocType and WdMailMergeDataSource.
+constexpr int wdNotAMergeDocument = -1;
+constexpr int wdFormLetters = 0;
+constexpr int wdNoMergeInfo = -1;
+constexpr int wdMergeInfoFromODSO = 5;
 
 // WdInlineShapeType, WdShapePosition and what a position is relative to.
 constexpr int wdInlineShapeEmbeddedOLEObject = 1;

@@ -27,6 +27,10 @@ Veredicto JuzgaEstilo(const Objeto& documento, const EstiloRapido& pedido) {
 
 bool CasiIgual(double puntos, double esperados) { return std::abs(puntos - esperados) < 0.01; }
 
+Veredicto DocumentoAlterado() {
+    return Falla("Los cambios realizados al documento no permiten evaluar este inciso. ");
+}
+
 void CierraYBorra(Revision& r) {
     const Objeto documento = r.App("ActiveDocument");
     const std::string ArchivoGuardado = documento("FullName");

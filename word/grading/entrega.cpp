@@ -6,6 +6,23 @@
 namespace velmora::word {
 namespace {
 
+Veredicto EsLaPaginaWeb(const std::string& nombre, const std::string& pedido) {
+    if (const std::string tipo = Derecha(nombre, 3); Mayusculas(tipo) != Derecha(pedido, 3)) {
+        return Falla("Guardó el archivo como tipo ({}) el cual es distinto al solicitado. ", tipo);
+    }
+    if (Mayusculas(nombre) == pedido) return Resuelto();
+    return Falla("El nombre del archivo ({}) es incorrecto. ", nombre);
+}
+
+Veredicto PaginaWebDeUnSoloArchivo(Revision& r) {
+    const std::string nombre = r.App("ActiveDocument")("Name");
+    const std::string base = Mayusculas(r.reactivo.Archivo);
+    if (EsUnoDe(Mayusculas(nombre), {base, base + ".DOC"})) return NoResuelto();
+
+    const Limpieza limpieza(r, [&] { CierraYBorra(r); });
+    return EsLaPaginaWeb(nombre, "PLANTILLA1.MHT");
+}
+
 Veredicto PaginaWebEnSuCarpeta(Revision& r) {
     const Objeto documento = r.App("ActiveDocument");
     const std::string nombre = documento("Name");
@@ -13,12 +30,7 @@ Veredicto PaginaWebEnSuCarpeta(Revision& r) {
     if (EsUnoDe(Mayusculas(nombre), {base, base + ".DOC", base + ".DOCX"})) return NoResuelto();
 
     const Limpieza limpieza(r, [&] { CierraYBorra(r); });
-    if (const std::string tipo = Derecha(nombre, 3); Mayusculas(tipo) != "HTM") {
-        return Falla("Guardó el archivo como tipo ({}) el cual es distinto al solicitado. ", tipo);
-    }
-    if (Mayusculas(nombre) != "RUMPELSTILTSKIN.HTM") {
-        return Falla("El nombre del archivo ({}) es incorrecto. ", nombre);
-    }
+    if (const Veredicto v = EsLaPaginaWeb(nombre, "RUMPELSTILTSKIN.HTM"); !v.correcto) return v;
     const std::string carpeta = NombreDe(documento("Path"));
     if (Mayusculas(carpeta) == "CUENTOS TRADICIONALES") return Resuelto();
     return Falla(
@@ -57,8 +69,8 @@ Veredicto SoloLectura(Revision& r, const std::string& contrasena) {
 
 Reglas ReglasDeEntrega() {
     return {
-        {119, PaginaWebEnSuCarpeta},
-        {131, Con(MarcadoComoFinal, "Generos literarios.docx")},
+        {22, PaginaWebDeUnSoloArchivo},     {28, Con(MarcadoComoFinal, "WC03Q28.DOC")},
+        {119, PaginaWebEnSuCarpeta},        {131, Con(MarcadoComoFinal, "Generos literarios.docx")},
         {141, Con(SoloLectura, "candelo")},
     };
 }

@@ -4,18 +4,13 @@ namespace velmora::word {
 
 Reglas TodasLasReglas() {
     return Reune({
-        ReglasDeAutoria(),
-        ReglasDeDiseno(),
-        ReglasDeEdicion(),
-        ReglasDeEntrega(),
-        ReglasDeGalerias(),
-        ReglasDeIlustraciones(),
-        ReglasDeInforme(),
-        ReglasDeMembrete(),
-        ReglasDePersonalizacion(),
-        ReglasDeTitulos(),
-        ReglasDeVentanas(),
-        ReglasDeVinculos(),
+        ReglasDeAutoria(),  ReglasDeComentarios(), ReglasDeDatos(),
+        ReglasDeDiseno(),   ReglasDeEdicion(),     ReglasDeEntrega(),
+        ReglasDeFormato(),  ReglasDeGalerias(),    ReglasDeIlustraciones(),
+        ReglasDeInforme(),  ReglasDeMembrete(),    ReglasDePersonalizacion(),
+        ReglasDeTitulos(),  ReglasDeVentanas(),    ReglasDeVinculos(),
+        ReglasDeGuardado(), ReglasDeInforme(),     ReglasDeMarcadores(),
+        ReglasDePaginas(),  ReglasDeTablas(),      ReglasDeVistas(),
     });
 }
 

@@ -7,9 +7,12 @@
 namespace velmora::word {
 
 Reglas ReglasDeAutoria();
+Reglas ReglasDeComentarios();
+Reglas ReglasDeDatos();
 Reglas ReglasDeDiseno();
 Reglas ReglasDeEdicion();
 Reglas ReglasDeEntrega();
+Reglas ReglasDeFormato();
 Reglas ReglasDeGalerias();
 Reglas ReglasDeIlustraciones();
 Reglas ReglasDeInforme();
@@ -18,6 +21,12 @@ Reglas ReglasDePersonalizacion();
 Reglas ReglasDeTitulos();
 Reglas ReglasDeVentanas();
 Reglas ReglasDeVinculos();
+Reglas ReglasDeGuardado();
+Reglas ReglasDeInforme();
+Reglas ReglasDeMarcadores();
+Reglas ReglasDePaginas();
+Reglas ReglasDeTablas();
+Reglas ReglasDeVistas();
 
 Reglas TodasLasReglas();
 

@@ -105,6 +105,9 @@ Nodo& InsertaCodigo(const Rango& rango, const std::string& codigo) {
     if (nombre == "PAGE") {
         return InsertaCampo(rango, wdFieldPage, codigo, Valor(PaginaEn(rango)).Texto());
     }
+    if (nombre == "GREETINGLINE") {
+        return InsertaCampo(rango, wdFieldGreetingLine, codigo, "«GreetingLine»");
+    }
     if (nombre != "TIME" && nombre != "DATE") throw Error(4120, "Parámetro incorrecto.");
     const Nombres partes = Divide(codigo, "\"");
     const std::string normal = nombre == "TIME" ? "HH:mm" : "dd/MM/yyyy";

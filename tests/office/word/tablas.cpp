@@ -10,8 +10,10 @@
 namespace velmora::office::word {
 namespace {
 
-// A new table sticks out of the margins by its cells' padding.
+// A table sticks out of the margins by its cells' padding. Word in Spanish sizes the columns of
+// one that it inserts for a narrower padding, of 0.12 cm.
 constexpr double kRelleno = 5.4;
+constexpr double kRellenoAlInsertar = 3.5;
 
 Nodos FilasDe(Nodo& tabla) { return AnclasEn(LugarDe(tabla), "Row"); }
 Nodo& FilaDe(Nodo& celda) { return *AnclasEn(LugarDe(celda), "Row").front(); }
@@ -39,11 +41,21 @@ int FormaFila(const Rango& punto, const Nombres& celdas, const std::vector<float
     return fin + 1;
 }
 
+double AnchoEntreMargenes(const Rango& lugar) {
+    Nodo& pagina = SeccionEn(lugar).Hijo("PageSetup");
+    return pagina["PageWidth"].Numero() - pagina["LeftMargin"].Numero() -
+           pagina["RightMargin"].Numero();
+}
+
 Valor AgregaTabla(Nodo&, const Llamada& llamada) {
     Rango lugar = RangoDe(llamada["Range"]);
     if (LugarDe(ParrafoEn(lugar)).inicio != lugar.inicio) lugar = lugar.En(Edita(lugar, "\r").fin);
     const Filas filas(llamada["NumRows"].Entero(), Nombres(llamada["NumColumns"].Entero()));
     Nodo& tabla = FormaTabla(Edita(lugar, TextoDeTabla(filas)), filas);
+    const double ancho = AnchoEntreMargenes(lugar) + 2 * kRellenoAlInsertar;
+    for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
+        (*celda)["Width"] = EnTwips(ancho / filas[0].size());
+    }
     tabla["AllowAutoFit"] = llamada.O("AutoFitBehavior", wdAutoFitFixed) != wdAutoFitFixed;
     tabla.Ref()("Borders").Pon("Enable", true);
     PonCursor(lugar.En(lugar.inicio));
@@ -150,6 +162,28 @@ void PonAlto(Nodo& fila, const Valor& alto) {
 Valor Todos(Nodo& coleccion) { return Mezclados(coleccion.Elementos()); }
 void BorraTabla(Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); }
 
+// Each row becomes a paragraph, and the text is left selected.
+void ConvierteEnTexto(Nodo& tabla, const Llamada& llamada) {
+    const std::map<int, std::string> separadores{
+        {wdSeparateByParagraphs, "\r"}, {wdSeparateByTabs, "\t"}, {wdSeparateByCommas, ","}};
+    const Valor pedido = llamada.O("Separator", wdSeparateByTabs);
+    const std::string separador =
+        pedido.Es<std::string>() ? pedido.Texto() : separadores.at(pedido);
+    const auto marcaDe = [](Nodo& ancla) {
+        const Rango lugar = LugarDe(ancla);
+        return lugar.Entre(lugar.fin - 1, lugar.fin);
+    };
+    Rango texto = LugarDe(tabla);
+    for (const auto& fila : FilasDe(tabla)) {
+        const Nodos celdas = CeldasDe(*fila);
+        for (const auto& celda : celdas) {
+            Sustituye(marcaDe(*celda), celda == celdas.back() ? "\r" : separador);
+        }
+        texto.fin = Edita(marcaDe(*fila), "").fin;
+    }
+    Selecciona(texto);
+}
+
 void DefineFilas(Modelo& modelo) {
     DefineAncla(modelo, "Row", Agarre::Marca)
         .Propiedades({{"Height", static_cast<float>(wdUndefined)}, {"HeightRule", wdRowHeightAuto}})
@@ -197,9 +231,7 @@ std::string TextoDeTabla(const Filas& filas) {
 }
 
 Nodo& FormaTabla(const Rango& texto, const Filas& filas) {
-    Nodo& pagina = SeccionEn(texto).Hijo("PageSetup");
-    const double ancho = pagina["PageWidth"].Numero() - pagina["LeftMargin"].Numero() -
-                         pagina["RightMargin"].Numero() + 2 * kRelleno;
+    const double ancho = AnchoEntreMargenes(texto) + 2 * kRelleno;
     int posicion = texto.inicio;
     for (const Nombres& celdas : filas) {
         const std::vector<float> anchos(celdas.size(), EnTwips(ancho / celdas.size()));
@@ -228,6 +260,7 @@ void DefineTablas(Modelo& modelo) {
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
                 })
+        .Orden("ConvertToText", {"Separator"}, ConvierteEnTexto)
         .Orden("Delete", {}, BorraTabla);
     DefineColeccion(modelo, "Tables", "Table")
         .Metodo("Add",

@@ -5,6 +5,7 @@
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"
 #include "tests/office/word/documentos.h"
+#include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
 #include "tests/office/word/unidades.h"
 
@@ -41,6 +42,27 @@ void VePie(Nodo& nodo, const Llamada&) {
     Nodo& vista = VistaDe(DocumentoActivo(nodo));
     vista["Type"] = wdPrintView;
     Busca(vista, wdSeekCurrentPageFooter);
+}
+
+Procedimiento VistaPreliminar(bool abierta) {
+    return [abierta](Nodo& documento, const Llamada&) {
+        VistaDe(documento)["Type"] = abierta ? wdPrintPreview : wdPrintView;
+        documento.Ref()("CommandBars", "Print Preview").Pon("Visible", abierta);
+    };
+}
+
+// Shrinks all the text, half a point at a time, until it takes a page less.
+void ReduceUnaPagina(Nodo& documento, const Llamada&) {
+    constexpr int kIntentos = 8;
+    const int paginas = PaginasDe(documento);
+    for (int intento = 0; paginas > 1 && intento < kIntentos; ++intento) {
+        for (const Rango& trozo : TrozosUniformes(Todo(CuerpoDe(documento)))) {
+            const Valor fuente = NuevoRange(trozo)("Font");
+            fuente.Pon("Size", fuente("Size").Numero() - 0.5);
+        }
+        if (PaginasDe(documento) < paginas) return;
+    }
+    throw Error(5538, "Después de varios intentos, Word no pudo reducir el documento una página.");
 }
 
 // The panes are numbered from 0.
@@ -80,6 +102,10 @@ void DefineVistas(Modelo& modelo) {
                 vista["Type"] = activa.Logico() ? wdReadingView : wdPrintView;
             })
         .Hijo("Zoom", "Zoom");
+    modelo["Document"]
+        .Orden("PrintPreview", {}, VistaPreliminar(true))
+        .Orden("ClosePrintPreview", {}, VistaPreliminar(false))
+        .Orden("FitToPages", {}, ReduceUnaPagina);
     modelo["Zoom"].Propiedades({{"Percentage", 100}});
     modelo["Application"].Hijo("WordBasic", "WordBasic").Hijo("TaskPanes", "TaskPanes");
     modelo["WordBasic"].Orden("ViewFooterOnly", {}, VePie);

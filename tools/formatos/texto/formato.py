@@ -86,6 +86,12 @@ def formato_de_parrafo(rango, descripcion):
         aplica(PARRAFO, hijo(parrafo, "pPr"), descripcion)
 
 
+def tabuladores(rango, posiciones):
+    for parrafo in rango.ancestros("p"):
+        hijo(hijo(parrafo, "pPr"), "tabs").extend(
+            nuevo("tab", val="left", pos=twips(posicion)) for posicion in posiciones)
+
+
 def id_de_estilo(nombre):
     return "".join(filter(str.isalnum, NOMBRES_INTEGRADOS.get(nombre, nombre).title()))
 

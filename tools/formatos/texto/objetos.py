@@ -12,11 +12,13 @@ from docx.oxml.ns import nsdecls, qn
 from docx.shared import Pt
 
 from .formato import estilo
-from .rango import RECURSOS, Letra, aplica, con_texto, letra, nuevo
+from .rango import RECURSOS, Letra, aplica, con_texto, hijo, letra, nuevo
 
 # WdRelativeHorizontalPosition, WdRelativeVerticalPosition and WdShapePosition.
 REFERENCIAS = {"H": ["margin", "page", "column"], "V": ["margin", "page", "paragraph"]}
 ALINEACIONES = {-999998: "left", -999996: "right", -999995: "center"}
+
+ESQUEMA_XML = "urn:velmora:directorio"
 
 
 def siguiente_id(rango, etiqueta):
@@ -45,6 +47,14 @@ def comentario(rango, texto):
     rango.abre(nuevo("commentRangeStart", id=numero))
     rango.cierra(nuevo("commentRangeEnd", id=numero),
                  nuevo("r", nuevo("commentReference", id=numero)))
+
+
+def etiqueta_xml(rango, nombre):
+    """Encloses whole paragraphs, or text inside one."""
+    contenido = rango.ancestros("p") if rango.texto.endswith("\r") else rango.corridas
+    contenido[0].addprevious(etiqueta := nuevo("customXml", uri=ESQUEMA_XML, element=nombre))
+    etiqueta.extend(contenido)
+    hijo(rango.documento.settings.element, "attachedSchema", val=ESQUEMA_XML)
 
 
 def envuelve_en_campo(rango, codigo):
