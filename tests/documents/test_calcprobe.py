@@ -16,7 +16,7 @@ sys.path.insert(0, str(RAIZ / "tools"))
 
 from documentos import convierte  # noqa: E402
 from formatos.libro import ALINEACIONES, Rango, celdas_descritas, rgb  # noqa: E402
-from formatos.pptx.paquete import emu  # noqa: E402
+from formatos.ooxml import emu  # noqa: E402
 
 ESCENARIOS = RAIZ / "resources/calcprobe/escenarios"
 DOCUMENTOS = RAIZ / "build/recursos/calcprobe/documentos"

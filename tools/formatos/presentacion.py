@@ -5,9 +5,10 @@ from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw
 
+from .ooxml import atributo, emu
 from .pptx.animacion import secuencia
 from .pptx.formas import Lienzo
-from .pptx.paquete import ESPACIOS, Paquete, arbol, atributo, emu, exige, rgb
+from .pptx.paquete import ESPACIOS, Paquete, arbol, exige, rgb
 from .pptx.temas import escribe_tema
 
 PRIMER_ID_DE_DIAPOSITIVA = 256

@@ -2,8 +2,9 @@
 
 from itertools import count
 
+from ..ooxml import OOXML, atributo, emu, figura, lugar, parrafo, relleno
 from .organigrama import organigrama
-from .paquete import OOXML, atributo, emu, exige, figura, lugar, parrafo, relleno, rgb
+from .paquete import exige, rgb
 from .temas import DISENOS, referencia
 
 # Office's constants, as the file format spells them.

@@ -4,7 +4,8 @@ PowerPoint shows the stored drawing until the chart is edited, and then lays the
 with the layout definition.
 """
 
-from .paquete import ESPACIOS, OOXML, emu, exige, figura, lugar, parrafo, relleno
+from ..ooxml import OOXML, emu, figura, lugar, parrafo, relleno
+from .paquete import ESPACIOS, exige
 
 DGM = f'{ESPACIOS} xmlns:dgm="{OOXML}/drawingml/2006/diagram"'
 DSP = "http://schemas.microsoft.com/office/drawing/2008/diagram"

@@ -1,4 +1,4 @@
-"""The package: its parts, their relationships, and the scraps of XML that they all use."""
+"""The package: its parts, their relationships, and what they all use."""
 
 import posixpath
 import zipfile
@@ -6,11 +6,8 @@ from xml.sax.saxutils import escape, quoteattr
 
 from lxml import etree
 
-OOXML = "http://schemas.openxmlformats.org"
-RELACIONES = f"{OOXML}/officeDocument/2006/relationships"
 ESPACIOS = (f'xmlns:a="{OOXML}/drawingml/2006/main" xmlns:r="{RELACIONES}" '
             f'xmlns:p="{OOXML}/presentationml/2006/main"')
-OFFICE = "application/vnd.openxmlformats-officedocument"
 
 # By type of relationship: where such a part goes, and its content type.
 PARTES = {
@@ -41,33 +38,8 @@ def atributo(texto):
     return quoteattr(texto)
 
 
-def emu(puntos):
-    return round(puntos * 12700)
-
-
 def rgb(bgr):
     return bgr.to_bytes(3, "little").hex().upper()
-
-
-def lugar(caja, etiqueta="a:xfrm"):
-    x, y, ancho, alto = map(emu, caja)
-    return f'<{etiqueta}><a:off x="{x}" y="{y}"/><a:ext cx="{ancho}" cy="{alto}"/></{etiqueta}>'
-
-
-def figura(nombre):
-    return f'<a:prstGeom prst="{nombre}"><a:avLst/></a:prstGeom>'
-
-
-def relleno(color):
-    return f'<a:solidFill><a:schemeClr val="{color}"/></a:solidFill>'
-
-
-def parrafo(texto, formato="", alineacion="", fuente=""):
-    """`formato` and `fuente` are the attributes and the children of the runs' properties."""
-    renglones = (f'<a:r><a:rPr lang="es-MX" {formato}>{fuente}</a:rPr><a:t>{escape(r)}</a:t></a:r>'
-                 for r in texto.split("\v") if r)
-    propiedades = alineacion and f'<a:pPr algn="{alineacion}"/>'
-    return f"<a:p>{propiedades}{'<a:br/>'.join(renglones)}</a:p>"
 
 
 def arbol(formas):
@@ -76,16 +48,6 @@ def arbol(formas):
           <p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>
           {formas}
         </p:spTree>"""
-
-
-def compacta(xml):
-    """Parsing proves the text well formed, and drops the templates' indentation."""
-    raiz = etree.fromstring(xml.strip())
-    for elemento in raiz.iter():
-        elemento.tail = None
-        if elemento.text and elemento.text.isspace():
-            elemento.text = None
-    return etree.tostring(raiz, xml_declaration=True, encoding="UTF-8", standalone=True)
 
 
 class Parte:

@@ -6,8 +6,8 @@ from itertools import count
 
 from PIL import Image, ImageDraw
 
-from .paquete import (ESPACIOS, Parte, arbol, atributo, emu, exige, figura, lugar, parrafo,
-                      relleno, rgb)
+from ..ooxml import atributo, emu, figura, lugar, parrafo, relleno
+from .paquete import ESPACIOS, Parte, arbol, exige, rgb
 
 TITULO = (44, 16, 632, 80)
 CUERPO = (44, 116, 632, 372)
