@@ -1,12 +1,16 @@
 """The scraps of XML that the drawings of workbooks and presentations share."""
 
-from xml.sax.saxutils import escape, quoteattr as atributo
+from xml.sax.saxutils import escape, quoteattr
 
 from lxml import etree
 
 OOXML = "http://schemas.openxmlformats.org"
 RELACIONES = f"{OOXML}/officeDocument/2006/relationships"
 OFFICE = "application/vnd.openxmlformats-officedocument"
+
+
+def atributo(texto):
+    return quoteattr(texto)
 
 
 def emu(puntos):

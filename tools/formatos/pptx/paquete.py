@@ -2,9 +2,8 @@
 
 import posixpath
 import zipfile
-from xml.sax.saxutils import escape, quoteattr
 
-from lxml import etree
+from ..ooxml import OFFICE, OOXML, RELACIONES, compacta
 
 ESPACIOS = (f'xmlns:a="{OOXML}/drawingml/2006/main" xmlns:r="{RELACIONES}" '
             f'xmlns:p="{OOXML}/presentationml/2006/main"')
@@ -32,10 +31,6 @@ def exige(descripcion, *claves):
     for clave in descripcion:
         if clave not in claves:
             raise ValueError(f"unknown key '{clave}'")
-
-
-def atributo(texto):
-    return quoteattr(texto)
 
 
 def rgb(bgr):

@@ -13,7 +13,8 @@ from pathlib import Path
 from lxml import etree
 from PIL import Image
 
-from ..ooxml import OFFICE, OOXML, RELACIONES, atributo, compacta, emu, figura, lugar, parrafo, relleno
+from ..ooxml import (OFFICE, OOXML, RELACIONES, atributo, compacta, emu, figura, lugar, parrafo,
+                     relleno)
 
 DIBUJOS = Path(__file__).resolve().parents[3] / "resources/calcprobe/dibujos"
 PIXELES_POR_PULGADA = 96
