@@ -12,6 +12,7 @@ from collections import defaultdict, namedtuple
 from contextlib import contextmanager
 from pathlib import Path
 
+import docx
 import uno
 from com.sun.star.connection import NoConnectException
 
@@ -108,6 +109,13 @@ class Lectura:
         resto = self.texto[limites[-1]:lugar.fin]
         return limites[0] == lugar.inicio and limites[-1] <= lugar.fin and resto in ("", "\n")
 
+    def paginas(self, saltos=()):
+        """With a page break before each of those paragraphs."""
+        for parrafo, *_ in self.objetos["parrafo"]:
+            if parrafo.String in saltos:
+                parrafo.BreakType = uno.Enum("com.sun.star.style.BreakType", "PAGE_BEFORE")
+        return self.documento.CurrentController.PageCount
+
     def flotantes(self):
         return [forma for forma in self.documento.DrawPage
                 if forma.AnchorType.value != "AS_CHARACTER"]
@@ -154,6 +162,10 @@ def puntos(centesimas_de_mm):
 
 def es_color(rgb, bgr):
     return f"{rgb:06X}" == color(bgr)
+
+
+def tiene_fondo(celda, bgr):
+    return celda.BackTransparent if bgr < 0 else es_color(celda.BackColor, bgr)
 
 
 def regla_de_interlineado(parrafo):
@@ -209,12 +221,17 @@ def tiene_anchos(lectura, lugar, anchos):
                for i, separador in enumerate(tabla.TableColumnSeparators, start=1))
 
 
+def tiene_tabuladores(lectura, lugar, posiciones):
+    return all([puntos(tabulador.Position) for tabulador in parrafo.ParaTabStops] == posiciones
+               for parrafo in lectura.en(lugar, "parrafo"))
+
+
 # Whether a place has what a key describes.
 DE_RANGO = {
     "Style": tiene_estilo,
     "Font": cada("trozo", DE_FUENTE),
     "ParagraphFormat": cada("parrafo", DE_PARRAFO),
-    "Shading": cada("celda", {"BackgroundPatternColor": lambda c, bgr: es_color(c.BackColor, bgr)}),
+    "Shading": cada("celda", {"BackgroundPatternColor": tiene_fondo}),
     "hipervinculo": cada("trozo", {"Address": lambda t, direccion: t.HyperLinkURL == direccion}),
     "marcador": lambda lectura, lugar, nombre: lectura.abarca(("marcador", nombre), lugar),
     "comentario": lambda lectura, lugar, texto: lectura.abarca(("comentario", texto), lugar),
@@ -223,6 +240,8 @@ DE_RANGO = {
     "flotante": lambda lectura, _, imagen: any(
         es_la_flotante(forma, imagen) for forma in lectura.flotantes()),
     "anchos": tiene_anchos,
+    "tabuladores": tiene_tabuladores,
+    "Borders": cada("celda", {"Enable": lambda c, visible: bool(c.TopBorder.LineWidth) == visible}),
 }
 
 # How many a document has of what some rules count.
@@ -277,6 +296,25 @@ class DocumentosGuardados(unittest.TestCase):
             for clave, cuenta in CUENTAS.items():
                 with self.subTest(nombre, clave=clave):
                     self.assertEqual(cuenta(lectura), claves.count(clave))
+
+    def test_page_counts_that_are_graded_hold_in_a_real_layout(self):
+        lecturas = {nombre: lectura for nombre, _, lectura in self.documentos}
+        for nombre, saltos, paginas in [
+                ("aviso_a_condominos", [], 2),
+                ("contrato_de_arrendamiento", ["CLÁUSULA TERCERA", "CLÁUSULA QUINTA"], 9),
+                ("distribuidores", [], 2),
+                ("ruta_del_volcan", [], 1)]:
+            with self.subTest(nombre):
+                self.assertEqual(lecturas[nombre].paginas(saltos), paginas)
+
+    def test_xml_elements_are_stored(self):
+        """LibreOffice drops them, so they are read from the file itself."""
+        for nombre, descripcion, _ in self.documentos:
+            etiquetas = [rango["etiqueta"] for bloque in descripcion["cuerpo"]
+                         for rango in [bloque, *bloque.get("partes", [])] if "etiqueta" in rango]
+            if etiquetas:
+                cuerpo = docx.Document(DOCUMENTOS / f"{nombre}.docx").element.body
+                self.assertEqual(cuerpo.xpath(".//w:customXml/@w:element"), etiquetas)
 
     def test_the_first_page_is_set_up_as_described(self):
         for nombre, descripcion, lectura in self.documentos:

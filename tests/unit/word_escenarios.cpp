@@ -97,6 +97,25 @@ TEST_CASE("item 119 deletes no file outside the work folder") {
     CHECK(mesa.equipo.archivos.ExisteArchivo(propio));
 }
 
+TEST_CASE("a saved file is deleted after its grading, but not one that was merely opened") {
+    const std::string propio = R"(C:\Users\Ana\Carta.docx)";
+    for (const int id : {20, 22, 27, 45}) {
+        for (const bool abreOtro : {false, true}) {
+            INFO(Formato("item {}, {}", id, abreOtro ? "another file in front" : "solved"));
+            Mesa mesa("textprobe", {id});
+            mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(propio));
+            LeidoEnOtroWord(mesa, Formato("Documents.Add.SaveAs(\"{}\")\nQuit", propio));
+            mesa.Inicia();
+            mesa.Resuelve();
+            if (abreOtro) mesa.Actua(Formato("Documents.Open(\"{}\")", propio));
+            const std::string activo = Leido(mesa, "ActiveDocument.FullName");
+
+            CHECK(mesa.Evalua().at(0).empty() != abreOtro);
+            CHECK(mesa.equipo.archivos.ExisteArchivo(activo) == abreOtro);
+        }
+    }
+}
+
 TEST_CASE("item 71 leaves the user's own building blocks alone") {
     Mesa mesa("textprobe", {71});
     GuardaBloque(mesa, "Firma", "General");
