@@ -11,6 +11,7 @@ constexpr int msoTriStateMixed = -2;
 // MsoShapeType
 constexpr int msoAutoShape = 1;
 constexpr int msoChart = 3;
+constexpr int msoFreeform = 5;
 constexpr int msoGroup = 6;
 constexpr int msoEmbeddedOLEObject = 7;
 constexpr int msoLine = 9;

@@ -26,7 +26,9 @@ constexpr int ppPlaceholderBody = 2;
 constexpr int ppPlaceholderCenterTitle = 3;
 constexpr int ppPlaceholderSubtitle = 4;
 constexpr int ppPlaceholderObject = 7;
+constexpr int ppPlaceholderSlideNumber = 13;
 constexpr int ppPlaceholderFooter = 15;
+constexpr int ppPlaceholderDate = 16;
 
 // PpBulletType and PpNumberedBulletStyle
 constexpr int ppBulletNone = 0;

@@ -24,6 +24,10 @@ std::string TextoDe(const Objeto& forma) { return RangoDe(forma)("Text"); }
 
 std::string TituloDe(const Objeto& diapositiva) { return TextoDe(diapositiva("Shapes", 1)); }
 
+bool SeTitula(const Objeto& diapositiva, const std::string& enMayusculas) {
+    return Normaliza(TituloDe(diapositiva)) == enMayusculas;
+}
+
 int CuentaFormas(const Objeto& diapositiva) { return diapositiva("Shapes")("Count"); }
 
 Veredicto NoEsLaDiapositiva(int numero, const std::string& esperada) {

@@ -32,6 +32,7 @@ Objeto SeleccionaDiapositiva(Revision& r, int numero);
 Objeto RangoDe(const Objeto& forma);
 std::string TextoDe(const Objeto& forma);
 std::string TituloDe(const Objeto& diapositiva);  // The text of its first shape.
+bool SeTitula(const Objeto& diapositiva, const std::string& enMayusculas);  // Once trimmed.
 int CuentaFormas(const Objeto& diapositiva);
 
 // For a slide that no longer has the title that its item expects.

@@ -8,30 +8,19 @@ generators is left alone.
 
 import importlib
 import shutil
-import subprocess
 import sys
 import tempfile
 import tomllib
 from collections import defaultdict
 from pathlib import Path
 
+from formatos.libreoffice import convierte
+
 GENERADORES = {
     "libro": ("xls", "xlsx"),
     "texto": ("doc", "docx", "rtf", "dot"),
     "presentacion": ("ppt", "pptx", "pps", "bmp"),
 }
-
-
-def convierte(archivos, formato, destino):
-    """Converts the files in one call, with a profile of its own so that runs can overlap."""
-    with tempfile.TemporaryDirectory() as perfil:
-        subprocess.run(
-            ["soffice", f"-env:UserInstallation={Path(perfil).as_uri()}", "--headless",
-             "--convert-to", formato, "--outdir", destino, *archivos],
-            check=True, capture_output=True)
-    for archivo in archivos:
-        if not (Path(destino) / f"{Path(archivo).stem}.{formato}").exists():
-            raise RuntimeError(f"LibreOffice could not convert {archivo} to {formato}")
 
 
 def generador(formato):

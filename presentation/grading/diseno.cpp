@@ -7,7 +7,7 @@ namespace {
 
 Veredicto DosColumnasAlineadasAlMedio(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 2);
-    if (Normaliza(TituloDe(diapositiva)) != "REPORTE SISMOLÓGICO") return Falla(kOrdenModificado);
+    if (!SeTitula(diapositiva, "REPORTE SISMOLÓGICO")) return Falla(kOrdenModificado);
     const int diseno = diapositiva("Layout");
     if (diseno == ppLayoutObject) return NoResuelto();
     if (diseno != ppLayoutTwoObjects) {

@@ -26,16 +26,15 @@ std::string FallasDeLaFlechaConBandas(const Objeto& flecha) {
     if (!EstaEntre(flecha("Top"), 200, 250)) {
         fallas += "La ubicación vertical de la imagen no corresponde al centro de la diapositiva. ";
     }
-    if (flecha("Rotation") != 270)
+    if (flecha("Rotation") != 270) {
         fallas += "El giro de la imagen no coresponde a 90º a la izquierda";
+    }
     return fallas;
 }
 
 Veredicto FlechaConBandas(Revision& r) {
     r.App("ActiveWindow").Pon("ViewType", ppViewNormal);
-    if (Normaliza(TituloDe(Diapositiva(r, 1))) != "¡FENÓMENOS NATURALES!") {
-        return Falla(kOrdenModificado);
-    }
+    if (!SeTitula(Diapositiva(r, 1), "¡FENÓMENOS NATURALES!")) return Falla(kOrdenModificado);
     const Objeto portada = SeleccionaDiapositiva(r, 1);
     if (CuentaFormas(portada) == 2) return NoResuelto();
     const Objeto flecha = portada("Shapes", 3);
@@ -45,8 +44,7 @@ Veredicto FlechaConBandas(Revision& r) {
 
 Veredicto AnchoDeLaFlecha(Revision& r) {
     r.App("ActiveWindow").Pon("ViewType", ppViewNormal);
-    if (Normaliza(TituloDe(Diapositiva(r, 1))) != "CRONOGRAMA ANUAL")
-        return Falla(kOrdenModificado);
+    if (!SeTitula(Diapositiva(r, 1), "CRONOGRAMA ANUAL")) return Falla(kOrdenModificado);
     const Objeto flecha = SeleccionaDiapositiva(r, 1)("Shapes", 31);
     const double ancho = flecha("Width");
     if (Redondea(ancho, 3) == 56.625) return NoResuelto();

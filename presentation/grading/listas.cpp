@@ -30,9 +30,7 @@ bool EmpiezaComoLaOriginal(const Objeto& ordenDelDia, int renglones) {
 
 Veredicto EmbarquesEnPrimerLugar(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 2);
-    if (Normaliza(TituloDe(diapositiva)) != "ORDEN DEL DÍA") {
-        return NoEsLaDiapositiva(2, "Orden del día");
-    }
+    if (!SeTitula(diapositiva, "ORDEN DEL DÍA")) return NoEsLaDiapositiva(2, "Orden del día");
     const Objeto lista = ListaDe(diapositiva);
     const std::string primero = Renglon(lista, 1);
     if (Mayusculas(primero) == "EMBARQUES") return Resuelto();
@@ -48,7 +46,7 @@ using Formateo = Veredicto (*)(const Objeto& lista, int tipoDeVineta);
 // `formateo` judges the list of slide 3 once it has lost the scenario's picture bullets.
 Veredicto ListaDeFactores(Revision& r, const Formateo& formateo) {
     const Objeto diapositiva = Diapositiva(r, 3);
-    if (Normaliza(TituloDe(diapositiva)) != "FACTORES") return NoEsLaDiapositiva(3, "Factores");
+    if (!SeTitula(diapositiva, "FACTORES")) return NoEsLaDiapositiva(3, "Factores");
     const Objeto lista = ListaDe(diapositiva);
     if (lista("Lines")("Count") != kRenglones) return Falla(kListaModificada);
     const int tipo = VinetaDe(lista)("Type");
@@ -81,9 +79,7 @@ Veredicto EnSegundoNivel(const Objeto& lista, int tipoDeVineta) {
 
 Veredicto VinetasCuadradasHuecas(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 2);
-    if (Normaliza(TituloDe(diapositiva)) != "ORDEN DEL DÍA") {
-        return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
-    }
+    if (!SeTitula(diapositiva, "ORDEN DEL DÍA")) return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
     const Objeto lista = ListaDe(diapositiva);
     const int tipo = VinetaDe(lista("Lines", 1))("Type");
     if (tipo == ppBulletPicture) return NoResuelto();
@@ -97,7 +93,7 @@ Veredicto VinetasCuadradasHuecas(Revision& r) {
 
 Veredicto FactoresEnDosColumnas(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 3);
-    if (Normaliza(TituloDe(diapositiva)) != "FACTORES") return NoEsLaDiapositiva(3, "FACTORES");
+    if (!SeTitula(diapositiva, "FACTORES")) return NoEsLaDiapositiva(3, "FACTORES");
     const Objeto columnas = diapositiva("Shapes", 2)("TextFrame2")("Column");
     const int cuantas = columnas("Number");
     if (cuantas == 1) return NoResuelto();

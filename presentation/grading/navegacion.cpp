@@ -72,9 +72,7 @@ Veredicto VinculoConInformacion(const Objeto& vinculo, const std::string& sitio)
 
 Veredicto HipervinculoEnLaLista(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 2);
-    if (Normaliza(TituloDe(diapositiva)) != "ORDEN DEL DÍA") {
-        return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
-    }
+    if (!SeTitula(diapositiva, "ORDEN DEL DÍA")) return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
     const Objeto lista = RangoDe(diapositiva("Shapes", 2));
     const std::string texto = lista("Text");
     if (texto == PowerPoint(r).TextoOriginal) return NoResuelto();

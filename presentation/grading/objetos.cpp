@@ -62,7 +62,7 @@ Veredicto EstiloDeLaTabla(Revision& r) {
     const std::string titulo = "SISMOS MÁS IMPORTANTES";
     const std::string pedido = "ESTILO MEDIO 1 - ÉNFASIS 3";
     const Objeto diapositiva = Diapositiva(r, 4);
-    if (Normaliza(TituloDe(diapositiva)) != titulo) return NoEsLaDiapositiva(4, titulo);
+    if (!SeTitula(diapositiva, titulo)) return NoEsLaDiapositiva(4, titulo);
     if (CuentaFormas(diapositiva) != 3) {
         return Falla(
             "Modificó el contenido de la diapositiva 4, por lo tanto este ejercicio no se evalúa. "

@@ -6,12 +6,21 @@
 namespace velmora::powerpoint {
 namespace {
 
+// Only 97-2003 files are sure to have a title master; in Open XML the title layout stands for it.
+Objeto PatronDeTitulos(const Objeto& presentacion) {
+    Objeto patron;
+    const auto noLoTiene = Intenta([&] { patron = presentacion("TitleMaster"); });
+    if (noLoTiene) patron = presentacion("SlideMaster")("CustomLayouts", 1);
+    return patron;
+}
+
 Veredicto FuenteDelPatronDeTitulos(Revision& r) {
     const Objeto ventana = r.App("ActiveWindow");
     ventana.Pon("ViewType", ppViewSlideMaster);
     const Limpieza limpieza(r, [&] { ventana.Pon("ViewType", ppViewNormal); });
 
-    const Objeto fuente = RangoDe(Presentacion(r)("TitleMaster")("Shapes", "Rectangle 8"))("Font");
+    const Objeto titulo = PatronDeTitulos(Presentacion(r))("Shapes", "Rectangle 8");
+    const Objeto fuente = RangoDe(titulo)("Font");
     const std::string nombre = fuente("Name");
     const Valor tamano = fuente("Size");
     if (nombre == "Tahoma" && tamano == 28) return NoResuelto();

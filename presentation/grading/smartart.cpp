@@ -29,8 +29,9 @@ Veredicto QuitarALaAsistente(Revision& r) {
                      texto);
     }
     if (cuantas > kPiezas) return Falla("Agregó {} figuras al organigrama", cuantas - kPiezas);
-    if (cuantas != kSinAsistente)
+    if (cuantas != kSinAsistente) {
         return Falla("Elimino {}figuras del organigrama", kPiezas - cuantas);
+    }
     for (int i = 1; i <= cuantas; ++i) {
         const Objeto pieza = piezas("Item", i);
         if (pieza("Type") != msoLine && Mayusculas(TextoDe(pieza)) == asistente) {
@@ -81,9 +82,7 @@ Veredicto PiramideNaranja(Revision& r) {
 
 Veredicto ConvertirLaLista(Revision& r) {
     const Objeto diapositiva = Diapositiva(r, 2);
-    if (Normaliza(TituloDe(diapositiva)) != "ORDEN DEL DÍA") {
-        return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
-    }
+    if (!SeTitula(diapositiva, "ORDEN DEL DÍA")) return NoEsLaDiapositiva(2, "ORDEN DEL DÍA");
     const Objeto lista = diapositiva("Shapes", 2);
     if (EsSmartArt(lista)) return Resuelto();
     if (TextoDe(lista) == PowerPoint(r).TextoOriginal) return NoResuelto();

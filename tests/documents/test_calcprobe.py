@@ -14,7 +14,7 @@ from openpyxl import load_workbook
 RAIZ = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(RAIZ / "tools"))
 
-from documentos import convierte  # noqa: E402
+from formatos.libreoffice import convierte  # noqa: E402
 from formatos.libro import ALINEACIONES, Rango, celdas_descritas, rgb  # noqa: E402
 from formatos.ooxml import emu  # noqa: E402
 

@@ -12,7 +12,7 @@ from lxml import etree
 RAIZ = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(RAIZ / "tools"))
 
-from documentos import convierte  # noqa: E402
+from formatos.libreoffice import convierte  # noqa: E402
 from formatos.pptx.formas import con_sus_copias, parrafos_de  # noqa: E402
 from formatos.pptx.paquete import rgb  # noqa: E402
 
@@ -21,7 +21,7 @@ DOCUMENTOS = RAIZ / "build/recursos/slideprobe/documentos"
 
 # Office's constants and our shorthands, as LibreOffice names them.
 CLASES = {"titulo": "title", "subtitulo": "subtitle", "texto": "outline", "objeto": "outline"}
-FIGURAS = {1: "ooxml-rect", 9: "ooxml-ellipse", 33: "ooxml-rightArrow"}
+FIGURAS = {"ooxml-ellipse": 9, "ooxml-rightArrow": 33, "right-arrow": 33}
 EFECTOS = {3331: "from-right", 3585: "horizontal-out"}
 
 
@@ -74,9 +74,10 @@ class PresentacionesGuardadas(unittest.TestCase):
     def setUpClass(cls):
         descripciones = {ruta.stem: tomllib.loads(ruta.read_text(encoding="utf-8"))
                          for ruta in sorted(ESCENARIOS.glob("*.toml"))}
-        cls.descripciones = {n: d for n, d in descripciones.items() if d["formato"] == "pptx"}
+        cls.descripciones = {n: d for n, d in descripciones.items() if "temas" in d}
+        guardadas = [DOCUMENTOS / f"{n}.{d['formato']}" for n, d in cls.descripciones.items()]
         with tempfile.TemporaryDirectory() as carpeta:
-            convierte([DOCUMENTOS / f"{n}.pptx" for n in cls.descripciones], "fodp", carpeta)
+            convierte(guardadas, "fodp", carpeta)
             cls.leidas = {n: etree.parse(f"{carpeta}/{n}.fodp").getroot()
                           for n in cls.descripciones}
 
@@ -96,22 +97,20 @@ class PresentacionesGuardadas(unittest.TestCase):
                 if clave in descripcion and "organigrama" not in descripcion:
                     yield f"{lugar}, shape {i}", forma, descripcion[clave]
 
-    def test_slides_keep_their_layouts_and_the_texts_of_their_shapes_in_order(self):
+    def test_slides_keep_the_texts_of_their_shapes_in_order(self):
         for lugar, pagina, descrita in self.diapositivas():
             with self.subTest(lugar):
-                patron = valor(pagina, "@draw:master-page-name").replace("_20_", " ")
-                self.assertEqual(patron, descrita["diseno"])
                 self.assertEqual([parrafos(forma) for forma in formas_de(pagina)],
                                  [textos_descritos(forma) for forma in descritas_de(descrita)])
 
     def test_shapes_keep_their_names_and_kinds(self):
-        lecturas = {"Name": ("@draw:name", str),
-                    "marcador": ("@presentation:class", CLASES.get),
-                    "AutoShapeType": ("draw:enhanced-geometry/@draw:type", FIGURAS.get)}
-        for clave, (ruta, traduce) in lecturas.items():
-            for lugar, forma, descrito in self.formas(clave):
-                with self.subTest(lugar, clave=clave):
-                    self.assertEqual(valor(forma, ruta), traduce(descrito))
+        for lugar, forma, nombre in self.formas("Name"):
+            self.assertEqual(valor(forma, "@draw:name"), nombre, lugar)
+        for lugar, forma, marcador in self.formas("marcador"):
+            self.assertEqual(valor(forma, "@presentation:class"), CLASES[marcador], lugar)
+        for lugar, forma, figura in self.formas("AutoShapeType"):
+            leida = valor(forma, "draw:enhanced-geometry/@draw:type")
+            self.assertEqual(FIGURAS.get(leida), figura, lugar)
 
     def test_shapes_keep_their_place_and_size(self):
         for lugar, forma, caja in self.formas("caja"):
@@ -143,13 +142,17 @@ class PresentacionesGuardadas(unittest.TestCase):
                 self.assertEqual(set(niveles),
                                  {"1"} if descripcion["temas"][0].get("vinetasDeImagen") else set())
 
-    def test_themes_and_slide_counts_are_in_the_package(self):
+    def test_packages_keep_their_themes_and_each_slide_its_layout(self):
         """LibreOffice shows neither a theme's name nor an empty presentation."""
         for nombre, descripcion in self.descripciones.items():
+            if descripcion["formato"] != "pptx":
+                continue
             with self.subTest(nombre), zipfile.ZipFile(DOCUMENTOS / f"{nombre}.pptx") as paquete:
                 temas = [etree.fromstring(paquete.read(parte)).get("name")
                          for parte in paquete.namelist() if parte.startswith("ppt/theme/")]
                 self.assertEqual(temas, [tema["Name"] for tema in descripcion["temas"]])
-                indice = etree.fromstring(paquete.read("ppt/presentation.xml"))
-                self.assertEqual(len(busca(indice, "//p:sldId")),
-                                 len(descripcion.get("diapositivas", [])))
+                cuantas = len(busca(etree.fromstring(paquete.read("ppt/presentation.xml")),
+                                    "//p:sldId"))
+                patrones = busca(self.leidas[nombre], "//draw:page/@draw:master-page-name")
+                self.assertEqual([patron.replace("_20_", " ") for patron in patrones[:cuantas]],
+                                 [d["diseno"] for d in descripcion.get("diapositivas", [])])

@@ -3,15 +3,20 @@
 from pathlib import Path
 from xml.sax.saxutils import escape
 
+from lxml import etree
 from PIL import Image, ImageDraw
 
+from .libreoffice import convierte
 from .ooxml import atributo, emu
 from .pptx.animacion import secuencia
 from .pptx.formas import Lienzo
 from .pptx.paquete import ESPACIOS, Paquete, arbol, exige, rgb
-from .pptx.temas import escribe_tema
+from .pptx.temas import escribe_tema, fuente_de, nivel
 
 PRIMER_ID_DE_DIAPOSITIVA = 256
+DRAW = "{urn:oasis:names:tc:opendocument:xmlns:drawing:1.0}"
+FIGURAS_NATIVAS = {"ooxml-rect": "rectangle", "ooxml-ellipse": "ellipse",
+                   "ooxml-rightArrow": "right-arrow"}
 
 
 def dibuja_logotipo(descripcion, ruta):
@@ -70,6 +75,7 @@ def escribe_presentacion(descripcion, ruta):
     patrones = "".join(f'<p:sldMasterId id="{tema.id}" r:id="{presentacion.enlaza(tema.patron)}"/>'
                        for tema in temas.values())
     presentacion.enlaza(next(iter(temas.values())).parte)
+    presentacion.agrega("presProps").escribe(f"<p:presentationPr {ESPACIOS}/>")
 
     autores = {}
     diapositivas = ""
@@ -80,18 +86,35 @@ def escribe_presentacion(descripcion, ruta):
     if autores:
         escribe_autores(presentacion, autores)
 
+    # By name: TextEffect.FontName may give a new WordArt's theme font as "+mn-lt".
+    texto_nuevo = nivel(1, 18, fuente=fuente_de(descripcion["temas"][0]))
     presentacion.escribe(f"""
         <p:presentation {ESPACIOS}>
           <p:sldMasterIdLst>{patrones}</p:sldMasterIdLst>
           {diapositivas and f"<p:sldIdLst>{diapositivas}</p:sldIdLst>"}
           <p:sldSz cx="{emu(720)}" cy="{emu(540)}" type="screen4x3"/>
           <p:notesSz cx="{emu(540)}" cy="{emu(720)}"/>
+          <p:defaultTextStyle>{texto_nuevo}</p:defaultTextStyle>
         </p:presentation>""")
     paquete.guarda(ruta)
 
 
-def construye(descripcion: dict, base: Path) -> Path:
-    es_logotipo = descripcion["formato"] == "bmp"
-    ruta = base.with_suffix(".bmp" if es_logotipo else ".pptx")
-    (dibuja_logotipo if es_logotipo else escribe_presentacion)(descripcion, ruta)
+def con_figuras_nativas(paquete):
+    """LibreOffice writes a shape's kind to a 97-2003 file only if it is one of its own shapes."""
+    convierte([paquete], "fodp", paquete.parent)
+    ruta = paquete.with_suffix(".fodp")
+    documento = etree.parse(ruta)
+    for geometria in list(documento.iter(DRAW + "enhanced-geometry")):
+        nativa = FIGURAS_NATIVAS[geometria.get(DRAW + "type")]
+        geometria.clear()
+        geometria.set(DRAW + "type", nativa)
+    documento.write(ruta, encoding="UTF-8", xml_declaration=True)
     return ruta
+
+
+def construye(descripcion: dict, base: Path) -> Path:
+    if descripcion["formato"] == "bmp":
+        dibuja_logotipo(descripcion, logotipo := base.with_suffix(".bmp"))
+        return logotipo
+    escribe_presentacion(descripcion, paquete := base.with_suffix(".pptx"))
+    return paquete if descripcion["formato"] == "pptx" else con_figuras_nativas(paquete)

@@ -47,11 +47,13 @@ void Mueve(Nodo& diapositiva, const Llamada& llamada) {
 Valor EligeDiapositivas(Nodo& diapositivas, const Llamada& llamada) {
     std::vector<Objeto> elegidas;
     if (llamada.Tiene("Index")) {
-        for (const Valor& i : llamada["Index"].Elementos())
+        for (const Valor& i : llamada["Index"].Elementos()) {
             elegidas.push_back(diapositivas.Ref()("Item", i));
+        }
     } else {
-        for (const auto& diapositiva : diapositivas.elementos)
+        for (const auto& diapositiva : diapositivas.elementos) {
             elegidas.push_back(diapositiva->Ref());
+        }
     }
     return Conjunto(elegidas, ValorMixto);
 }
@@ -107,8 +109,9 @@ void DefineDiapositivas(Modelo& modelo) {
     modelo["Presentation"]
         .Hijo("Slides", "Slides")
         .Describe("diapositivas", [](Nodo& nodo, const Dato& lista) {
-            for (const Dato& dato : lista.hijos)
+            for (const Dato& dato : lista.hijos) {
                 NuevaDiapositiva(nodo.Hijo("Slides"), 0).Describe(dato);
+            }
         });
     modelo["Slides"]
         .ColeccionDe("Slide", EnteroFueraDeIntervalo())

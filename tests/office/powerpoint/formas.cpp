@@ -94,8 +94,9 @@ void AlineaFormas(Nodo& rango, const Llamada& llamada) {
 
 void DescribeCaja(Nodo& forma, const Dato& caja) {
     const char* const medidas[] = {"Left", "Top", "Width", "Height"};
-    for (size_t i = 0; i < std::size(medidas); ++i)
+    for (size_t i = 0; i < std::size(medidas); ++i) {
         forma.Guarda(medidas[i], caja.hijos.at(i).valor);
+    }
 }
 
 void DescribeCopias(Nodo& forma, const Dato& copias) {

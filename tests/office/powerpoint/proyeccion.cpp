@@ -73,15 +73,22 @@ void TrazaConLaPluma(Nodo&, const Llamada& llamada) {
     linea.Hijo("ForeColor").Guarda("RGB", llamada["Color"]);
 }
 
+void DibujaAManoAlzada(Nodo&, const Llamada& llamada) {
+    Nodo& formas = NodoDe(llamada["Diapositiva"]).Hijo("Shapes");
+    AgregaForma(formas, msoFreeform, "Freeform", llamada)["AutoShapeType"] = msoShapeNotPrimitive;
+}
+
 }  // namespace
 
 void DefineProyeccion(Modelo& modelo) {
     DefineTransiciones(modelo);
     DefineAnimacionesYAcciones(modelo);
     DefinePersonalizadas(modelo);
-    modelo["Candidato"].Orden("TrazaConLaPluma",
-                              {"Diapositiva", "Color", "Left", "Top", "Width", "Height"},
-                              TrazaConLaPluma);
+    modelo["Candidato"]
+        .Orden("TrazaConLaPluma", {"Diapositiva", "Color", "Left", "Top", "Width", "Height"},
+               TrazaConLaPluma)
+        .Orden("DibujaAManoAlzada", {"Diapositiva", "Left", "Top", "Width", "Height"},
+               DibujaAManoAlzada);
 }
 
 }  // namespace velmora::office::powerpoint

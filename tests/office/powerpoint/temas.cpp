@@ -66,10 +66,25 @@ void BorraDiseno(Nodo& diseno, const Llamada&) {
     diseno.Retira();
 }
 
-// Since PowerPoint 2007 a title master is the theme's title layout.
-Nodo& PatronDeTitulos(Nodo& tema) {
-    if (!tema["HasTitleMaster"]) throw SolicitudNoValida("No hay patrón de títulos.");
+// As in the real documents, the title layout has no footer.
+void AgregaMarcadores(Nodo& formas, const Diseno& diseno) {
+    for (const int marcador : diseno.marcadores) AgregaMarcador(formas, marcador);
+    AgregaMarcador(formas, ppPlaceholderDate);
+    if (diseno.tipo != ppLayoutTitle) AgregaMarcador(formas, ppPlaceholderFooter);
+    AgregaMarcador(formas, ppPlaceholderSlideNumber);
+}
+
+Nodo& DisenoDeTitulo(Nodo& tema) {
     return *tema.Hijo("SlideMaster").Hijo("CustomLayouts").elementos.at(0);
+}
+
+// Since PowerPoint 2007 a title master is the title layout, and only a .ppt is said to have one.
+Valor PatronDeTitulos(Nodo& presentacion) {
+    Nodo& tema = PrimerTema(presentacion);
+    if (!tema["HasTitleMaster"] || !presentacion["Name"].Texto().ends_with(".ppt")) {
+        throw SolicitudNoValida("No hay patrón de títulos.");
+    }
+    return DisenoDeTitulo(tema).Ref();
 }
 
 void DefineTema(Modelo& modelo) {
@@ -85,7 +100,7 @@ void DefineTema(Modelo& modelo) {
                   [](Nodo& tema, const Dato& dato) { tema["_vinetasDeImagen"] = dato.valor; })
         .Describe("patronDeTitulos", [](Nodo& tema, const Dato& titulo) {
             tema["HasTitleMaster"] = msoTrue;
-            PatronDeTitulos(tema).Hijo("Shapes").elementos.front()->Describe(titulo);
+            DisenoDeTitulo(tema).Hijo("Shapes").elementos.front()->Describe(titulo);
         });
 }
 
@@ -123,7 +138,7 @@ Nodo& AgregaTema(Nodo& presentacion, const std::string& nombre) {
         Nodo& nodo = tema.Hijo("SlideMaster").Hijo("CustomLayouts").Agrega();
         nodo["Name"] = diseno.nombre;
         nodo["_tipo"] = diseno.tipo;
-        for (const int marcador : diseno.marcadores) AgregaMarcador(nodo.Hijo("Shapes"), marcador);
+        AgregaMarcadores(nodo.Hijo("Shapes"), diseno);
     }
     return tema;
 }
@@ -143,8 +158,7 @@ void DefineTemas(Modelo& modelo) {
         .Hijo("NotesMaster", "Master")
         .Calculada("SlideMaster",
                    [](Nodo& nodo) { return PrimerTema(nodo).Hijo("SlideMaster").Ref(); })
-        .Calculada("TitleMaster",
-                   [](Nodo& nodo) { return PatronDeTitulos(PrimerTema(nodo)).Ref(); })
+        .Calculada("TitleMaster", PatronDeTitulos)
         .Calculada("TemplateName", [](Nodo& nodo) { return PrimerTema(nodo)["Name"]; })
         .Orden("ApplyTheme", {"themeName"},
                [](Nodo& nodo, const Llamada& llamada) {

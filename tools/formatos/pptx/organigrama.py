@@ -7,7 +7,8 @@ with the layout definition.
 from ..ooxml import OOXML, emu, figura, lugar, parrafo, relleno
 from .paquete import ESPACIOS, exige
 
-DGM = f'{ESPACIOS} xmlns:dgm="{OOXML}/drawingml/2006/diagram"'
+DIAGRAMA = f"{OOXML}/drawingml/2006/diagram"
+DGM = f'{ESPACIOS} xmlns:dgm="{DIAGRAMA}"'
 DSP = "http://schemas.microsoft.com/office/drawing/2008/diagram"
 URN = "urn:velmora:organigrama"
 ANCHO, ALTO = 170, 76  # Of a box.
@@ -30,7 +31,9 @@ def datos(puestos, id_del_dibujo):
         <dgm:dataModel {DGM}>
           <dgm:ptLst>{puntos}</dgm:ptLst><dgm:cxnLst>{enlaces}</dgm:cxnLst>
           <dgm:extLst>
-            <a:ext uri="{DSP}"><dsp:dataModelExt xmlns:dsp="{DSP}" relId="{id_del_dibujo}"/></a:ext>
+            <a:ext uri="{DSP}">
+              <dsp:dataModelExt xmlns:dsp="{DSP}" relId="{id_del_dibujo}" minVer="{DIAGRAMA}"/>
+            </a:ext>
           </dgm:extLst>
         </dgm:dataModel>"""
 

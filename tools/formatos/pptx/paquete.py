@@ -11,6 +11,7 @@ ESPACIOS = (f'xmlns:a="{OOXML}/drawingml/2006/main" xmlns:r="{RELACIONES}" '
 # By type of relationship: where such a part goes, and its content type.
 PARTES = {
     "officeDocument": ("presentation.xml", f"{OFFICE}.presentationml.presentation.main+xml"),
+    "presProps": ("presProps.xml", f"{OFFICE}.presentationml.presProps+xml"),
     "slide": ("slides/slide{}.xml", f"{OFFICE}.presentationml.slide+xml"),
     "slideMaster": ("slideMasters/slideMaster{}.xml", f"{OFFICE}.presentationml.slideMaster+xml"),
     "slideLayout": ("slideLayouts/slideLayout{}.xml", f"{OFFICE}.presentationml.slideLayout+xml"),

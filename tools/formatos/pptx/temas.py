@@ -43,6 +43,10 @@ class Tema:
     disenos: dict
 
 
+def fuente_de(tema):
+    return tema.get("fuente", "Calibri")
+
+
 def nivel(numero, tamano, color="tx1", atributos="", vineta="<a:buNone/>", fuente="+mn-lt"):
     return f"""
         <a:lvl{numero}pPr {atributos}>{vineta}
@@ -74,11 +78,12 @@ def referencia(tipo, indice):
     return f'<p:ph {atributos} idx="{indice}"/>' if indice else f"<p:ph {atributos}/>"
 
 
-def pies(ids, color, salvo=None):
+def pies(ids, salvo=None):
+    """In an accent, which shows on the dark title slide as well as on the light ones."""
     numero = """<a:p><a:fld id="{7D1E0A52-3C6B-4F18-9A47-5B20C8E6D913}" type="slidenum">
                   <a:t>‹Nº›</a:t></a:fld></a:p>"""
     return "".join(
-        marcador(next(ids), tipo, indice, caja, nivel(1, 12, color, f'algn="{alineacion}"'),
+        marcador(next(ids), tipo, indice, caja, nivel(1, 12, "accent2", f'algn="{alineacion}"'),
                  numero if tipo == "sldNum" else "<a:p/>")
         for indice, (tipo, caja, alineacion) in enumerate(PIES, 10) if tipo != salvo)
 
@@ -105,7 +110,7 @@ def portada(patron_de_titulos):
     (_, caja_de_titulo), (_, caja_de_subtitulo) = DISENOS[PORTADA][1]
     return (marcador(2, "ctrTitle", 0, caja_de_titulo, titulo, nombre=patron_de_titulos.get("Name"))
             + marcador(3, "subTitle", 1, caja_de_subtitulo, nivel(1, 22, "bg2", centrado))
-            + pies(count(4), "bg2", salvo="ftr"))
+            + pies(count(4), salvo="ftr"))
 
 
 def xml_de_diseno(nombre, tema):
@@ -116,7 +121,7 @@ def xml_de_diseno(nombre, tema):
         ids = count(2)
         formas = "".join(marcador(next(ids), tipo_de_marcador, indice, caja)
                          for indice, (tipo_de_marcador, caja) in enumerate(marcadores))
-        contenido = arbol(formas + pies(ids, "tx2"))
+        contenido = arbol(formas + pies(ids))
     return f"""
         <p:sldLayout {ESPACIOS} showMasterSp="{int(nombre != PORTADA)}" type="{tipo}" preserve="1">
           <p:cSld name="{nombre}">{contenido}</p:cSld>
@@ -145,12 +150,13 @@ def estilo_de_listas(patron, tema):
 
 
 def xml_de_patron(patron, tema, ids_de_disenos):
+    """Not marked as preserved, or another theme would be added after it and not replace it."""
     formas = (adorno(2, (0, 0, 16, 540), "tx2") + adorno(3, (0, 34, 16, 44), "accent2")
               + adorno(4, (51, 100, 625, 2), "accent1") + marcador(5, "title", 0, TITULO)
-              + marcador(6, "body", 1, CUERPO) + pies(count(7), "tx2"))
+              + marcador(6, "body", 1, CUERPO) + pies(count(7)))
     acentos = " ".join(f'accent{i}="accent{i}"' for i in range(1, 7))
     return f"""
-        <p:sldMaster {ESPACIOS} preserve="1">
+        <p:sldMaster {ESPACIOS}>
           <p:cSld>{fondo("bg2")}{arbol(formas)}</p:cSld>
           <p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" {acentos}
                     hlink="hlink" folHlink="folHlink"/>
@@ -168,7 +174,7 @@ def xml_de_tema(tema):
     colores = {"dk1": "222222", "lt1": "FFFFFF", **{n: rgb(c) for n, c in propios}, **COLORES_FIJOS}
     paleta = "".join(f'<a:{n}><a:srgbClr val="{c}"/></a:{n}>' for n, c in colores.items())
     nombre = atributo(tema["Name"])
-    fuente = f"""<a:latin typeface={atributo(tema.get("fuente", "Calibri"))}/>
+    fuente = f"""<a:latin typeface={atributo(fuente_de(tema))}/>
                  <a:ea typeface=""/><a:cs typeface=""/>"""
     liso = relleno("phClr")
     # The shape styles "subtle", "moderate" and "intense" take their gradient from the theme.
