@@ -49,6 +49,7 @@ Ajustes LeeAjustes(Registro& registro) {
     sustituye(ajustes.correoDeSoporte, "correo");
     sustituye(ajustes.avisoDeDerechos, "derechos");
     sustituye(ajustes.direccionWeb, "web");
+    sustituye(ajustes.claveDeEjercicio, "ejercicio");
     if (ajustes.direccionDePlataforma.ends_with('/')) ajustes.direccionDePlataforma.pop_back();
     return ajustes;
 }

@@ -50,10 +50,11 @@ struct Ajustes {
     std::string correoDeSoporte;
     std::string avisoDeDerechos;
     std::string direccionWeb;
+    std::string claveDeEjercicio;  // What a task tells the candidate to protect a sheet with.
     std::string claveDeBaseDeDatos;
 };
 
-// The build's defaults. A registry value beside "local" overrides each, except the password.
+// The build's defaults. A registry value beside "local" overrides each but the database password.
 Ajustes LeeAjustes(Registro& registro);
 
 }  // namespace velmora

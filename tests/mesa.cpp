@@ -6,14 +6,22 @@
 #include "tests/fakes/pagina.h"
 
 namespace velmora {
+namespace {
+
+EquipoFalso& ConAjustes(EquipoFalso& equipo, const std::map<std::string, std::string>& ajustes) {
+    for (const auto& [nombre, valor] : ajustes) equipo.registro.Pon(kClaveDeAjustes, nombre, valor);
+    return equipo;
+}
+
+}  // namespace
 
 Mesa::Mesa(const std::string& programa, const std::vector<int>& ids)
     : Mesa(BancoCon(programa, ids)) {}
 
-Mesa::Mesa(Banco elegido)
+Mesa::Mesa(Banco elegido, const std::map<std::string, std::string>& ajustes)
     : banco(std::move(elegido)),
       office(equipo, banco.producto.parametros),
-      ctx(equipo, banco.producto.parametros),
+      ctx(ConAjustes(equipo, ajustes), banco.producto.parametros),
       bloqueo_(ctx),
       variante_(banco.producto.creaVariante(ctx)),
       cubierta_(ctx, [] {}),

@@ -7,6 +7,7 @@
 //     CHECK(mesa.Evalua() == Mensajes{""});
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ using Mensajes = std::vector<std::string>;  // One per sub-item; "" is Correcto.
 
 class Mesa {
 public:
-    explicit Mesa(Banco elegido);
+    // `ajustes` are the settings that the program finds in the registry.
+    explicit Mesa(Banco elegido, const std::map<std::string, std::string>& ajustes = {});
     Mesa(const std::string& programa, const std::vector<int>& ids);
     ~Mesa() {
         ctx.retiraCubierta = [] {};

@@ -4,8 +4,23 @@
 namespace velmora::excel {
 
 // XlFileFormat
+constexpr int xlExcel5 = 39;
 constexpr int xlOpenXMLWorkbook = 51;
 constexpr int xlExcel8 = 56;
+
+// XlSaveAsAccessMode
+constexpr int xlShared = 2;
+
+// XlRemoveDocInfoType
+constexpr int xlRDIDocumentProperties = 8;
+constexpr int xlRDIAll = 99;
+
+// XlCommentDisplayMode
+constexpr int xlCommentIndicatorOnly = -1;
+constexpr int xlCommentAndIndicator = 1;
+
+// XlCellType
+constexpr int xlCellTypeVisible = 12;
 
 // XlWindowState
 constexpr int xlMaximized = -4137;

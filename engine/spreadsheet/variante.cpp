@@ -15,6 +15,7 @@ constexpr int kLibroDeRespaldo = 302;
 // The items that the engine treats apart.
 constexpr int kMarcarComoFinal = 9;
 constexpr int kTotalAlcanzado = 33;
+constexpr int kProtegerHoja = 62;
 constexpr int kInformeDeCompatibilidad = 73;
 constexpr int kOpcionesDeUsuario = 82;
 constexpr int kAutoRecuperacion = 84;
@@ -59,8 +60,8 @@ void AcentuaNomina(const Objeto& libro) {
 }
 
 void ColoreaEtiquetas(const Objeto& libro) {
-    libro("Sheets", 1)("Tab").Pon("ColorIndex", 51);
-    libro("Sheets", 2)("Tab").Pon("ColorIndex", 35);
+    libro("Sheets", 1)("Tab").Pon("ColorIndex", kEtiquetaDeBaile);
+    libro("Sheets", 2)("Tab").Pon("ColorIndex", kEtiquetaDeRespaldo);
 }
 
 // The 97-2003 format keeps no table style.
@@ -85,10 +86,16 @@ VarianteExcel::VarianteExcel(Contexto& ctx)
 
 void VarianteExcel::AbreEscenario(Reactivo& reactivo) {
     ctx_.equipo.interfaz.AtiendeEventos();
+    // In case the last instance was gone before it could be put right. The policies would lock the
+    // user name again.
+    DejaReactivo();
     MSOPolicies(ctx_);
     VaciaCarpetasPersonales(ctx_);
     if (reactivo.ID == kTotalAlcanzado) {
         reactivo.QUEST = Reemplaza(reactivo.QUEST, "ALCANZADOS", "ALCANZADO");
+    } else if (reactivo.ID == kProtegerHoja) {
+        reactivo.QUEST =
+            Reemplaza(reactivo.QUEST, " CORBEL ", " " + ctx_.ajustes.claveDeEjercicio + " ");
     }
 
     const std::string ruta = ctx_.estacion.EnTrabajo(kEscenario);
@@ -96,8 +103,8 @@ void VarianteExcel::AbreEscenario(Reactivo& reactivo) {
     Prepara(reactivo, libro);
     if (reactivo.ID != kInformeDeCompatibilidad) libro = Convierte(libro, ruta + "X");
 
-    DejaReactivo();  // In case the last instance was gone before it could be put right.
-    GuardaOpciones();
+    if (!porRestaurar_)
+        GuardaOpciones();  // A candidate's values must never pass for the originals.
     if (reactivo.ID == kOpcionesDeUsuario || reactivo.ID == kAutoRecuperacion) {
         porRestaurar_ = reactivo.ID;
     }

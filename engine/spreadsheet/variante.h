@@ -11,6 +11,10 @@ namespace velmora::excel {
 constexpr char kLibroDelCandidato[] = "VELMORA.XLSX";
 constexpr char kCarpetaDeRespaldos[] = R"(C:\RespaldosTRV)";
 
+// The palette indexes of the tabs that item 41 starts with.
+constexpr int kEtiquetaDeBaile = 51;
+constexpr int kEtiquetaDeRespaldo = 35;
+
 int DocumentoDe(const Reactivo& reactivo);
 
 // Excel's options as the scenario found them.

@@ -4,6 +4,10 @@ namespace velmora::excel {
 
 Reglas TodasLasReglas() {
     return Reune({
+        ReglasDeArchivos(),
+        ReglasDeEntorno(),
+        ReglasDeHojas(),
+        ReglasDeLibros(),
         ReglasDeFormatos(),
         ReglasDeListas(),
         ReglasDeValidacion(),

@@ -6,6 +6,10 @@
 
 namespace velmora::excel {
 
+Reglas ReglasDeArchivos();
+Reglas ReglasDeEntorno();
+Reglas ReglasDeHojas();
+Reglas ReglasDeLibros();
 Reglas ReglasDeFormatos();
 Reglas ReglasDeListas();
 Reglas ReglasDeValidacion();

@@ -96,6 +96,12 @@ def caja_de(forma):
     return [int(n) for n in (lugar.get("x"), lugar.get("y"), medidas.get("cx"), medidas.get("cy"))]
 
 
+def propiedades_personalizadas(ruta):
+    with zipfile.ZipFile(ruta) as paquete:
+        raiz = etree.fromstring(paquete.read("docProps/custom.xml"))
+    return {propiedad.get("name"): propiedad[0].text for propiedad in raiz}
+
+
 class LibrosGuardados(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -108,6 +114,10 @@ class LibrosGuardados(unittest.TestCase):
                           for nombre, descripcion in descripciones.items()]
             cls.formas = {nombre: formas_de(Path(carpeta) / f"{nombre}.xlsx")
                           for nombre in descripciones}
+            cls.personalizadas = [
+                (d["CustomDocumentProperties"],
+                 propiedades_personalizadas(Path(carpeta) / f"{nombre}.xlsx"))
+                for nombre, d in descripciones.items() if "CustomDocumentProperties" in d]
 
     def hojas(self):
         """Each worksheet and its description. A chart sheet has no cells to check."""
@@ -191,6 +201,18 @@ class LibrosGuardados(unittest.TestCase):
                               for serie in grafico.series]
                     self.assertEqual(leidas, [(serie["Values"], "XValues" in serie)
                                               for serie in descrita["SeriesCollection"]])
+
+    def test_comments_are_the_described_ones(self):
+        for nombre, hoja, descrita in self.hojas():
+            with self.subTest(nombre):
+                leidos = {c.coordinate: c.comment.text
+                          for fila in hoja.iter_rows() for c in fila if c.comment}
+                self.assertEqual(leidos, {rango.direccion: texto for rango, clave, texto
+                                          in propiedades(hoja, descrita) if clave == "comentario"})
+
+    def test_custom_properties_are_the_described_ones(self):
+        for descritas, leidas in self.personalizadas:
+            self.assertEqual(leidas, {p["Name"]: p["Value"] for p in descritas})
 
     def test_tables_keep_their_names_and_ranges(self):
         for nombre, hoja, descrita in self.hojas():

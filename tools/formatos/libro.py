@@ -11,6 +11,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from openpyxl import Workbook
+from openpyxl.comments import Comment
 from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import Border, Font, PatternFill, Side
 from openpyxl.utils import get_column_letter, range_boundaries
@@ -21,6 +22,7 @@ from openpyxl.worksheet.worksheet import Worksheet
 
 from .xlsx.formas import agrega_formas
 from .xlsx.graficos import agrega_hoja_de_grafico
+from .xlsx.propiedades import agrega_propiedades
 
 # Excel's constants, as the file format spells them.
 VISIBILIDADES = {-1: "visible", 0: "hidden"}
@@ -30,6 +32,7 @@ VALIDACIONES = {1: "whole", 2: "decimal"}
 OPERADORES = {1: "between", 3: "equal", 5: "greaterThan", 6: "lessThan"}
 
 ANCHO_MINIMO = 11
+AUTOR = "Velmora Evolución"
 
 
 def aplica(claves, destino, descripcion):
@@ -145,6 +148,10 @@ def agrega_validacion(rango, Type, Operator, Formula1, Formula2=None):
         formula2=Formula2, allow_blank=True, sqref=rango.direccion))
 
 
+def comentario(texto):
+    return Comment(texto, AUTOR)
+
+
 DE_RANGO = {
     "NumberFormat": de_celdas("number_format"),
     "HorizontalAlignment": de_estilo("alignment", "horizontal", ALINEACIONES.__getitem__),
@@ -162,6 +169,7 @@ DE_RANGO = {
     "Borders": con({"LineStyle": de_celdas("border", recuadro)}),
     "FormatConditions": cada(agrega_condicion),
     "Validation": lambda rango, regla: agrega_validacion(rango, **regla),
+    "comentario": de_celdas("comment", comentario),
     "Hidden": de_lineas("hidden"),
     "RowHeight": de_lineas("height"),
     "ColumnWidth": de_lineas("width"),
@@ -235,6 +243,7 @@ def pon_nombres(libro, nombres):
 
 DE_LIBRO = {
     "formato": lambda libro, formato: None,
+    "CustomDocumentProperties": lambda libro, propiedades: None,  # Added to the saved file.
     "Sheets": pon_hojas,
     "nombres": pon_nombres,
 }
@@ -243,9 +252,11 @@ DE_LIBRO = {
 def construye(descripcion: dict, base: Path) -> Path:
     libro = Workbook()
     libro.remove(libro.active)
-    libro.properties.creator = "Velmora Evolución"
+    libro.properties.creator = AUTOR
     aplica(DE_LIBRO, libro, descripcion)
     ruta = base.with_suffix(".xlsx")
     libro.save(ruta)
     agrega_formas(ruta, [hoja for hoja in descripcion["Sheets"] if "ChartType" not in hoja])
+    if "CustomDocumentProperties" in descripcion:
+        agrega_propiedades(ruta, descripcion["CustomDocumentProperties"])
     return ruta

@@ -13,21 +13,15 @@ void DefineAplicacion(Modelo& modelo) {
                       {"DisplayFormulaBar", true},
                       {"DisplayRecentFiles", true},
                       {"ShowDevTools", false},
-                      {"WindowState", xlNormal},
-                      {"UserName", "Usuario"},
-                      {"SheetsInNewWorkbook", 3}})
-        .Hijo("AutoRecover", "AutoRecover")
+                      {"WindowState", xlNormal}})
         .Calculada("Hwnd", [](Nodo& app) { return app.anfitrion().ventana; });
-    modelo["AutoRecover"].Propiedades(
-        {{"Enabled", true},
-         {"Time", 10},
-         {"Path", R"(C:\Users\Usuario\AppData\Roaming\Microsoft\Excel\)"}});
 }
 
 Modelo CreaModelo() {
     Modelo modelo;
     DefineComunes(modelo);
     DefineAplicacion(modelo);
+    DefineOpciones(modelo);
     DefineLibros(modelo);
     DefineHojas(modelo);
     DefineRangos(modelo);
@@ -44,6 +38,9 @@ Modelo CreaModelo() {
     DefineHipervinculos(modelo);
     DefineNombres(modelo);
     DefineTablas(modelo);
+    DefineVistas(modelo);
+    DefineComentarios(modelo);
+    DefineDistribucion(modelo);
     DefineTemas(modelo);
     DefineEscenario(modelo);
     return modelo;

@@ -11,6 +11,7 @@ namespace velmora::office::excel {
 using namespace velmora::excel;
 
 void DefineLibros(Modelo& modelo);
+void DefineOpciones(Modelo& modelo);
 void DefineHojas(Modelo& modelo);
 void DefineRangos(Modelo& modelo);
 void DefineContenido(Modelo& modelo);
@@ -26,6 +27,9 @@ void DefineGraficos(Modelo& modelo);
 void DefineHipervinculos(Modelo& modelo);
 void DefineNombres(Modelo& modelo);
 void DefineTablas(Modelo& modelo);
+void DefineVistas(Modelo& modelo);
+void DefineComentarios(Modelo& modelo);
+void DefineDistribucion(Modelo& modelo);
 void DefineTemas(Modelo& modelo);
 void DefineEscenario(Modelo& modelo);
 

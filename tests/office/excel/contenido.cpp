@@ -69,6 +69,19 @@ void BorraTodo(Nodo& rango, const Llamada&) {
     for (const auto& celda : CeldasEditables(rango)) celda->Retira();
 }
 
+// The cells below move up to close the gap. Formulas are not adjusted.
+void Elimina(Nodo& rango, const Llamada& llamada) {
+    BorraTodo(rango, llamada);
+    Nodo& hoja = HojaDe(rango);
+    const Area hueco = AreaDe(rango);
+    for (const auto& celda : Nodos(hoja.Hijo("_celdas").elementos)) {
+        const Lugar lugar = LugarDe(*celda);
+        if (lugar.fila > hueco.fin.fila && hueco.ColumnasEnteras().Contiene(lugar)) {
+            PonCelda(hoja, lugar - Lugar{hueco.Filas(), 0}, celda->Retira());
+        }
+    }
+}
+
 // Of the checks behind the green triangle, only the one for an error value.
 Valor Comprobacion(Nodo& errores, const Llamada& llamada) {
     if (llamada["Index"] != xlEvaluateToError) throw Error(kErrorDeAplicacion);
@@ -91,6 +104,7 @@ void DefineContenido(Modelo& modelo) {
                    Escribe([](const std::string& formula, Lugar) { return AlIngles(formula); }))
         .Calculada("HasFormula", [](Nodo& rango) { return Comun(CeldasDe(rango), TieneFormula); })
         .Calculada("Errors", [](Nodo& rango) { return rango.Vista("Errors")->Ref(); })
+        .Orden("Delete", {}, Elimina)
         .Orden("ClearContents", {}, BorraContenido)
         .Orden("Clear", {}, BorraTodo);
 

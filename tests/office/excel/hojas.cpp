@@ -1,4 +1,6 @@
 // The sheets of a workbook, and which of them is active.
+#include <algorithm>
+
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/libros.h"
 
@@ -26,7 +28,8 @@ void Renombra(Nodo& hoja, const Valor& valor) {
     const std::string nombre = valor;
     const Nodo* homonima = BuscaPorNombre(hoja.Padre(), nombre);
     if (nombre.empty() || Largo(nombre) > kLargoMaximoDeNombre ||
-        nombre.find_first_of(R"(:\/?*[])") != std::string::npos || (homonima && homonima != &hoja)) {
+        nombre.find_first_of(R"(:\/?*[])") != std::string::npos ||
+        (homonima && homonima != &hoja)) {
         throw Error(kErrorDeAplicacion, "Escribió un nombre no válido para una hoja o un gráfico.");
     }
     hoja["Name"] = nombre;
@@ -37,6 +40,14 @@ void SeleccionaHoja(Nodo& hoja, const Llamada&) {
         throw ErrorEnMetodo("Select", "Worksheet");
     }
     ActivaHoja(hoja);
+}
+
+void EliminaHoja(Nodo& hoja, const Llamada&) {
+    const auto queda = [&](const auto& otra) { return otra.get() != &hoja && EsVisible(*otra); };
+    if (std::ranges::none_of(hoja.Padre().elementos, queda)) {
+        throw Error(kErrorDeAplicacion, "Un libro debe contener al menos una hoja visible.");
+    }
+    hoja.Retira();
 }
 
 }  // namespace
@@ -87,8 +98,10 @@ void DefineHojas(Modelo& modelo) {
         .Propiedades({{"Name", ""}, {"Visible", xlSheetVisible}})
         .Constantes({{"ProtectContents", false}})
         .Hijo("Tab", "Tab")
-        .Calculada("Name", [](Nodo& hoja) { return hoja["Name"]; }, Renombra)
+        .Calculada(
+            "Name", [](Nodo& hoja) { return hoja["Name"]; }, Renombra)
         .Calculada("Index", [](Nodo& hoja) { return hoja.Indice(); })
+        .Orden("Delete", {}, EliminaHoja)
         .Orden("Select", {"Replace"}, SeleccionaHoja)
         .Orden("Activate", {}, [](Nodo& hoja, const Llamada&) { ActivaHoja(hoja); });
     modelo["Tab"].Propiedades({{"ColorIndex", xlColorIndexNone}});

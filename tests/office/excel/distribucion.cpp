@@ -1,0 +1,90 @@
+// What precedes handing a workbook to others: protection, sharing, inspection and the final mark.
+#include <algorithm>
+
+#include "tests/office/excel/libros.h"
+
+namespace velmora::office::excel {
+namespace {
+
+void Protege(Nodo& hoja, const Llamada& llamada) {
+    if (hoja["ProtectContents"]) return;
+    hoja["ProtectContents"] = true;
+    hoja["_clave"] = llamada.O("Password", "").Texto();
+}
+
+// A sheet protected without a password takes any.
+void Desprotege(Nodo& hoja, const Llamada& llamada) {
+    if (hoja["_clave"] != "" && hoja["_clave"] != llamada.O("Password", "").Texto()) {
+        throw Error(kErrorDeAplicacion, "La contraseña no es correcta.");
+    }
+    hoja["ProtectContents"] = false;
+    hoja.Olvida("_clave");
+}
+
+// A workbook is shared by saving it so.
+Funcion CompartiendoSiSePide(const Funcion& guardaComo) {
+    return [guardaComo](Nodo& libro, const Llamada& llamada) {
+        if (llamada.O("AccessMode", {}) == xlShared) {
+            if (!TablasDe(libro).empty()) {
+                throw Error(kErrorDeAplicacion,
+                            "Este libro no se puede compartir porque contiene tablas de Excel.");
+            }
+            libro["MultiUserEditing"] = true;
+        }
+        return guardaComo(libro, llamada);
+    };
+}
+
+void PonFrecuencia(Nodo& libro, const Valor& minutos) {
+    if (!libro["MultiUserEditing"]) throw Error(kErrorDeAplicacion);
+    libro.Guarda("AutoUpdateFrequency", minutos);
+}
+
+void QuitaInformacion(Nodo& libro, const Llamada& llamada) {
+    const int tipo = llamada["RemoveDocInfoType"];
+    if (tipo == xlRDIDocumentProperties || tipo == xlRDIAll) {
+        libro.Hijo("CustomDocumentProperties").elementos.clear();
+    }
+}
+
+// The checker offers to copy its report only if it has found something, such as a table's style.
+void CopiaInformeDeCompatibilidad(Nodo& candidato, const Llamada&) {
+    Nodo& libro = LibroActivo(candidato);
+    const auto tieneEstilo = [](const auto& tabla) { return (*tabla)["TableStyle"] != ""; };
+    if (std::ranges::none_of(TablasDe(libro), tieneEstilo)) {
+        throw Error(kErrorDeAplicacion, "No se encontró ningún problema de compatibilidad.");
+    }
+    Nodo& informe = AgregaHoja(libro);
+    informe.Ref().Pon("Name", "Informe de compatibilidad");
+    ActivaHoja(informe);
+}
+
+}  // namespace
+
+void DefineDistribucion(Modelo& modelo) {
+    modelo["Worksheet"]
+        .Orden("Protect", {"Password"}, Protege)
+        .Orden("Unprotect", {"Password"}, Desprotege);
+
+    Clase& clase = modelo["Workbook"];
+    Miembro& guardaComo = clase.miembros.at("SaveAs");
+    guardaComo.lee = CompartiendoSiSePide(guardaComo.lee);
+    clase.Constantes({{"MultiUserEditing", false}, {"AutoUpdateFrequency", 0}})
+        .Calculada(
+            "AutoUpdateFrequency", [](Nodo& libro) { return libro["AutoUpdateFrequency"]; },
+            PonFrecuencia)
+        .Orden("ExclusiveAccess", {},
+               [](Nodo& libro, const Llamada&) { libro["MultiUserEditing"] = false; })
+        .Propiedades({{"Final", false}})
+        .Condiciona(
+            "Save", [](Nodo& libro) { return !libro["Final"]; },
+            Error(kErrorDeAplicacion, "El libro es de sólo lectura."))
+        .Hijo("CustomDocumentProperties", "DocumentProperties")
+        .Orden("RemoveDocumentInformation", {"RemoveDocInfoType"}, QuitaInformacion);
+
+    modelo["DocumentProperty"].Orden("Delete", {},
+                                     [](Nodo& propiedad, const Llamada&) { propiedad.Retira(); });
+    modelo["Candidato"].Orden("CopiaInformeDeCompatibilidad", {}, CopiaInformeDeCompatibilidad);
+}
+
+}  // namespace velmora::office::excel

@@ -1,0 +1,67 @@
+// The options that outlive an instance, because Excel keeps them in the registry.
+#include "tests/office/excel/areas.h"
+
+namespace velmora::office::excel {
+namespace {
+
+const Clave kOpciones{Raiz::UsuarioActual, R"(Software\Microsoft\Office\14.0\Excel\Options)"};
+const Clave kUsuario{Raiz::UsuarioActual, R"(Software\Microsoft\Office\Common\UserInfo)"};
+const Clave kUsuarioImpuesto{Raiz::UsuarioActual,
+                             R"(Software\Policies\Microsoft\Office\Common\UserInfo)"};
+
+struct Opcion {
+    Clave clave;
+    std::string nombre;
+    Valor deFabrica;
+
+    Valor Lee(Nodo& nodo) const {
+        const auto dato = nodo.anfitrion().registro.Lee(clave, nombre);
+        if (!dato) return deFabrica;
+        return deFabrica.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
+    }
+
+    void Escribe(Nodo& nodo, const Valor& valor) const {
+        Registro& registro = nodo.anfitrion().registro;
+        registro.CreaClave(clave);
+        registro.Escribe(clave, nombre,
+                         deFabrica.Es<std::string>()
+                             ? DatoDeRegistro{TipoDeDato::Texto, valor.Texto()}
+                             : DatoDeRegistro{TipoDeDato::Dword, std::abs(valor.Entero())});
+    }
+};
+
+void DefineOpcion(Clase& clase, const std::string& miembro, const Opcion& opcion) {
+    clase.Calculada(
+        miembro, [opcion](Nodo& nodo) { return opcion.Lee(nodo); },
+        [opcion](Nodo& nodo, const Valor& valor) { opcion.Escribe(nodo, valor); });
+}
+
+// A name set by policy hides the user's own, and cannot be changed.
+void DefineNombreDeUsuario(Clase& aplicacion) {
+    const Opcion propio{kUsuario, "UserName", "Usuario"};
+    const Opcion impuesto{kUsuarioImpuesto, "UserName", ""};
+    aplicacion.Calculada(
+        "UserName",
+        [=](Nodo& app) { return (impuesto.Lee(app) == "" ? propio : impuesto).Lee(app); },
+        [=](Nodo& app, const Valor& nombre) {
+            if (impuesto.Lee(app) != "") throw Error(kErrorDeAplicacion);
+            propio.Escribe(app, nombre);
+        });
+}
+
+}  // namespace
+
+void DefineOpciones(Modelo& modelo) {
+    Clase& aplicacion = modelo["Application"].Hijo("AutoRecover", "AutoRecover");
+    DefineNombreDeUsuario(aplicacion);
+    DefineOpcion(aplicacion, "SheetsInNewWorkbook", {kOpciones, "DefSheets", 3});
+
+    Clase& recuperacion = modelo["AutoRecover"];
+    DefineOpcion(recuperacion, "Enabled", {kOpciones, "AutoRecoverEnabled", true});
+    DefineOpcion(recuperacion, "Time", {kOpciones, "AutoRecoverTime", 10});
+    DefineOpcion(
+        recuperacion, "Path",
+        {kOpciones, "AutoRecoverPath", R"(C:\Users\Usuario\AppData\Roaming\Microsoft\Excel\)"});
+}
+
+}  // namespace velmora::office::excel

@@ -1,0 +1,83 @@
+// How a sheet is seen, on screen and on paper: the window's panes, visible cells and page setup.
+#include "tests/office/excel/celdas.h"
+
+namespace velmora::office::excel {
+namespace {
+
+// In reading order: without a vertical split, the second is the lower one.
+void RehazPaneles(Nodo& ventana) {
+    Nodo& paneles = ventana.Hijo("Panes");
+    paneles.elementos.clear();
+    const int filas = ventana["SplitRow"];
+    const auto agregaFranja = [&](int primeraFila) {
+        paneles.Agrega()["ScrollRow"] = primeraFila;
+        if (ventana["SplitColumn"] > 0) paneles.Agrega()["ScrollRow"] = primeraFila;
+    };
+    agregaFranja(1);
+    if (filas > 0) agregaFranja(filas + 1);
+}
+
+void DefineVentana(Modelo& modelo) {
+    Clase& clase = modelo["Window"];
+    clase.Propiedades({{"DisplayFormulas", false}, {"SplitRow", 0}, {"SplitColumn", 0}})
+        .Hijo("Panes", "Panes")
+        .Calculada("Split", [](Nodo& v) { return v["SplitRow"] > 0 || v["SplitColumn"] > 0; });
+    for (const std::string eje : {"SplitRow", "SplitColumn"}) {
+        clase.Calculada(
+            eje, [eje](Nodo& ventana) { return ventana[eje]; },
+            [eje](Nodo& ventana, const Valor& lineas) {
+                ventana.Guarda(eje, lineas);
+                RehazPaneles(ventana);
+            });
+    }
+    modelo["Panes"].ColeccionDe("Pane");
+    modelo["Pane"].Propiedades({{"ScrollRow", 1}});
+}
+
+// What is left of the areas without their hidden rows, or without their hidden columns.
+Areas SinOcultas(const Areas& areas, const Nodos& lineas, int Lugar::*eje) {
+    Areas visibles;
+    for (Area resto : areas) {
+        for (const auto& linea : lineas) {
+            const int numero = LugarDe(*linea).*eje;
+            if (!(*linea)["Hidden"] || numero < resto.inicio.*eje || numero > resto.fin.*eje) {
+                continue;
+            }
+            Area anterior = resto;
+            anterior.fin.*eje = numero - 1;
+            if (numero > resto.inicio.*eje) visibles.push_back(anterior);
+            resto.inicio.*eje = numero + 1;
+        }
+        if (resto.inicio.*eje <= resto.fin.*eje) visibles.push_back(resto);
+    }
+    return visibles;
+}
+
+// Only the visible ones. Error 1004 if there are none.
+Valor CeldasEspeciales(Nodo& rango, const Llamada& llamada) {
+    if (llamada["Type"] != xlCellTypeVisible) throw ErrorEnMetodo("SpecialCells", "Range");
+    Nodo& hoja = HojaDe(rango);
+    const Areas filas = SinOcultas(AreasDe(rango), hoja.Hijo("_filas").elementos, &Lugar::fila);
+    return Rango(hoja, SinOcultas(filas, hoja.Hijo("_columnas").elementos, &Lugar::columna))->Ref();
+}
+
+void PonAreaDeImpresion(Nodo& pagina, const Valor& direccion) {
+    pagina["PrintArea"] =
+        direccion == "" ? Valor("") : HojaDe(pagina).Ref()("Range", direccion)("Address");
+}
+
+}  // namespace
+
+void DefineVistas(Modelo& modelo) {
+    DefineVentana(modelo);
+    modelo["Range"].Metodo("SpecialCells", {"Type", "Value"}, CeldasEspeciales);
+
+    modelo["Worksheet"].Hijo("PageSetup", "PageSetup");
+    modelo["PageSetup"]
+        .Propiedades(
+            {{"PrintArea", ""}, {"LeftHeader", ""}, {"CenterHeader", ""}, {"RightHeader", ""}})
+        .Calculada(
+            "PrintArea", [](Nodo& pagina) { return pagina["PrintArea"]; }, PonAreaDeImpresion);
+}
+
+}  // namespace velmora::office::excel
