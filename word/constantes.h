@@ -150,6 +150,15 @@ constexpr int wdPageNumberStyleUppercaseLetter = 3;
 constexpr int wdPageNumberStyleLowercaseLetter = 4;
 constexpr int wdPageNumberStyleNumberInDash = 57;
 
+// WdNoteNumberStyle, WdFootnoteLocation, WdEndnoteLocation and WdTocFormat.
+constexpr int wdNoteNumberStyleArabic = 0;
+constexpr int wdNoteNumberStyleLowercaseRoman = 2;
+constexpr int wdNoteNumberStyleLowercaseLetter = 4;
+constexpr int wdBottomOfPage = 0;
+constexpr int wdEndOfDocument = 1;
+constexpr int wdTOCTemplate = 0;
+constexpr int wdTOCFancy = 3;
+
 // WdThemeColorIndex.
 constexpr int wdNotThemeColor = -1;
 constexpr int wdThemeColorAccent1 = 4;

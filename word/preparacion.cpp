@@ -5,6 +5,7 @@
 #include "core/procesos.h"
 #include "platform/texto.h"
 #include "word/constantes.h"
+#include "word/seleccion.h"
 
 namespace velmora::word {
 namespace {
@@ -98,22 +99,6 @@ int QuitaBloqueDisco(Contexto& ctx) {
     return total;
 }
 
-void QuitaFrase(const Objeto& app, const std::string& frase) {
-    const Objeto busqueda = app("Selection")("Find");
-    const Objeto reemplazo = busqueda("Replacement");
-    busqueda("ClearFormatting");
-    reemplazo("ClearFormatting");
-    busqueda.Pon("Text", frase);
-    reemplazo.Pon("Text", "");
-    busqueda.Pon("Forward", true);
-    busqueda.Pon("Wrap", wdFindContinue);
-    for (const char* opcion : {"Format", "MatchCase", "MatchWholeWord", "MatchWildcards",
-                               "MatchSoundsLike", "MatchAllWordForms"}) {
-        busqueda.Pon(opcion, false);
-    }
-    busqueda("Execute", Arg("Replace", wdReplaceAll));
-}
-
 void Ordena(const Objeto& app, const Objeto& tabla, const std::string& columna, int tipo) {
     tabla("Select");
     app("Selection")(
@@ -180,7 +165,8 @@ void PreparaReactivo(Contexto& ctx, Reactivo& reactivo, Escenario& escenario) {
         case 67: PreparaCarpetaPredeterminada(ctx, escenario); break;
         case 71: escenario.NumBloques = QuitaBloqueDisco(ctx); break;
         case 111:
-            QuitaFrase(app, " del más brillante general que ha dado la historia");
+            PreparaBusqueda(app, " del más brillante general que ha dado la historia")(
+                "Execute", Arg("Replace", wdReplaceAll));
             app("ActiveWindow")("ActivePane").Pon("VerticalPercentScrolled", 45);
             break;
         case 114: EnsayaOrdenacion(app, escenario); break;

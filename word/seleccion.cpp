@@ -41,6 +41,22 @@ void ExtiendeLineas(const Objeto& seleccion, int lineas) {
     seleccion("MoveDown", Arg("Unit", wdLine), Arg("Count", lineas), Arg("Extend", wdExtend));
 }
 
+Objeto PreparaBusqueda(const Objeto& app, const std::string& texto) {
+    const Objeto busqueda = app("Selection")("Find");
+    const Objeto reemplazo = busqueda("Replacement");
+    busqueda("ClearFormatting");
+    reemplazo("ClearFormatting");
+    busqueda.Pon("Text", texto);
+    reemplazo.Pon("Text", "");
+    busqueda.Pon("Forward", true);
+    busqueda.Pon("Wrap", wdFindContinue);
+    for (const char* opcion : {"Format", "MatchCase", "MatchWholeWord", "MatchWildcards",
+                               "MatchSoundsLike", "MatchAllWordForms"}) {
+        busqueda.Pon(opcion, false);
+    }
+    return busqueda;
+}
+
 Objeto Vista(const Objeto& app) { return app("ActiveWindow")("ActivePane")("View"); }
 
 }  // namespace velmora::word

@@ -17,6 +17,10 @@ void Avanza(const Objeto& seleccion, int unidad, int cuenta);
 void Extiende(const Objeto& seleccion, int unidad, int cuenta);  // To the right.
 void ExtiendeLineas(const Objeto& seleccion, int lineas);        // Downwards.
 
+// The selection's Find, ready to execute: a plain search, whatever the last one was, that replaces
+// with nothing.
+Objeto PreparaBusqueda(const Objeto& app, const std::string& texto);
+
 Objeto Vista(const Objeto& app);  // The active pane's.
 
 }  // namespace velmora::word

@@ -150,6 +150,49 @@ TEST_CASE("the building blocks of an older profile are used only if there are no
     CHECK(RutaDeBloques(mesa.ctx) == actual);
 }
 
+TEST_CASE("item 66 does not pass on an option that was already on, and leaves it off") {
+    const std::string opcion = "Options.ShowReadabilityStatistics";
+    Mesa mesa("textprobe", {66});
+    LeidoEnOtroWord(mesa, opcion + " = True");
+    mesa.Inicia();
+    CHECK_FALSE(mesa.Actua(opcion).Logico());
+
+    mesa.Resuelve();
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(LeidoEnOtroWord(mesa, opcion) == Valor(false).Texto());
+}
+
+TEST_CASE("item 67 gives the user's documents folder back") {
+    const std::string opcion = "Options.DefaultFilePath(0)";
+    Mesa mesa("textprobe", {67});
+    LeidoEnOtroWord(mesa, opcion + R"( = "D:\Tesis")");
+    mesa.Inicia();
+    mesa.Resuelve();
+
+    CHECK(mesa.Evalua() == Mensajes{"", ""});
+    CHECK(LeidoEnOtroWord(mesa, opcion) == R"(D:\Tesis)");
+}
+
+TEST_CASE("a right answer whose last check cannot be read does not pass") {
+    const std::tuple<int, const char*, const char*> casos[] = {
+        {52, "Information", "Se provocó el error"},
+        {53, "Alignment", "Se provocó el error"},
+        {63, "DataSheet", "El componente Microsoft Graph"},
+        {65, "Item(2)", "Se provocó el error"},
+    };
+    for (const auto& [id, miembro, mensaje] : casos) {
+        INFO(Formato("item {}", id));
+        Mesa mesa("textprobe", {id});
+        mesa.Inicia();
+        mesa.Resuelve();
+        mesa.equipo.averias.alLlamar = [rota = miembro](const std::string& llamada) {
+            if (llamada.starts_with("office.") && Contiene(llamada, rota)) throw Error(kObjetoNulo);
+        };
+        CHECK(mesa.Evalua().at(0).starts_with(mensaje));
+        CHECK(mesa.ErroresEnBitacora() != "");
+    }
+}
+
 TEST_CASE("tracked changes are listed, up to three") {
     Mesa mesa("textprobe", {105});
     mesa.Inicia();

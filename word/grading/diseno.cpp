@@ -108,6 +108,12 @@ Veredicto PrimeraPaginaDiferente(Revision& r) {
     return diferente == true ? Resuelto() : NoResuelto();
 }
 
+// Sections that differ read as wdUndefined, so one of them is enough.
+Veredicto AlgunaPrimeraPaginaDiferente(Revision& r) {
+    const bool diferente = r.App("ActiveDocument")("PageSetup")("DifferentFirstPageHeaderFooter");
+    return diferente ? Resuelto() : NoResuelto();
+}
+
 Veredicto CitaAlFinal(Revision& r) {
     const Objeto formas = r.App("ActiveDocument")("Shapes");
     const int total = formas("Count");
@@ -144,6 +150,8 @@ Veredicto ColumnasEnPapelCarta(Revision& r) {
 
 Reglas ReglasDeDiseno() {
     return {
+        {68, AlgunaPrimeraPaginaDiferente},
+        {69, Con(FormatoDeNumeracion, wdPageNumberStyleUppercaseRoman)},
         {70,
          Con(ColorDePagina, {"Anaranjado, Énfasis 6, Claro 40%", wdThemeColorAccent6, EsClaro40})},
         {107, Con(FormatoDeNumeracion, wdPageNumberStyleUppercaseLetter)},

@@ -11,6 +11,23 @@ Reglas TodasLasReglas() {
         ReglasDeTitulos(),  ReglasDeVentanas(),    ReglasDeVinculos(),
         ReglasDeGuardado(), ReglasDeInforme(),     ReglasDeMarcadores(),
         ReglasDePaginas(),  ReglasDeTablas(),      ReglasDeVistas(),
+        ReglasDeAutoria(),
+        ReglasDeDiseno(),
+        ReglasDeEdicion(),
+        ReglasDeEntrega(),
+        ReglasDeEstructura(),
+        ReglasDeFilas(),
+        ReglasDeGalerias(),
+        ReglasDeIlustraciones(),
+        ReglasDeInforme(),
+        ReglasDeMembrete(),
+        ReglasDeObjetos(),
+        ReglasDeOpciones(),
+        ReglasDePersonalizacion(),
+        ReglasDeReferencias(),
+        ReglasDeTitulos(),
+        ReglasDeVentanas(),
+        ReglasDeVinculos(),
     });
 }
 

@@ -37,6 +37,10 @@ Modelo CreaModelo() {
     DefineDocumentos(modelo);
     DefineBloques(modelo);
     DefineVentanas(modelo);
+    DefineReferencias(modelo);
+    DefineIncrustados(modelo);
+    DefineMacros(modelo);
+    DefineSubdocumentos(modelo);
     DefineOpciones(modelo);
     DefineEscenario(modelo);
     return modelo;

@@ -13,6 +13,7 @@ namespace velmora::office::word {
 using namespace ::velmora::word;
 
 constexpr char kMarcaDeObjeto[] = "\x01";
+constexpr char kMarcaDeNota[] = "\x02";
 constexpr char kMarcaDeCelda[] = "\a";  // Also ends a row. One position, read as "\r\a".
 constexpr char kMarcaDeSalto[] = "\f";  // A page break, or the end of a section.
 

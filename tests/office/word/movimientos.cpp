@@ -111,6 +111,7 @@ Rango DestinoDe(Nodo& seleccion, const Llamada& llamada) {
     int numero = numerada ? Valor(nombre).Entero() : llamada.O("Count", 1).Entero();
     if (!numerada && llamada.O("Which", wdGoToAbsolute) == wdGoToNext) {
         numero += std::ranges::upper_bound(destinos, actual.inicio) - destinos.begin();
+        if (numero > std::ssize(destinos)) return actual;
     }
     return actual.En(destinos[std::clamp(numero, 1, static_cast<int>(destinos.size())) - 1]);
 }

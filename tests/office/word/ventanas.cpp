@@ -87,6 +87,7 @@ Valor TextoEnPantalla(Nodo& candidato) {
     }
     std::ranges::replace_if(
         texto, [](char c) { return c == '\r' || c == '\f' || c == '\v'; }, '\n');
+    texto = Reemplaza(texto, kMarcaDeNota, "[nota]");
     return Reemplaza(Reemplaza(texto, "\t\n", "\n"), kMarcaDeObjeto, "[objeto]");
 }
 

@@ -1,0 +1,68 @@
+// Footnotes, endnotes and tables of contents. Their options hold for the whole document.
+#include "platform/formato.h"
+#include "tests/office/word/areas.h"
+#include "tests/office/word/campos.h"
+#include "tests/office/word/formato.h"
+#include "tests/office/word/rangos.h"
+#include "tests/office/word/unidades.h"
+
+namespace velmora::office::word {
+namespace {
+
+Rango TextoDeNota(Nodo& nota) { return Todo(HistoriaDe(nota, "_historia")).SinMarca(); }
+
+// `clase` is "Footnote" or "Endnote".
+void DefineNotas(Modelo& modelo, const std::string& clase, int lugar, int numeracion) {
+    const std::string opciones = clase + "Options";
+    const auto delDocumento = [opciones](Nodo& nodo) {
+        return Valor(nodo.Ancestro("Document").Hijo("_" + opciones).Ref());
+    };
+    modelo[opciones].Propiedades({{"Location", lugar}, {"NumberStyle", numeracion}});
+    modelo["Document"].Hijo("_" + opciones, opciones);
+    for (const char* dueno : kClasesDeRango) modelo[dueno].Calculada(opciones, delDocumento);
+
+    DefineColeccion(modelo, clase + "s", clase)
+        .Delega({"Location", "NumberStyle"}, delDocumento)
+        .Metodo("Add", {"Range", "Reference", "Text"}, [clase](Nodo&, const Llamada& llamada) {
+            const Rango rango = RangoDe(llamada["Range"]);
+            Nodo& nota = Ancla(Edita(rango.En(rango.fin), kMarcaDeNota), clase);
+            Sustituye(TextoDeNota(nota), llamada.O("Text", ""));
+            return nota.Ref();
+        });
+    DefineAncla(modelo, clase, Agarre::Objeto)
+        .Hijo("_historia", "Historia")
+        .Calculada("Range", [](Nodo& nota) { return NuevoRange(TextoDeNota(nota)); });
+}
+
+Valor AgregaIndice(Nodo& indices, const Llamada& llamada) {
+    constexpr int kNiveles = 3;
+    std::string entradas;
+    for (const auto& parrafo : AnclasDe(CuerpoDe(indices), "Paragraph")) {
+        if (Resuelve(CapasDelParrafo(*parrafo), "OutlineLevel") > kNiveles) continue;
+        const Rango titulo = LugarDe(*parrafo).SinMarca();
+        entradas += Formato("{}\t{}\r", TextoDe(titulo), PaginaEn(titulo));
+    }
+    if (entradas.empty()) entradas = "No se encontraron elementos de tabla de contenido.";
+    Nodo& campo = InsertaCampo(RangoDe(llamada["Range"]), wdFieldTOC, R"(TOC \o "1-3")", entradas);
+    return Ancla(LugarDe(campo), "TableOfContents").Ref();
+}
+
+void DefineIndices(Modelo& modelo) {
+    modelo["Document"].Hijo("_indices", "Formato de índices");
+    modelo["Formato de índices"].Propiedades({{"Format", wdTOCTemplate}});
+    DefineAncla(modelo, "TableOfContents", Agarre::Objeto);
+    DefineColeccion(modelo, "TablesOfContents", "TableOfContents")
+        .Delega({"Format"},
+                [](Nodo& indices) { return indices.Ancestro("Document").Hijo("_indices").Ref(); })
+        .Metodo("Add", {"Range"}, AgregaIndice);
+}
+
+}  // namespace
+
+void DefineReferencias(Modelo& modelo) {
+    DefineNotas(modelo, "Footnote", wdBottomOfPage, wdNoteNumberStyleArabic);
+    DefineNotas(modelo, "Endnote", wdEndOfDocument, wdNoteNumberStyleLowercaseRoman);
+    DefineIndices(modelo);
+}
+
+}  // namespace velmora::office::word

@@ -1,0 +1,38 @@
+// A master document's subdocuments, without the section breaks that Word puts around each.
+#include "tests/office/word/areas.h"
+#include "tests/office/word/formato.h"
+#include "tests/office/word/rangos.h"
+
+namespace velmora::office::word {
+namespace {
+
+int NivelDe(Nodo& parrafo) { return Resuelve(CapasDelParrafo(parrafo), "OutlineLevel"); }
+
+// Each heading of the first one's level starts a subdocument.
+void CreaDesde(Nodo& subdocumentos, const Llamada& llamada) {
+    const Valor vista = subdocumentos.Ancestro("Document").Ref()("ActiveWindow")("View")("Type");
+    const Nodos parrafos = AnclasEn(RangoDe(llamada["Range"]), "Paragraph");
+    const int nivel = NivelDe(*parrafos.front());
+    if (vista != wdOutlineView || nivel == wdOutlineLevelBodyText) {
+        throw Error(4605, "Este comando no está disponible.");
+    }
+    std::vector<Rango> secciones;
+    for (const auto& parrafo : parrafos) {
+        if (NivelDe(*parrafo) == nivel) secciones.push_back(LugarDe(*parrafo));
+        secciones.back().fin = LugarDe(*parrafo).fin;
+    }
+    for (const Rango& seccion : secciones) Ancla(seccion, "Subdocument");
+}
+
+}  // namespace
+
+void DefineSubdocumentos(Modelo& modelo) {
+    DefineAncla(modelo, "Subdocument", Agarre::Extension);
+    DefineColeccion(modelo, "Subdocuments", "Subdocument")
+        .Orden("AddFromRange", {"Range"}, CreaDesde);
+    modelo["Document"].Calculada("IsMasterDocument", [](Nodo& documento) {
+        return !AnclasDe(CuerpoDe(documento), "Subdocument").empty();
+    });
+}
+
+}  // namespace velmora::office::word
