@@ -95,10 +95,14 @@ constexpr int wdBorderDiagonalDown = -7;
 constexpr int wdBorderDiagonalUp = -8;
 constexpr int wdLineStyleNone = 0;
 constexpr int wdLineStyleSingle = 1;
+constexpr int wdLineWidth025pt = 2;
 constexpr int wdLineWidth050pt = 4;
 constexpr int wdLineWidth075pt = 6;
 constexpr int wdLineWidth100pt = 8;
+constexpr int wdLineWidth150pt = 12;
+constexpr int wdLineWidth225pt = 18;
 constexpr int wdLineWidth300pt = 24;
+constexpr int wdLineWidth450pt = 36;
 constexpr int wdLineWidth600pt = 48;
 
 // WdRowHeightRule and WdAutoFitBehavior.
@@ -193,7 +197,7 @@ constexpr int wdFieldTOC = 13;
 constexpr int wdFieldDate = 31;
 constexpr int wdFieldTime = 32;
 constexpr int wdFieldPage = 33;
-constexpr int wdFieldFormula = 34;
+constexpr int wdFieldExpression = 34;
 constexpr int wdFieldMergeField = 59;
 constexpr int wdFieldFormTextInput = 70;
 constexpr int wdFieldFormCheckBox = 71;

@@ -104,9 +104,10 @@ std::string TipodeCambioRealizado(const Objeto& cambios, int nTipo) {
     return descripcion;
 }
 
-bool TablaIgualA(const Objeto& app, int nTabla, const Tabla& copia) {
+// A table with merged cells cannot be read row by row, and so equals no copy.
+bool TablaIgualA(const Objeto& tabla, const Tabla& copia) {
     Tabla actual;
-    if (Intenta([&] { actual = LeeTabla(app("ActiveDocument")("Tables", nTabla)); })) return false;
+    if (Intenta([&] { actual = LeeTabla(tabla); })) return false;
     return std::ranges::equal(actual, copia, [](const auto& fila, const auto& otra) {
         return std::ranges::equal(fila, otra, IgualesSinCaja);
     });
@@ -163,12 +164,12 @@ std::optional<std::string> DeVerdadNoHizoNada(const Objeto& app) {
     return lista;
 }
 
-bool EsLaTablaOriginal(const Objeto& app, int nTabla, const Escenario& escenario) {
-    return TablaIgualA(app, nTabla, escenario.TablaOriginal);
+bool EsLaTablaOriginal(const Objeto& tabla, const Escenario& escenario) {
+    return TablaIgualA(tabla, escenario.TablaOriginal);
 }
 
-bool EstaOrdenada(const Objeto& app, int nTabla, const Escenario& escenario) {
-    return TablaIgualA(app, nTabla, escenario.TablaOrdenada);
+bool EstaOrdenada(const Objeto& tabla, const Escenario& escenario) {
+    return TablaIgualA(tabla, escenario.TablaOrdenada);
 }
 
 bool EsElDocumentoOriginal(const Objeto& app, const Escenario& escenario) {
@@ -180,15 +181,15 @@ bool EsElDocumentoOriginal(const Objeto& app, const Escenario& escenario) {
 
 std::string AnchoDeBorde(int nAncho) {
     switch (nAncho) {
-        case 2: return "1/4 pto";
-        case 4: return "1/2 pto";
-        case 6: return "3/4 pto";
-        case 8: return "1 pto";
-        case 12: return "1 1/2 pto";
-        case 18: return "2 1/4 pto";
-        case 24: return "3 pto";
-        case 36: return "4 1/2 pto";
-        case 48: return "6 pto";
+        case wdLineWidth025pt: return "1/4 pto";
+        case wdLineWidth050pt: return "1/2 pto";
+        case wdLineWidth075pt: return "3/4 pto";
+        case wdLineWidth100pt: return "1 pto";
+        case wdLineWidth150pt: return "1 1/2 pto";
+        case wdLineWidth225pt: return "2 1/4 pto";
+        case wdLineWidth300pt: return "3 pto";
+        case wdLineWidth450pt: return "4 1/2 pto";
+        case wdLineWidth600pt: return "6 pto";
         default: return "No especificado";
     }
 }

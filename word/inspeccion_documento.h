@@ -21,8 +21,8 @@ std::string DescribePortada(const Objeto& app);
 // The first tracked changes, if the document has any.
 std::optional<std::string> DeVerdadNoHizoNada(const Objeto& app);
 
-bool EsLaTablaOriginal(const Objeto& app, int nTabla, const Escenario& escenario);
-bool EstaOrdenada(const Objeto& app, int nTabla, const Escenario& escenario);
+bool EsLaTablaOriginal(const Objeto& tabla, const Escenario& escenario);
+bool EstaOrdenada(const Objeto& tabla, const Escenario& escenario);
 bool EsElDocumentoOriginal(const Objeto& app, const Escenario& escenario);
 
 std::string AnchoDeBorde(int nAncho);  // From eighths of a point.

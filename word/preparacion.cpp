@@ -77,10 +77,10 @@ void PreparaCarpetaPredeterminada(Contexto& ctx, Escenario& escenario) {
 }
 
 // Removes what an earlier candidate may have left. Returns the number of entries that remain.
-int QuitaBloqueDisco(Contexto& ctx) {
-    // A user who has never opened a gallery has no such file until Word loads them.
-    ctx.AppOffice("Templates")("LoadBuildingBlocks");
-    ctx.AppOffice("Documents")("Open", RutaDeBloques(ctx));
+int QuitaBloqueDisco(Contexto& ctx, const std::string& ruta) {
+    // Word creates the file only when the user first saves a building block.
+    if (!ctx.equipo.archivos.ExisteArchivo(ruta)) return 0;
+    ctx.AppOffice("Documents")("Open", ruta);
     const Objeto archivo = ctx.AppOffice("ActiveDocument");
     const Objeto bloques = archivo("AttachedTemplate")("BuildingBlockEntries");
     const int total = bloques("Count");
@@ -163,7 +163,10 @@ void PreparaReactivo(Contexto& ctx, Reactivo& reactivo, Escenario& escenario) {
         case 64: EscribeAuxiliar(ctx, 306, "Júpiter-El coloso.pps"); break;
         case 66: Restablece(ctx, escenario, SinLegibilidad); break;
         case 67: PreparaCarpetaPredeterminada(ctx, escenario); break;
-        case 71: escenario.NumBloques = QuitaBloqueDisco(ctx); break;
+        case 71:
+            escenario.RutaBloques = RutaDeBloques(ctx);
+            escenario.NumBloques = QuitaBloqueDisco(ctx, escenario.RutaBloques);
+            break;
         case 111:
             PreparaBusqueda(app, " del más brillante general que ha dado la historia")(
                 "Execute", Arg("Replace", wdReplaceAll));

@@ -13,6 +13,7 @@ struct Escenario {
     std::string RutaEscenario;
     std::string RutaDocumento;  // Its folder; for item 67, Word's documents folder as it was.
 
+    std::string RutaBloques;  // The file may not exist yet.
     int NumBloques = 0;
     std::string UsuarioOffice;
     std::string InicialesOffice;
@@ -32,7 +33,7 @@ void ConcluyePreparacion(Contexto& ctx, const Reactivo& reactivo, Escenario& esc
 // The entry of that name in any letter case, or Nothing.
 Objeto BuscaAutocorreccion(const Objeto& app, const std::string& nombre);
 
-// The user's own "Building Blocks.dotx".
+// The user's own "Building Blocks.dotx". A profile from Word 2007 has it a folder higher.
 std::string RutaDeBloques(Contexto& ctx);
 
 // After the running one has quit or been ended.

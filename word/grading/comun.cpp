@@ -31,6 +31,8 @@ Veredicto DocumentoAlterado() {
     return Falla("Los cambios realizados al documento no permiten evaluar este inciso. ");
 }
 
+float EnCentimetros(double puntos) { return static_cast<float>(puntos / 28.35); }
+
 void CierraYBorra(Revision& r) {
     const Objeto documento = r.App("ActiveDocument");
     const std::string ArchivoGuardado = documento("FullName");
@@ -68,7 +70,7 @@ Veredicto ValorDeAutocorreccion(const Objeto& entrada, const std::string& nombre
 }
 
 Veredicto ResultadoDeFormula(const Objeto& campo, const std::string& esperado) {
-    if (campo("Type") != wdFieldFormula) {
+    if (campo("Type") != wdFieldExpression) {
         return Falla("El campo que insertó no corresponde a una 'Formula'. ");
     }
     const std::string resultado = campo("Result");

@@ -11,6 +11,9 @@ bool CasiIgual(double puntos, double esperados);
 // For a document changed so much that the task cannot be judged.
 Veredicto DocumentoAlterado();
 
+// Word's own PointsToCentimeters is known to fail when it is called late-bound.
+float EnCentimetros(double puntos);
+
 // For a task that ends in a saved file: closes the active document without saving and deletes
 // its file, if that lies in the work folder.
 void CierraYBorra(Revision& r);

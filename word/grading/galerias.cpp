@@ -63,22 +63,27 @@ Veredicto EsElBloqueDisco(const Objeto& bloque) {
         descripcion);
 }
 
-Veredicto BloqueEnOtraPlantilla(const Objeto& plantilla) {
+Veredicto BloqueEnOtraPlantilla(const Objeto& documento) {
     constexpr int kBloquesDeFabrica = 3;
+    const Objeto plantilla = documento("AttachedTemplate");
     if (plantilla("BuildingBlockEntries")("Count") <= kBloquesDeFabrica) return NoResuelto();
     return Falla("Agregó un Elemento rápido a la plantilla '{}' en lugar de 'Building Blocks.dotx'",
                  plantilla);
 }
 
 Veredicto BloqueDisco(Revision& r, const Objeto& documento) {
-    r.App("Documents")("Open", RutaDeBloques(r.ctx));
+    const Escenario& escenario = Word(r).escenario;
     const Limpieza salida(r, [&] { GuardaYSal(r); });
+    if (!r.ctx.equipo.archivos.ExisteArchivo(escenario.RutaBloques)) {
+        return BloqueEnOtraPlantilla(documento);
+    }
+    r.App("Documents")("Open", escenario.RutaBloques);
     const Objeto archivo = r.App("ActiveDocument");
     const Objeto bloques = archivo("AttachedTemplate")("BuildingBlockEntries");
     const int total = bloques("Count");
-    if (total <= Word(r).escenario.NumBloques) {
+    if (total <= escenario.NumBloques) {
         archivo("Close", false);
-        return BloqueEnOtraPlantilla(documento("AttachedTemplate"));
+        return BloqueEnOtraPlantilla(documento);
     }
     // The file is the user's own, so the candidate's entry does not stay in it.
     const Objeto nuevo = bloques("Item", total);

@@ -30,14 +30,14 @@ Veredicto EnTabla(Revision& r, const TablaPedida& pedida) {
     return pedida.revisa(r, tablas("Item", pedida.numero));
 }
 
-Veredicto OrdenadaPorFecha(Revision& r, const Objeto& /*tabla*/) {
+Veredicto OrdenadaPorFecha(Revision& r, const Objeto& tabla) {
     const Escenario& escenario = Word(r).escenario;
-    if (EsLaTablaOriginal(r.App, kTablaDeInformes, escenario)) return NoResuelto();
-    if (EstaOrdenada(r.App, kTablaDeInformes, escenario)) return Resuelto();
+    if (EsLaTablaOriginal(tabla, escenario)) return NoResuelto();
+    if (EstaOrdenada(tabla, escenario)) return Resuelto();
     return Falla("No ordenó la tabla de acuerdo a lo solicitado.");
 }
 
-Veredicto ColumnasDeDosCentimetros(Revision& r, const Objeto& tabla) {
+Veredicto ColumnasDeDosCentimetros(Revision& /*r*/, const Objeto& tabla) {
     const Objeto columnas = tabla("Columns");
     int columna = 0;
     const auto conservaSuAncho = [&](double ancho) {
@@ -46,15 +46,13 @@ Veredicto ColumnasDeDosCentimetros(Revision& r, const Objeto& tabla) {
     if (std::ranges::all_of(std::array{84.5, 69.8, 104.6, 60.9, 62.0, 111.6}, conservaSuAncho)) {
         return NoResuelto();
     }
-    if (Redondea(r.App("PointsToCentimeters", columnas("Width"))) == 2) return Resuelto();
+    if (Redondea(EnCentimetros(columnas("Width"))) == 2) return Resuelto();
     return Falla("No modificó el ancho de las columnas de forma equitativa a 2 cm.");
 }
 
 Veredicto FilaQueCuenta(Revision& r, const Objeto& tabla) {
     const int filas = tabla("Rows")("Count");
-    if (filas == 9 && EsLaTablaOriginal(r.App, kTablaDeBancos, Word(r).escenario)) {
-        return NoResuelto();
-    }
+    if (filas == 9 && EsLaTablaOriginal(tabla, Word(r).escenario)) return NoResuelto();
     if (filas != 10) return Falla("Modificó el contenido de la tabla.");
 
     tabla("Rows", 10)("Cells", 1)("Select");

@@ -47,17 +47,20 @@ Nodo& BloquesDe(Nodo& nodo, const std::string& plantilla) {
     return NodoDe(nodo.App().Ref()("Templates", plantilla)).Hijo("_bloques");
 }
 
+// There is no file until there is something to keep in it.
 void GuardaPlantilla(Nodo& app, const std::string& ruta) {
-    app.anfitrion().archivos.AseguraCarpeta(CarpetaDe(ruta));
+    Archivos& archivos = app.anfitrion().archivos;
+    Nodo& bloques = BloquesDe(app, NombreDe(ruta));
+    if (bloques.elementos.empty() && !archivos.ExisteArchivo(ruta)) return;
+    archivos.AseguraCarpeta(CarpetaDe(ruta));
     Nodo& archivo = NuevoDocumento(app, "");
-    Copia(BloquesDe(app, NombreDe(ruta)), archivo.Hijo("_bloques"));
+    Copia(bloques, archivo.Hijo("_bloques"));
     GuardaArchivo(archivo, ruta);
     archivo.Retira();
 }
 
-// Word creates the file the first time that it misses it.
 void CargaPlantilla(Nodo& app, const std::string& ruta) {
-    if (!app.anfitrion().archivos.ExisteArchivo(ruta)) return GuardaPlantilla(app, ruta);
+    if (!app.anfitrion().archivos.ExisteArchivo(ruta)) return;
     const auto archivo = app.Vista("Document");
     AbreArchivo(*archivo, ruta);
     Copia(archivo->Hijo("_bloques"), BloquesDe(app, NombreDe(ruta)));
@@ -140,9 +143,7 @@ void DefineBloques(Modelo& modelo) {
                   })
         .Calculada("BuildingBlockEntries",
                    [](Nodo& plantilla) { return BloquesDe(plantilla, plantilla["Name"]).Ref(); });
-    modelo["Templates"]
-        .ColeccionDe("Template", ElementoInexistente())
-        .SinEfecto({"LoadBuildingBlocks"});
+    modelo["Templates"].ColeccionDe("Template", ElementoInexistente());
 
     Clase& aplicacion = modelo["Application"];
     const Miembro salida = aplicacion.miembros.at("Quit");

@@ -100,7 +100,7 @@ std::string Calcula(const Rango& lugar, const std::string& codigo) {
 Nodo& InsertaCodigo(const Rango& rango, const std::string& codigo) {
     const std::string nombre = Mayusculas(Divide(codigo, " ")[0]);
     if (codigo.starts_with('=')) {
-        return InsertaCampo(rango, wdFieldFormula, codigo, Calcula(rango, codigo));
+        return InsertaCampo(rango, wdFieldExpression, codigo, Calcula(rango, codigo));
     }
     if (nombre == "PAGE") {
         return InsertaCampo(rango, wdFieldPage, codigo, Valor(PaginaEn(rango)).Texto());
