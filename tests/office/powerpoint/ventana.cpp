@@ -35,18 +35,17 @@ void SeleccionaForma(Nodo& forma, const Llamada&) {
     ventana["_conForma"] = true;
 }
 
-// A row per slide, with the texts of its shapes.
+// Under each slide, a row per shape: its name and its text.
 Valor Vista(Nodo& candidato) {
     if (candidato.App().Hijo("Presentations").elementos.empty()) return "";
     Nodo& presentacion = PresentacionActiva(candidato);
-    std::string vista = presentacion["Name"].Texto() + "\n";
+    std::string vista;
     for (const auto& diapositiva : presentacion.Hijo("Slides").elementos) {
         vista += Formato("Diapositiva {}\n", diapositiva->Indice());
         for (const auto& forma : diapositiva->Hijo("Shapes").elementos) {
             const std::string texto = Reemplaza(Reemplaza(TextoDe(*forma), "\r", " • "), "\v", " ");
-            if (!texto.empty()) vista += "\t" + texto;
+            vista += Formato("{}\t{}\n", forma->Lee("Name", {}), texto);
         }
-        vista += "\n";
     }
     return vista;
 }

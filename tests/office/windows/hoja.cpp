@@ -12,12 +12,13 @@ namespace {
 constexpr int kAltoDeRenglon = 19;
 constexpr int kSangria = 6;
 constexpr int kColumnaMinima = 32;
-constexpr int kColumnaMaxima = 280;
+constexpr int kColumnaMaxima = 560;
 constexpr COLORREF kColorDeRejilla = RGB(212, 216, 222);
 
 void Rotula(HDC lienzo, RECT area, const std::string& texto) {
     InflateRect(&area, -kSangria, 0);
-    DrawTextW(lienzo, Ancho(texto).c_str(), -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(lienzo, Ancho(texto).c_str(), -1, &area,
+              DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER | DT_NOPREFIX);
 }
 
 int AnchoDe(HDC lienzo, const std::string& texto) {
