@@ -161,7 +161,7 @@ def puntos(centesimas_de_mm):
 
 
 def es_color(rgb, bgr):
-    return f"{rgb:06X}" == color(bgr)
+    return ("auto" if rgb < 0 else f"{rgb:06X}") == color(bgr)
 
 
 def tiene_fondo(celda, bgr):

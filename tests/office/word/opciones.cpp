@@ -116,13 +116,8 @@ void DefineOpciones(Modelo& modelo) {
         .Propiedades(
             {{"DefaultSaveFormat", ""}, {"DisplayRecentFiles", true}, {"DisplayAlerts", -1}})
         .Hijo("Options", "Options")
-        .Metodo(
-            "CentimetersToPoints", {"Centimeters"},
-            [](Nodo&, const Llamada& llamada) {
-                return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);
-            })
-        .Metodo("PointsToCentimeters", {"Points"}, [](Nodo&, const Llamada& llamada) {
-            return static_cast<float>(llamada["Points"].Numero() / kPuntosPorCentimetro);
+        .Metodo("CentimetersToPoints", {"Centimeters"}, [](Nodo&, const Llamada& llamada) {
+            return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);
         });
     DefineOpcionesEn(modelo["Application"], kClaveDeUsuario,
                      {{"UserName", "Usuario"}, {"UserInitials", "U"}});
