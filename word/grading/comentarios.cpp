@@ -42,8 +42,9 @@ Veredicto ComentarioEnElSubtitulo(Revision& r) {
             "texto. ");
     }
     if (Mayusculas(texto) == "AGREGUE FOTOGRAFÍA AQUÍ") return Resuelto();
-    if (Mayusculas(texto) == "AGREGUE FOTOGRAFIA AQUI")
+    if (Mayusculas(texto) == "AGREGUE FOTOGRAFIA AQUI") {
         return Falla("Faltan acentos ({}). ", texto);
+    }
     return Falla("El comentario agregado ({}) no es el solicitado. ", texto);
 }
 

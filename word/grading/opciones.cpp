@@ -29,8 +29,11 @@ Veredicto SoloCambiosMarcados(Revision& r, const std::string& contrasena) {
     }
     const auto error = Intenta([&] { documento("Unprotect", contrasena); });
     if (!error) return Resuelto();
-    if (error->Numero() != kContrasenaIncorrecta) return NoResuelto();
-    return Falla("La contraseña de protección no es correcta. ");
+    if (error->Numero() == kContrasenaIncorrecta) {
+        return Falla("La contraseña de protección no es correcta. ");
+    }
+    r.Registra(*error);
+    return NoResuelto();
 }
 
 Veredicto EstadisticasDeLegibilidad(Revision& r) {

@@ -37,11 +37,10 @@ Veredicto FechaCentradaEnElPie(Revision& r) {
 
     const Limpieza limpieza(r, [&] { vista.Pon("SeekView", wdSeekMainDocument); });
     if (!Contiene(Mayusculas(seleccion("Fields", 1)("Code")), "TIME \\@")) {
-        const std::string texto = seleccion("Text");
         return Falla(
             "La información agregada ({}) no corresponde a una fecha insertada mediante la barra "
             "de herramientas ENCABEZADO Y PIE DE PÁGINA. ",
-            Izquierda(texto, Largo(texto) - 1));
+            SinUltimo(seleccion("Text")));
     }
     if (seleccion("ParagraphFormat")("Alignment") == wdAlignParagraphCenter) return Resuelto();
     return Falla("Insertó la fecha pero no la alineó al centro");
