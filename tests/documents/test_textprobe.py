@@ -191,6 +191,7 @@ DE_PARRAFO = {
     "SpaceAfter": lambda p, espacio: puntos(p.ParaBottomMargin) == espacio,
     "LineSpacingRule": lambda p, regla: regla_de_interlineado(p) == regla,
     "KeepWithNext": lambda p, unido: p.ParaKeepTogether == unido,
+    "PageBreakBefore": lambda p, salto: (p.BreakType.value == "PAGE_BEFORE") == salto,
 }
 
 
@@ -210,7 +211,8 @@ def es_la_flotante(forma, imagen):
     izquierda = imagen.get("Left", 0)
     alineacion = {-999996: 1, -999995: 2, -999998: 3}.get(izquierda, 0)
     return (forma.HoriOrient == alineacion and imagen.get("Name") in (None, forma.Name)
-            and (alineacion or puntos(forma.HoriOrientPosition) == izquierda))
+            and (alineacion or puntos(forma.HoriOrientPosition) == izquierda)
+            and puntos(forma.VertOrientPosition) == imagen.get("Top", 0))
 
 
 def tiene_anchos(lectura, lugar, anchos):
@@ -232,6 +234,8 @@ DE_RANGO = {
     "Font": cada("trozo", DE_FUENTE),
     "ParagraphFormat": cada("parrafo", DE_PARRAFO),
     "Shading": cada("celda", {"BackgroundPatternColor": tiene_fondo}),
+    "Rows": cada("tabla", {"Height": lambda tabla, alto: all(
+        puntos(fila.Height) == alto for fila in tabla.Rows)}),
     "hipervinculo": cada("trozo", {"Address": lambda t, direccion: t.HyperLinkURL == direccion}),
     "marcador": lambda lectura, lugar, nombre: lectura.abarca(("marcador", nombre), lugar),
     "comentario": lambda lectura, lugar, texto: lectura.abarca(("comentario", texto), lugar),
