@@ -50,21 +50,17 @@ constexpr int wdColorYellow = 65535;
 constexpr int wdColorDarkBlue = 8388608;
 constexpr int wdColorWhite = 16777215;
 constexpr int wdUnderlineNone = 0;
-constexpr int wdUnderlineSingle = 1;
 constexpr int wdUnderlineWords = 2;
 constexpr int wdAnimationNone = 0;
 
 // WdParagraphAlignment and WdTabAlignment.
 constexpr int wdAlignParagraphLeft = 0;
 constexpr int wdAlignParagraphCenter = 1;
-constexpr int wdAlignParagraphRight = 2;
-constexpr int wdAlignParagraphJustify = 3;
 constexpr int wdAlignTabLeft = 0;
 constexpr int wdAlignTabRight = 2;
 
 // WdLineSpacing and WdOutlineLevel.
 constexpr int wdLineSpaceSingle = 0;
-constexpr int wdLineSpace1pt5 = 1;
 constexpr int wdLineSpaceDouble = 2;
 constexpr int wdLineSpaceAtLeast = 3;
 constexpr int wdLineSpaceExactly = 4;
@@ -74,8 +70,6 @@ constexpr int wdOutlineLevelBodyText = 10;
 // WdStyleType.
 constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
-constexpr int wdStyleTypeTable = 3;
-constexpr int wdStyleTypeList = 4;
 constexpr int wdStyleTypeLinked = 6;
 
 // WdListType.
@@ -177,11 +171,9 @@ constexpr int wdThemeColorBackground2 = 14;
 constexpr int wdThemeColorText2 = 15;
 
 // WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin.
-constexpr int wdNormalView = 1;
 constexpr int wdOutlineView = 2;
 constexpr int wdPrintView = 3;
 constexpr int wdPrintPreview = 4;
-constexpr int wdWebView = 6;
 constexpr int wdReadingView = 7;
 constexpr int wdSeekMainDocument = 0;
 constexpr int wdSeekCurrentPageHeader = 9;
@@ -198,7 +190,6 @@ constexpr int wdFieldDate = 31;
 constexpr int wdFieldTime = 32;
 constexpr int wdFieldPage = 33;
 constexpr int wdFieldExpression = 34;
-constexpr int wdFieldMergeField = 59;
 constexpr int wdFieldFormTextInput = 70;
 constexpr int wdFieldFormCheckBox = 71;
 constexpr int wdFieldFormDropDown = 83;
@@ -218,7 +209,6 @@ constexpr int wdInlineShapeChart = 12;
 constexpr int wdInlineShapeSmartArt = 15;
 constexpr int wdShapeLeft = -999998;
 constexpr int wdShapeRight = -999996;
-constexpr int wdShapeCenter = -999995;
 constexpr int wdRelativeHorizontalPositionMargin = 0;
 constexpr int wdRelativeHorizontalPositionColumn = 2;
 constexpr int wdRelativeVerticalPositionMargin = 0;
@@ -227,9 +217,7 @@ constexpr int wdRelativeVerticalPositionParagraph = 2;
 // WdRevisionType.
 constexpr int wdRevisionInsert = 1;
 constexpr int wdRevisionDelete = 2;
-constexpr int wdRevisionProperty = 3;
 constexpr int wdRevisionParagraphNumber = 4;
-constexpr int wdRevisionParagraphProperty = 10;
 constexpr int wdRevisionMovedFrom = 14;
 
 // WdCompareDestination.
