@@ -33,7 +33,6 @@ constexpr int xlSheetHidden = 0;
 // XlPasteType, XlPasteSpecialOperation and XlCutCopyMode
 constexpr int xlPasteAll = -4104;
 constexpr int xlPasteFormats = -4122;
-constexpr int xlPasteFormulas = -4123;
 constexpr int xlPasteValues = -4163;
 constexpr int xlPasteSpecialOperationNone = -4142;
 constexpr int xlCopy = 1;

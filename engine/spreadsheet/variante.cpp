@@ -33,6 +33,20 @@ bool EsElDelCandidato(const Objeto& libro, const Reactivo& reactivo) {
     return pideOtroNombre || EsUnoDe(Mayusculas(libro("Name")), {kLibroDelCandidato, kEscenario});
 }
 
+void CorrigeInstruccion(Reactivo& reactivo, const std::string& clave) {
+    std::string& texto = reactivo.QUEST;
+    if (reactivo.ID == kTotalAlcanzado) texto = Reemplaza(texto, "ALCANZADOS", "ALCANZADO");
+    if (reactivo.ID == kProtegerHoja) texto = Reemplaza(texto, " CORBEL ", " " + clave + " ");
+}
+
+// For a step that Excel would stop to ask about, under a cover that hides the question.
+void SinAlertas(const Objeto& app, const Accion& paso) {
+    app.Pon("DisplayAlerts", false);
+    const auto error = Intenta(paso);
+    app.Pon("DisplayAlerts", true);
+    if (error) throw *error;
+}
+
 // The expected result, on a hidden sheet that Excel names "Hoja1".
 void OcultaLaTranspuesta(const Objeto& app) {
     const Objeto hojas = app("Sheets");
@@ -91,20 +105,15 @@ void VarianteExcel::AbreEscenario(Reactivo& reactivo) {
     DejaReactivo();
     MSOPolicies(ctx_);
     VaciaCarpetasPersonales(ctx_);
-    if (reactivo.ID == kTotalAlcanzado) {
-        reactivo.QUEST = Reemplaza(reactivo.QUEST, "ALCANZADOS", "ALCANZADO");
-    } else if (reactivo.ID == kProtegerHoja) {
-        reactivo.QUEST =
-            Reemplaza(reactivo.QUEST, " CORBEL ", " " + ctx_.ajustes.claveDeEjercicio + " ");
-    }
+    CorrigeInstruccion(reactivo, ctx_.ajustes.claveDeEjercicio);
 
     const std::string ruta = ctx_.estacion.EnTrabajo(kEscenario);
     Objeto libro = AbreGuardado(DocumentoDe(reactivo), ruta);
     Prepara(reactivo, libro);
     if (reactivo.ID != kInformeDeCompatibilidad) libro = Convierte(libro, ruta + "X");
 
-    if (!porRestaurar_)
-        GuardaOpciones();  // A candidate's values must never pass for the originals.
+    // A candidate's values must never pass for the originals.
+    if (!porRestaurar_) GuardaOpciones();
     if (reactivo.ID == kOpcionesDeUsuario || reactivo.ID == kAutoRecuperacion) {
         porRestaurar_ = reactivo.ID;
     }
@@ -152,12 +161,9 @@ void VarianteExcel::TerminaExamen() { BorraRespaldos(); }
 Objeto VarianteExcel::AbreGuardado(int documento, const std::string& ruta) {
     GeneraRecursos(ctx_, documento, ruta);
 
-    // Some hold the newer format under the old extension, which Excel would stop to ask about.
+    // Some hold the newer format under the old extension.
     Objeto libro;
-    App().Pon("DisplayAlerts", false);
-    const auto error = Intenta([&] { libro = App()("Workbooks")("Open", ruta); });
-    App().Pon("DisplayAlerts", true);
-    if (error) throw *error;
+    SinAlertas(App(), [&] { libro = App()("Workbooks")("Open", ruta); });
     return libro;
 }
 
@@ -247,7 +253,8 @@ void VarianteExcel::FuerzaOpciones() {
 void VarianteExcel::GuardaLibroActivo(const Reactivo& reactivo) {
     if (SeCalificaSinGuardar(reactivo)) return;
     const Objeto libro = App()("ActiveWorkbook");
-    if (EstaDentroDe(libro("Path"), ctx_.estacion.RutaTrabajo)) libro("Save");
+    if (!EstaDentroDe(libro("Path"), ctx_.estacion.RutaTrabajo)) return;
+    SinAlertas(App(), [&] { libro("Save"); });  // An old format raises the compatibility checker.
 }
 
 }  // namespace velmora::excel

@@ -10,6 +10,13 @@ Objeto SeleccionaCelda(Revision& r, const std::string& direccion) {
     return celda;
 }
 
+Valor Sondea(Revision& r, const std::string& direccion, const std::string& propiedad,
+             const std::string& formula) {
+    const Objeto celda = SeleccionaCelda(r, direccion);
+    celda.Pon(propiedad, formula);
+    return celda("Value");
+}
+
 std::string FormulaSinMas(const Objeto& celda) { return Reemplaza(celda("Formula"), "=+", "="); }
 
 std::string FormulaNormalizada(const Objeto& celda) { return Mayusculas(FormulaSinMas(celda)); }

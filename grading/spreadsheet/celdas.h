@@ -11,6 +11,10 @@ namespace velmora::excel {
 // Selects a cell of the active sheet, and returns it.
 Objeto SeleccionaCelda(Revision& r, const std::string& direccion);
 
+// Has Excel work out a formula in a spare cell of the active sheet, written through `propiedad`.
+Valor Sondea(Revision& r, const std::string& direccion, const std::string& propiedad,
+             const std::string& formula);
+
 // The cell's English formula as if typed without a leading plus sign.
 std::string FormulaSinMas(const Objeto& celda);
 std::string FormulaNormalizada(const Objeto& celda);  // The same, in upper case.

@@ -12,26 +12,25 @@ constexpr int kLibroDeTextoEnColumnas = 301;
 Veredicto RangoTranspuesto(Revision& r) {
     const Objeto resumen = r.App("Worksheets", "Resumen");
     resumen("Select");
-    const Objeto sonda = SeleccionaCelda(r, "K2");
-    sonda.Pon("Value", "=CountA(B6:F14)");
-    if (sonda("Value") == 0) return NoResuelto();
+    if (Sondea(r, "K2", "Value", "=CountA(B6:F14)") == 0) return NoResuelto();
 
     const Objeto referencia = r.App("Worksheets", "Hoja1");  // Made by the item's preparation.
     referencia.Pon("Visible", xlSheetVisible);
-    if (PrimeraDiferencia(resumen, referencia, CeldasPorColumnas("B9:F13")).empty())
+    if (PrimeraDiferencia(resumen, referencia, CeldasPorColumnas("B9:F13")).empty()) {
         return Resuelto();
+    }
     return Falla("No transpuso correctamente el rango de celdas. ");
 }
 
 Veredicto DepartamentoReemplazado(Revision& r) {
     constexpr int kEmpleadosDeDesarrollo = 3;
-    if (!TieneHoja(r.App("ActiveWorkbook"), "Nomina"))
+    if (!TieneHoja(r.App("ActiveWorkbook"), "Nomina")) {
         return Falla("No existe una hoja con el nombre Nomina. ");
+    }
     r.App("Sheets", "Nomina")("Select");
-    const Objeto sonda = SeleccionaCelda(r, "D29");
-    sonda.Pon("FormulaR1C1", R"(=COUNTIF(R[-27]C:R[-1]C,"investigación"))");
 
-    const int reemplazos = sonda("Value");
+    const int reemplazos =
+        Sondea(r, "D29", "FormulaR1C1", R"(=COUNTIF(R[-27]C:R[-1]C,"investigación"))");
     if (reemplazos == kEmpleadosDeDesarrollo) return Resuelto();
     if (reemplazos == 0) return NoResuelto();
     if (reemplazos < kEmpleadosDeDesarrollo) {

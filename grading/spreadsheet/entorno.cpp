@@ -38,8 +38,8 @@ Veredicto VentanaDividida(Revision& r) {
     }
     if (const int columna = ventana("SplitColumn"); columna != 0) {
         fallas += Formato(
-            " Dividió la ventana en forma vertical entre las columnas ('{} y {}') lo "
-            "cual es incorrecto",
+            " Dividió la ventana en forma vertical entre las columnas ('{} y {}') lo cual es "
+            "incorrecto",
             columna, columna + 1);
     }
     if (!fallas.empty()) return Falla(fallas);
@@ -48,8 +48,8 @@ Veredicto VentanaDividida(Revision& r) {
     const int primera = ventana("Panes", 2)("ScrollRow");
     if (primera == 51) return Resuelto();
     return Falla(
-        "Dividió la ventana entre las filas '7 y 8' pero estableció la fila ('{}') como "
-        "la primer fila del panel inferior en lugar de la fila '51'",
+        "Dividió la ventana entre las filas '7 y 8' pero estableció la fila ('{}') como la primer "
+        "fila del panel inferior en lugar de la fila '51'",
         primera);
 }
 

@@ -52,8 +52,9 @@ std::string FallaDeExtremo(const Objeto& forma, const char* lado, const char* no
     if (Mayusculas(forma("Name")) == nombrePedido) return "";
     std::string texto;
     Intenta([&] { texto = forma("TextFrame2")("TextRange").Texto(); });
-    return Formato("El extremo {} del conector esta ligado a la forma ('{}') en lugar de la forma '{}'. ",
-                   lado, texto, textoPedido);
+    return Formato(
+        "El extremo {} del conector esta ligado a la forma ('{}') en lugar de la forma '{}'. ",
+        lado, texto, textoPedido);
 }
 
 Veredicto FlechaDeAprobacion(const Objeto& flecha) {
@@ -106,10 +107,19 @@ Veredicto ConectorDelDiagrama(Revision& r) {
 
 std::string Efecto3D(int bisel) {
     // By MsoBevelType, from 1.
-    constexpr const char* kBiseles[] = {
-        "Sin efecto 3D", "Bajorrelieve medio", "Círculo", "Pendiente", "Cruz", "Ángulo",
-        "Redondo suave", "Convexo", "Inclinación especial", "Ángulos", "Microsurco",
-        "Borde grueso", "Art Decó"};
+    constexpr const char* kBiseles[] = {"Sin efecto 3D",
+                                        "Bajorrelieve medio",
+                                        "Círculo",
+                                        "Pendiente",
+                                        "Cruz",
+                                        "Ángulo",
+                                        "Redondo suave",
+                                        "Convexo",
+                                        "Inclinación especial",
+                                        "Ángulos",
+                                        "Microsurco",
+                                        "Borde grueso",
+                                        "Art Decó"};
     if (bisel == msoBevelTypeMixed) return "Efecto 3D mezclado";
     return bisel >= 1 && bisel <= std::ssize(kBiseles) ? kBiseles[bisel - 1] : "";
 }
@@ -178,7 +188,8 @@ struct Marca {
     const char* arriba;
 };
 
-constexpr Marca kMarcas[] = {{"C3", "83.25"}, {"C6", "98.25"}, {"C15", "188.25"}, {"C17", "263.25"}};
+constexpr Marca kMarcas[] = {
+    {"C3", "83.25"}, {"C6", "98.25"}, {"C15", "188.25"}, {"C17", "263.25"}};
 
 std::string FallasDeMarca(const Objeto& forma, int numero) {
     const Marca& marca = kMarcas[numero - 1];
@@ -191,8 +202,9 @@ std::string FallasDeMarca(const Objeto& forma, int numero) {
             numero);
     }
     if (figura != msoShapeMixed && forma("Top") != marca.arriba) {
-        fallas += Formato("La celda {} no tiene una Marca de dato no válido. Se suspendió el análisis.",
-                          marca.celda);
+        fallas +=
+            Formato("La celda {} no tiene una Marca de dato no válido. Se suspendió el análisis.",
+                    marca.celda);
     }
     return fallas;
 }
@@ -243,12 +255,9 @@ Veredicto ImagenesAgrupadas(Revision& r) {
 
 Reglas ReglasDeFormas() {
     return {
-        {6, ImagenDeTresCentimetros, 2},
-        {19, ImagenEnH2},
-        {55, ConectorDelDiagrama},
-        {75, BiselEnCruz},
-        {83, TamanoRestablecido},
-        {85, DatosNoValidosRodeados},
+        {6, ImagenDeTresCentimetros, 2}, {19, ImagenEnH2},
+        {55, ConectorDelDiagrama},       {75, BiselEnCruz},
+        {83, TamanoRestablecido},        {85, DatosNoValidosRodeados},
         {86, ImagenesAgrupadas},
     };
 }

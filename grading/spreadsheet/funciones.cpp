@@ -115,9 +115,7 @@ Veredicto CumplioElObjetivo(Revision& r) {
 }
 
 Veredicto CuatroEstadisticas(Revision& r) {
-    const Objeto sonda = SeleccionaCelda(r, "X1000");
-    sonda.Pon("Formula", "=CountA(G12:G15)");
-    if (sonda("Value") == 0) return NoResuelto();
+    if (Sondea(r, "X1000", "Formula", "=CountA(G12:G15)") == 0) return NoResuelto();
 
     for (const auto& [direccion, esperada] :
          {std::pair{"G12", "=AVERAGE(D3:D27)"}, {"G13", "=MAX(D3:D27)"}, {"G14", "=MIN(D3:D27)"}}) {

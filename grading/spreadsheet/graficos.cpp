@@ -1,8 +1,8 @@
-// Charts on a sheet of their own: made from scratch, restyled, labelled, or with their axes changed.
+// Charts on a sheet of their own: made from scratch, restyled, labelled or given other axes.
 #include <array>
 
-#include "grading/spreadsheet/celdas.h"
 #include "engine/spreadsheet/constantes.h"
+#include "grading/spreadsheet/celdas.h"
 #include "grading/spreadsheet/reglas.h"
 
 namespace velmora::excel {
@@ -146,8 +146,9 @@ Veredicto RotulosYSectores(Revision& r, const Objeto& grafico, const Objeto& hoj
     if (sinSeccionar) return Falla(fallas + "El sector '1997' no fué seccionado. ");
     if (sectores.size() == 1) return SegunFallas(fallas);
     if (sectores[1] >= kAnios.size()) return Falla(fallas);
-    return Falla("{}El sector ({}) fué seccionado lo cual es incorrecto. Se suspendió el análisis. ",
-                 fallas, kAnios[sectores[1]]);
+    return Falla(
+        "{}El sector ({}) fué seccionado lo cual es incorrecto. Se suspendió el análisis. ", fallas,
+        kAnios[sectores[1]]);
 }
 
 Veredicto CircularConAnios(Revision& r) {

@@ -26,7 +26,8 @@ Veredicto VinculoACorreo(Revision& r, const CorreoPedido& pedido) {
         direccion = vinculos("Item", i)("Address").Texto();
         if (IgualesSinCaja(direccion, "mailto:" + pedido.direccion)) return Resuelto();
     }
-    return Falla("El hipervínculo agregado ({}) no es el solicitado. ", Quita(direccion, "mailto:"));
+    return Falla("El hipervínculo agregado ({}) no es el solicitado. ",
+                 Quita(direccion, "mailto:"));
 }
 
 // Only error 1004 says that a shape has no hyperlink; after any other, its address will tell.
@@ -34,8 +35,8 @@ bool HayImagenConVinculo(const Objeto& formas, int vinculos) {
     bool hallada = false;
     for (int i = 1; i <= vinculos; ++i) {
         std::string nombre;
-        const auto error = Intenta(
-            [&] { nombre = Mayusculas(formas("Item", i)("Hyperlink")("Shape")("Name")); });
+        const auto error =
+            Intenta([&] { nombre = Mayusculas(formas("Item", i)("Hyperlink")("Shape")("Name")); });
         if (error && error->Numero() == kErrorDeAplicacion) return false;
         if (error || Contiene(nombre, "PICTURE")) hallada = true;
     }

@@ -115,8 +115,9 @@ Veredicto HojasRenombradas(Revision& r) {
 
 std::string FallaDeEtiqueta(const std::string& hoja, int color, int original) {
     if (color == kIndiceRojo) return "";
-    if (color == original)
+    if (color == original) {
         return Formato("No cambió el color de la etiqueta de la hoja {}. ", hoja);
+    }
     return Formato("El color de la etiqueta de la hoja {} no es rojo. ", hoja);
 }
 

@@ -20,8 +20,8 @@ Veredicto HojaProtegida(Revision& r) {
     Intenta([&] { editables = r.App("Range", "H4:H5")("Locked") == false; });
     if (editables) return Resuelto();
     return Falla(
-        "La hoja está protegida pero el rango de celdas H4:H5 no fué desbloqueado para "
-        "permitir su edición. ");
+        "La hoja está protegida pero el rango de celdas H4:H5 no fué desbloqueado para permitir su "
+        "edición. ");
 }
 
 Veredicto LibroCompartido(Revision& r) {
@@ -47,14 +47,14 @@ Objeto LibroDeRespaldo(Revision& r) { return r.App("Workbooks", "RESPALDO.XLSX")
 Veredicto HojasDeMasODeMenos(Revision& r, const Objeto& libro) {
     if (!TieneHoja(libro, "SEPTIEMBRE") && TieneHoja(LibroDeRespaldo(r), "SEPTIEMBRE")) {
         return Falla(
-            "Movió la hoja de cálculo (SEPTIEMBRE) al libro de trabajo (RESPALDO.XLSX) en "
-            "lugar de copiarla.");
+            "Movió la hoja de cálculo (SEPTIEMBRE) al libro de trabajo (RESPALDO.XLSX) en lugar de "
+            "copiarla.");
     }
     for (const std::string hoja : {"BAILE", "SEPTIEMBRE"}) {
         if (TieneHoja(libro, hoja)) continue;
         return Falla(
-            "Falta la hoja de cálculo ({}) en el libro de trabajo (VELMORA.XLSX). Se "
-            "suspendió la revisión.",
+            "Falta la hoja de cálculo ({}) en el libro de trabajo (VELMORA.XLSX). Se suspendió la "
+            "revisión.",
             hoja);
     }
     return NoResuelto();
@@ -99,8 +99,9 @@ Veredicto RepetidosEliminados(Revision& r) {
         const std::string diferencia = DiferenciaDeEmpleados(r, region, "SR", "original");
         return diferencia.empty() ? NoResuelto() : Falla(diferencia);
     }
-    if (region == "A1:E23")
+    if (region == "A1:E23") {
         return SegunFallas(DiferenciaDeEmpleados(r, region, "CORR", "esperado"));
+    }
 
     const int ultimaFila = lista("Rows")("Count");
     if (ultimaFila < kPrimerEmpleado) return NoResuelto();
@@ -121,14 +122,14 @@ Veredicto InformeDeCompatibilidad(Revision& r) {
         const std::string nombre = Mayusculas(libro("Sheets", 1)("Name"));
         if (nombre == "EMPLEADOS") return NoResuelto();
         return Falla(
-            "La hoja de cálculo ({}) no corresponde con la esperada denominada EMPLEADOS. "
-            "Por lo tanto este ejercicio no se evalúa.",
+            "La hoja de cálculo ({}) no corresponde con la esperada denominada EMPLEADOS. Por lo "
+            "tanto este ejercicio no se evalúa.",
             nombre);
     }
     if (TieneHoja(libro, "Informe de compatibilidad")) return Resuelto();
     return Falla(
-        "No se encontró la hoja de cálculo Informe de compatibilidad en el libro de "
-        "trabajo actual.");
+        "No se encontró la hoja de cálculo Informe de compatibilidad en el libro de trabajo "
+        "actual.");
 }
 
 Veredicto PropiedadesEliminadas(Revision& r) {

@@ -168,8 +168,8 @@ Objeto BuscaEnRegion(Revision& r, const std::string& celda, const std::string& t
     return hallada;
 }
 
-Veredicto SaltosEntreGrupos(const Objeto& hoja) {
-    const int saltos = hoja("HPageBreaks")("Count");
+// Three part the four groups. A sheet used down to row 1000 has some twenty automatic ones too.
+Veredicto SaltosEntreGrupos(int saltos) {
     if (saltos == 3 || saltos == 23) return Resuelto();
     if (saltos == 0) return Falla("No agregó saltos de línea entre cada grupo de los SUBTOTALES.");
     return Falla(
@@ -194,9 +194,9 @@ Veredicto PromediosPorDepartamento(Revision& r) {
             direccion);
     }
 
-    const Objeto sonda = hoja("Range", "A1000");
-    sonda.Pon("FormulaLocal", R"(=CONTAR.SI(A1:G24,"PROMEDIO*"))");
-    if (sonda("Value") <= 0) {
+    // Before the probe, which adds pages: how many depends on the printer and its paper.
+    const int saltos = hoja("HPageBreaks")("Count");
+    if (Sondea(r, "A1000", "FormulaLocal", R"(=CONTAR.SI(A1:G24,"PROMEDIO*"))") <= 0) {
         return Falla("No utilizó la función PROMEDIO para calcular los subtotales.");
     }
 
@@ -222,7 +222,7 @@ Veredicto PromediosPorDepartamento(Revision& r) {
         return Falla("La formula ({}) de la celda ({}) no corresponde con la función SUBTOTAL.)",
                      Quita(Divide(formula, "(").front(), "="), Quita(sueldo("AddressLocal"), "$"));
     }
-    return SaltosEntreGrupos(hoja);
+    return SaltosEntreGrupos(saltos);
 }
 
 }  // namespace

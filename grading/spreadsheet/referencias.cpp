@@ -90,9 +90,7 @@ Veredicto GananciasEnDolares(Revision& r) {
 
 Veredicto FormulaCopiadaHaciaAbajo(Revision& r) {
     r.App("Sheets", "Ventas")("Select");
-    const Objeto sonda = SeleccionaCelda(r, "H10");
-    sonda.Pon("Formula", "=CountA(E2:E13)");
-    if (sonda("Value") == 0) return NoResuelto();
+    if (Sondea(r, "H10", "Formula", "=CountA(E2:E13)") == 0) return NoResuelto();
 
     for (int fila = 3; fila <= 13; ++fila) {
         const std::string celda = Formato("E{}", fila);
@@ -204,10 +202,10 @@ Veredicto SumaDeDosHojas(const Objeto& nomina) {
     const Objeto sueldos = nomina("Range", "F6");
     const Objeto bonos = nomina("Range", "G6");
     if (!sueldos("HasFormula") && !bonos("HasFormula")) {
-        if (!EstaVacia(bonos))
-            return Falla("El contenido de la celda G6 no corresponde a una fórmula");
-        if (EstaVacia(sueldos)) return NoResuelto();
-        return Falla("El contenido de la celda F6 no corresponde a una fórmula");
+        const bool sinBonos = EstaVacia(bonos);
+        if (sinBonos && EstaVacia(sueldos)) return NoResuelto();
+        return Falla("El contenido de la celda {} no corresponde a una fórmula",
+                     sinBonos ? "F6" : "G6");
     }
 
     for (const char* celda : {"F6", "G6"}) {

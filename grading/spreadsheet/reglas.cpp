@@ -5,19 +5,19 @@ namespace velmora::excel {
 Reglas TodasLasReglas() {
     return Reune({
         ReglasDeArchivos(),
+        ReglasDeEdicion(),
         ReglasDeEntorno(),
+        ReglasDeFormas(),
+        ReglasDeFormatos(),
+        ReglasDeFunciones(),
+        ReglasDeGraficos(),
+        ReglasDeHipervinculos(),
         ReglasDeHojas(),
         ReglasDeLibros(),
-        ReglasDeFormatos(),
         ReglasDeListas(),
-        ReglasDeValidacion(),
-        ReglasDeEdicion(),
-        ReglasDeGraficos(),
-        ReglasDeFormas(),
-        ReglasDeHipervinculos(),
-        ReglasDeFunciones(),
         ReglasDeReferencias(),
         ReglasDeTablas(),
+        ReglasDeValidacion(),
     });
 }
 

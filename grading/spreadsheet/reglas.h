@@ -7,19 +7,19 @@
 namespace velmora::excel {
 
 Reglas ReglasDeArchivos();
+Reglas ReglasDeEdicion();
 Reglas ReglasDeEntorno();
+Reglas ReglasDeFormas();
+Reglas ReglasDeFormatos();
+Reglas ReglasDeFunciones();
+Reglas ReglasDeGraficos();
+Reglas ReglasDeHipervinculos();
 Reglas ReglasDeHojas();
 Reglas ReglasDeLibros();
-Reglas ReglasDeFormatos();
 Reglas ReglasDeListas();
-Reglas ReglasDeValidacion();
-Reglas ReglasDeEdicion();
-Reglas ReglasDeGraficos();
-Reglas ReglasDeFormas();
-Reglas ReglasDeHipervinculos();
-Reglas ReglasDeFunciones();
 Reglas ReglasDeReferencias();
 Reglas ReglasDeTablas();
+Reglas ReglasDeValidacion();
 
 Reglas TodasLasReglas();
 

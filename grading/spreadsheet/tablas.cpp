@@ -137,10 +137,17 @@ int GetTableRowStripeColour(Revision& r, const Objeto& libro, const std::string&
 Veredicto ColoresMetro(Revision& r) {
     const Objeto original = Excel(r).AbreOriginal(r.reactivo);
     const Objeto libro = r.App("Workbooks", kLibroDelCandidato);
+
+    // Each workbook is read while it is the active one, so that it answers with its own theme.
+    libro("Activate");
+    std::vector<std::pair<std::string, int>> bandas;
+    for (const std::string& celda : CeldasPorFilas("A1:A17")) {
+        bandas.emplace_back(celda, GetTableRowStripeColour(r, libro, celda));
+    }
+    original("Activate");
     const auto coinciden = [&] {
-        return std::ranges::all_of(CeldasPorFilas("A1:A17"), [&](const std::string& celda) {
-            const int esperado = GetTableRowStripeColour(r, original, celda);
-            return GetTableRowStripeColour(r, libro, celda) == esperado;
+        return std::ranges::all_of(bandas, [&](const auto& banda) {
+            return GetTableRowStripeColour(r, original, banda.first) == banda.second;
         });
     };
 

@@ -1,5 +1,6 @@
 // Rules that limit what may be typed into a range.
 #include "engine/spreadsheet/constantes.h"
+#include "grading/spreadsheet/celdas.h"
 #include "grading/spreadsheet/reglas.h"
 
 namespace velmora::excel {
@@ -58,8 +59,7 @@ std::string FallasDeLongitud(const Objeto& validacion, const std::string& celda)
 
 Veredicto LongitudDeCadaClave(Revision& r) {
     bool faltaAlguna = false;
-    for (int fila = 6; fila <= 18; ++fila) {
-        const std::string direccion = Formato("A{}", fila);
+    for (const std::string& direccion : CeldasPorFilas("A6:A18")) {
         const Objeto celda = r.App("Range", direccion);
         if (!TieneValidacion(celda)) {
             faltaAlguna = true;
@@ -115,8 +115,8 @@ Veredicto OrigenEscrito(const std::string& origen) {
 Veredicto ListaDeDosValores(Revision& r) {
     const Objeto rango = r.App("Range", "G3:G18");
     if (!TieneValidacion(rango)) {
-        for (int fila = 2; fila <= 29; ++fila) {
-            if (!TieneValidacion(r.App("Range", Formato("G{}", fila)))) continue;
+        for (const std::string& celda : CeldasPorFilas("G2:G29")) {
+            if (!TieneValidacion(r.App("Range", celda))) continue;
             return Falla("No aplicó una regla de validación a todo el rango solicitado. ");
         }
         return NoResuelto();

@@ -1,6 +1,5 @@
 """The stored workbooks, as LibreOffice reads them, hold what their descriptions say."""
 
-import datetime
 import sys
 import tempfile
 import tomllib
@@ -28,8 +27,6 @@ def sin_adornos(texto):
 
 
 def comparable(valor):
-    if isinstance(valor, datetime.datetime):
-        return valor.date()
     return sin_adornos(valor) if isinstance(valor, str) and valor.startswith("=") else valor
 
 
@@ -47,7 +44,6 @@ def limites(celda):
 DE_CELDA = {
     "NumberFormat": lambda c, formato: sin_adornos(c.number_format) == sin_adornos(formato),
     "HorizontalAlignment": lambda c, codigo: c.alignment.horizontal == ALINEACIONES[codigo],
-    "Locked": lambda c, bloqueada: c.protection.locked == bloqueada,
     "MergeCells": lambda c, combinada: (c.coordinate in c.parent.merged_cells) == combinada,
     "FormatConditions": lambda c, reglas: condiciones(c) == len(reglas),
     "Validation.Formula1": lambda c, minimo: [par[0] for par in limites(c)] == [minimo],
@@ -157,6 +153,15 @@ class LibrosGuardados(unittest.TestCase):
                         celdas = celdas[:1]  # openpyxl drops the format of the others.
                     distintas = [c.coordinate for c in celdas if not DE_CELDA[clave](c, valor)]
                     self.assertEqual(distintas, [])
+
+    def test_a_font_of_no_described_colour_is_automatic_and_not_black(self):
+        for nombre, hoja, descrita in self.hojas():
+            with self.subTest(nombre):
+                pintadas = {celda.coordinate for rango, clave, _ in propiedades(hoja, descrita)
+                            if clave == "Font.Color" for celda in rango.celdas()}
+                con_color = {c.coordinate for fila in hoja.iter_rows() for c in fila
+                             if c.value is not None and c.font.color}
+                self.assertEqual(con_color - pintadas, set())
 
     def test_only_the_described_columns_are_hidden(self):
         for nombre, hoja, descrita in self.hojas():

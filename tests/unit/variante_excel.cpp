@@ -10,6 +10,7 @@ namespace {
 constexpr int kGuardarParaExcel95 = 8;
 constexpr int kSueldoMaximo = 14;
 constexpr int kOcultarColumnas = 36;
+constexpr int kConectarFormas = 55;
 constexpr int kProtegerHoja = 62;
 constexpr int kColoresMetro = 76;
 constexpr int kOpcionesDeUsuario = 82;
@@ -152,6 +153,14 @@ TEST_CASE("cells that cannot be read are not taken for unlocked") {
     mesa.Resuelve();
     FallaSiContiene(mesa, "Locked");
     CHECK(Contiene(mesa.Evalua().at(0), "no fué desbloqueado"));
+}
+
+TEST_CASE("a connector whose end cannot be read is not taken for right") {
+    Mesa mesa("calcprobe", {kConectarFormas});
+    mesa.Inicia();
+    mesa.Resuelve();
+    FallaSiContiene(mesa, "EndConnectedShape");
+    CHECK(Contiene(mesa.Evalua().at(0), "no tiene ninguna conexión"));
 }
 
 TEST_CASE("Excel's options are put back however their item is left") {

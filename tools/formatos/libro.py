@@ -4,7 +4,6 @@ Each level of a description has a table of the keys that it may hold: DE_LIBRO, 
 An entry is a function of the thing described and the key's value.
 """
 
-import datetime
 import re
 from copy import copy
 from dataclasses import dataclass
@@ -15,6 +14,7 @@ from openpyxl.comments import Comment
 from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import Border, Font, PatternFill, Side
 from openpyxl.utils import get_column_letter, range_boundaries
+from openpyxl.utils.indexed_list import IndexedList
 from openpyxl.workbook.defined_name import DefinedName
 from openpyxl.worksheet.datavalidation import DataValidation
 from openpyxl.worksheet.table import Table, TableStyleInfo
@@ -26,9 +26,9 @@ from .xlsx.propiedades import agrega_propiedades
 
 # Excel's constants, as the file format spells them.
 VISIBILIDADES = {-1: "visible", 0: "hidden"}
-ALINEACIONES = {1: "general", -4131: "left", -4108: "center", -4152: "right"}
+ALINEACIONES = {-4108: "center"}
 LINEAS = {1: "thin"}
-VALIDACIONES = {1: "whole", 2: "decimal"}
+VALIDACIONES = {1: "whole"}
 OPERADORES = {1: "between", 3: "equal", 5: "greaterThan", 6: "lessThan"}
 
 ANCHO_MINIMO = 11
@@ -49,8 +49,6 @@ def rgb(bgr):
 def como_tecleado(texto):
     if re.fullmatch(r"-?\d+(\.\d+)?", texto):
         return float(texto)
-    if re.fullmatch(r"\d{4}-\d\d-\d\d", texto):
-        return datetime.date.fromisoformat(texto)
     return texto.removeprefix("'")
 
 
@@ -156,10 +154,8 @@ DE_RANGO = {
     "NumberFormat": de_celdas("number_format"),
     "HorizontalAlignment": de_estilo("alignment", "horizontal", ALINEACIONES.__getitem__),
     "WrapText": de_estilo("alignment", "wrap_text"),
-    "Locked": de_estilo("protection", "locked"),
     "MergeCells": combina,
     "Font": con({
-        "Name": de_estilo("font", "name"),
         "Size": de_estilo("font", "size"),
         "Bold": de_estilo("font", "bold"),
         "Italic": de_estilo("font", "italic"),
@@ -191,9 +187,7 @@ def ajusta_columnas(hoja):
 
 def pon_datos(hoja, bloques):
     for fila, columna, valor in celdas_descritas(bloques):
-        celda = hoja.cell(fila, columna, valor)
-        if celda.is_date:
-            celda.number_format = "dd/mm/yyyy"
+        hoja.cell(fila, columna, valor)
     ajusta_columnas(hoja)
 
 
@@ -249,10 +243,20 @@ DE_LIBRO = {
 }
 
 
-def construye(descripcion: dict, base: Path) -> Path:
+def libro_vacio():
     libro = Workbook()
     libro.remove(libro.active)
     libro.properties.creator = AUTOR
+    # openpyxl's font has a theme colour, which an xls turns into black. Excel's filter by colour
+    # offers "Automático" only for a font that has none.
+    normal = Font("Calibri", 11, family=2, scheme="minor")
+    libro._fonts = IndexedList([normal])
+    libro._named_styles["Normal"].font = normal
+    return libro
+
+
+def construye(descripcion: dict, base: Path) -> Path:
+    libro = libro_vacio()
     aplica(DE_LIBRO, libro, descripcion)
     ruta = base.with_suffix(".xlsx")
     libro.save(ruta)

@@ -1,4 +1,4 @@
-// The areas of Excel's object model, a file each.
+// The areas of Excel's object model, a file each, in the order in which they refine one another.
 #pragma once
 
 #include "engine/spreadsheet/constantes.h"
@@ -10,8 +10,8 @@ namespace velmora::office::excel {
 
 using namespace velmora::excel;
 
-void DefineLibros(Modelo& modelo);
 void DefineOpciones(Modelo& modelo);
+void DefineLibros(Modelo& modelo);
 void DefineHojas(Modelo& modelo);
 void DefineRangos(Modelo& modelo);
 void DefineContenido(Modelo& modelo);
@@ -32,6 +32,14 @@ void DefineComentarios(Modelo& modelo);
 void DefineDistribucion(Modelo& modelo);
 void DefineTemas(Modelo& modelo);
 void DefineEscenario(Modelo& modelo);
+
+inline Nodos Escoge(Nodos nodos, bool (*cumple)(Nodo&)) {
+    std::erase_if(nodos, [&](const auto& nodo) { return !cumple(*nodo); });
+    return nodos;
+}
+
+// The Delete of an element that only has to leave its collection.
+inline void Retira(Nodo& elemento, const Llamada&) { elemento.Retira(); }
 
 // How Excel refuses a method or a property.
 inline Error ErrorEnMetodo(const std::string& metodo, const std::string& clase) {

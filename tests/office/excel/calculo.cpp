@@ -156,7 +156,9 @@ Valor Calcula(Nodo& celda) {
 Matriz Operando::Valores() const {
     if (!hoja) return {valor};
     Matriz valores;
-    for (const Lugar lugar : Acotada(*hoja, area).Lugares()) valores.push_back(ValorDe(*hoja, lugar));
+    for (const Lugar lugar : Acotada(*hoja, area).Lugares()) {
+        valores.push_back(ValorDe(*hoja, lugar));
+    }
     return valores;
 }
 

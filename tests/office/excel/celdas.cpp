@@ -33,9 +33,7 @@ Nodo& Asegura(Nodo& almacen, Lugar lugar) {
     return Situa(almacen.Agrega(PosicionEn(almacen, lugar) + 1), lugar);
 }
 
-bool TieneContenido(Nodo& celda) {
-    return !celda["_valor"].Es<Vacio>() || !celda["_formula"].Es<Vacio>();
-}
+bool TieneContenido(Nodo& celda) { return !celda["_valor"].Es<Vacio>() || TieneFormula(celda); }
 
 // A sheet holds every number as a Double.
 Valor Interpreta(const Valor& valor) {
@@ -86,7 +84,7 @@ Area Acotada(Nodo& hoja, const Area& area) {
 Valor ValorDe(Nodo& hoja, Lugar lugar) {
     Nodo* celda = BuscaCelda(hoja, lugar);
     if (!celda) return {};
-    return (*celda)["_formula"].Es<Vacio>() ? (*celda)["_valor"] : Calcula(*celda);
+    return TieneFormula(*celda) ? Calcula(*celda) : (*celda)["_valor"];
 }
 
 std::string TextoDe(const Valor& valor) {

@@ -8,6 +8,8 @@
 
 namespace velmora::office::excel {
 
+inline Nodo& HojaDe(Nodo& nodo) { return nodo.Ancestro("Worksheet"); }
+
 Nodo* BuscaCelda(Nodo& hoja, Lugar lugar);
 Nodo& Celda(Nodo& hoja, Lugar lugar);
 Nodo& PonCelda(Nodo& hoja, Lugar lugar, std::shared_ptr<Nodo> celda);  // Replaces what was there.
@@ -20,16 +22,18 @@ Area AreaUsada(Nodo& hoja);  // From A1 to the last cell with content.
 Area Acotada(Nodo& hoja, const Area& area);
 
 Valor ValorDe(Nodo& hoja, Lugar lugar);  // A formula is worked out at every read.
+inline Valor ValorDeCelda(Nodo& celda) { return ValorDe(HojaDe(celda), LugarDe(celda)); }
 std::string TextoDe(const Valor& valor);  // As a cell of format General shows it.
+inline bool TieneFormula(Nodo& celda) { return !celda["_formula"].Es<Vacio>(); }
 bool TieneContenido(Nodo& hoja, Lugar lugar);
 void Teclea(Nodo& celda, const Valor& valor);  // As if typed; a formula in English.
 
 std::shared_ptr<Nodo> Rango(Nodo& hoja, const Areas& areas);
 inline Objeto RefDeRango(Nodo& hoja, const Area& area) { return Rango(hoja, {area})->Ref(); }
-inline Nodo& HojaDe(Nodo& nodo) { return nodo.Ancestro("Worksheet"); }
 Areas AreasDe(Nodo& rango);
 inline Area AreaDe(Nodo& rango) { return AreasDe(rango).front(); }
 
+inline Nodo& PrimeraCelda(Nodo& rango) { return Celda(HojaDe(rango), AreaDe(rango).inicio); }
 Nodos CeldasDe(Nodo& rango);
 Nodos CeldasEditables(Nodo& rango);  // Error 1004 if the sheet's protection covers one.
 

@@ -6,8 +6,6 @@ namespace {
 
 bool TieneComentario(Nodo& celda) { return celda["_comentario"].Es<std::string>(); }
 
-Nodo& PrimeraCelda(Nodo& rango) { return Celda(HojaDe(rango), AreaDe(rango).inicio); }
-
 Valor Comentario(Nodo& rango) {
     Nodo& celda = PrimeraCelda(rango);
     return TieneComentario(celda) ? celda.Vista("Comment")->Ref() : Objeto();

@@ -9,8 +9,6 @@ using Notacion = std::string (*)(const std::string& formula, Lugar celda);
 
 std::string EnA1(const std::string& formula, Lugar) { return formula; }
 
-bool TieneFormula(Nodo& celda) { return celda["_formula"] != ""; }
-
 // One cell gives what `lee` says; several give it as a Matriz of rows.
 Valor DeCadaCelda(Nodo& rango, const Lector& lee) {
     Nodo& hoja = HojaDe(rango);
@@ -22,8 +20,6 @@ Valor DeCadaCelda(Nodo& rango, const Lector& lee) {
     }
     return Matriz(filas.begin(), filas.end());
 }
-
-Valor ValorDeCelda(Nodo& celda) { return ValorDe(HojaDe(celda), LugarDe(celda)); }
 
 // A flat array is one row, repeated downwards. Cells beyond the array get #N/A.
 Valor ElementoEn(const Matriz& matriz, Lugar paso) {
@@ -85,7 +81,7 @@ void Elimina(Nodo& rango, const Llamada& llamada) {
 // Of the checks behind the green triangle, only the one for an error value.
 Valor Comprobacion(Nodo& errores, const Llamada& llamada) {
     if (llamada["Index"] != xlEvaluateToError) throw Error(kErrorDeAplicacion);
-    Nodo& celda = *CeldasDe(errores.Padre()).front();
+    Nodo& celda = PrimeraCelda(errores.Padre());
     const auto comprobacion = errores.Vista("Error");
     (*comprobacion)["Value"] = TieneFormula(celda) && Calcula(celda).Es<ErrorDeCelda>();
     return comprobacion->Ref();

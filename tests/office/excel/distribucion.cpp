@@ -82,8 +82,7 @@ void DefineDistribucion(Modelo& modelo) {
         .Hijo("CustomDocumentProperties", "DocumentProperties")
         .Orden("RemoveDocumentInformation", {"RemoveDocInfoType"}, QuitaInformacion);
 
-    modelo["DocumentProperty"].Orden("Delete", {},
-                                     [](Nodo& propiedad, const Llamada&) { propiedad.Retira(); });
+    modelo["DocumentProperty"].Orden("Delete", {}, Retira);
     modelo["Candidato"].Orden("CopiaInformeDeCompatibilidad", {}, CopiaInformeDeCompatibilidad);
 }
 

@@ -43,7 +43,7 @@ void ReemplazaTodo(Nodo& rango, const Llamada& llamada) {
 
 // The fill handle: a month goes on as a series, and anything else is copied.
 void Autorrellena(Nodo& rango, const Llamada& llamada) {
-    const std::string primero = TextoDe(ValorDe(HojaDe(rango), AreaDe(rango).inicio));
+    const std::string primero = TextoDe(ValorDeCelda(PrimeraCelda(rango)));
     rango.Ref()("Copy", llamada["Destination"]);
     const auto mes = std::ranges::find(kMeses, Mayusculas(primero), Mayusculas);
     if (mes == kMeses.end()) return;

@@ -44,7 +44,7 @@ Valor VistaDelLibro(Nodo& candidato) {
     Nodo& libro = LibroActivo(candidato);
     Nodo& hoja = HojaActiva(libro);
     const std::string titulo = Formato("{} - {}\n", libro.Lee("Name", {}), hoja["Name"]);
-    return hoja.clase().nombre == "Worksheet" ? titulo + Cuadricula(hoja) : titulo;
+    return EsHojaDeCalculo(hoja) ? titulo + Cuadricula(hoja) : titulo;
 }
 
 }  // namespace

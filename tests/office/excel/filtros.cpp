@@ -14,7 +14,7 @@ bool EstaActivo(Nodo& filtro) { return filtro["On"]; }
 bool DejaPasar(Nodo& filtro, Nodo& celda) {
     if (!EstaActivo(filtro)) return true;
     const Valor color = celda.Hijo("Font")["Color"];
-    const Valor valor = ValorDe(HojaDe(celda), LugarDe(celda));
+    const Valor valor = ValorDeCelda(celda);
     const auto cumple = [&](const char* cual) { return CumpleCriterio(valor, filtro[cual]); };
     switch (filtro["Operator"].Entero()) {
         case xlFilterAutomaticFontColor: return color == rgbBlack;

@@ -97,7 +97,9 @@ void DescribeImagen(Nodo& forma, const Dato&) {
 void DescribeFlecha(Nodo& forma, const Dato& extremos) {
     forma["AutoShapeType"] = msoShapeMixed;
     forma["Connector"] = msoTrue;
-    const auto extremo = [&](int i) { return forma.Padre().Ref()("Item", extremos.hijos.at(i).valor); };
+    const auto extremo = [&](int i) {
+        return forma.Padre().Ref()("Item", extremos.hijos.at(i).valor);
+    };
     forma.Ref()("ConnectorFormat")("BeginConnect", extremo(0));
     forma.Ref()("ConnectorFormat")("EndConnect", extremo(1));
 }

@@ -76,7 +76,7 @@ void DefineCondiciones(Modelo& modelo) {
     modelo["FormatCondition"]
         .Constantes({{"Operator", 0}, {"Formula1", ""}})
         .Hijo("Font", "Font")
-        .Orden("Delete", {}, [](Nodo& condicion, const Llamada&) { condicion.Retira(); });
+        .Orden("Delete", {}, Retira);
 }
 
 }  // namespace

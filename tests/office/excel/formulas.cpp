@@ -16,10 +16,10 @@ struct Traduccion {
 };
 
 constexpr Traduccion kTraducciones[] = {
-    {"AVERAGE", "PROMEDIO"}, {"COUNT", "CONTAR"},        {"COUNTA", "CONTARA"},
-    {"COUNTIF", "CONTAR.SI"}, {"FALSE", "FALSO"},        {"IF", "SI"},
-    {"STDEV", "DESVEST"},    {"SUBTOTAL", "SUBTOTALES"}, {"SUM", "SUMA"},
-    {"SUMIF", "SUMAR.SI"},   {"TODAY", "HOY"},           {"TRUE", "VERDADERO"},
+    {"AVERAGE", "PROMEDIO"},  {"COUNT", "CONTAR"},        {"COUNTA", "CONTARA"},
+    {"COUNTIF", "CONTAR.SI"}, {"FALSE", "FALSO"},         {"IF", "SI"},
+    {"STDEV", "DESVEST"},     {"SUBTOTAL", "SUBTOTALES"}, {"SUM", "SUMA"},
+    {"SUMIF", "SUMAR.SI"},    {"TODAY", "HOY"},           {"TRUE", "VERDADERO"},
     {"VLOOKUP", "BUSCARV"},
 };
 
@@ -122,7 +122,9 @@ std::vector<Ficha> Fichas(const std::string& formula) {
 
 std::string FormulaCanonica(const std::string& formula) {
     int abiertos = 0;
-    for (const Ficha& ficha : Fichas(formula)) abiertos += (ficha.texto == "(") - (ficha.texto == ")");
+    for (const Ficha& ficha : Fichas(formula)) {
+        abiertos += (ficha.texto == "(") - (ficha.texto == ")");
+    }
     if (abiertos != 0) throw Error(kErrorDeAplicacion);
     return Reescribe(formula, [](const Ficha& ficha) {
         const bool esNombre = ficha.tipo == Tipo::Palabra && !LeeLugar(ficha.texto);
@@ -148,8 +150,8 @@ std::string DeR1C1(const std::string& formula, Lugar celda) {
         const auto fila = LeeCoordenada(deFila, celda.fila);
         const auto columna = LeeCoordenada(deColumna, celda.columna);
         if (!fila || !columna) return texto;
-        return Referencia{{*fila, *columna}, LeeNumero(deFila).has_value(),
-                          LeeNumero(deColumna).has_value()}
+        return Referencia{
+            {*fila, *columna}, LeeNumero(deFila).has_value(), LeeNumero(deColumna).has_value()}
             .EnA1();
     });
 }

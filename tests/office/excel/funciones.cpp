@@ -25,7 +25,9 @@ Numeros NumerosDe(const Operandos& argumentos) {
     return numeros;
 }
 
-double Total(const Numeros& numeros) { return std::accumulate(numeros.begin(), numeros.end(), 0.0); }
+double Total(const Numeros& numeros) {
+    return std::accumulate(numeros.begin(), numeros.end(), 0.0);
+}
 
 double Media(const Numeros& numeros) {
     if (numeros.empty()) throw ErrorDeCelda{xlErrDiv0};
@@ -69,7 +71,9 @@ std::vector<Lugar> Coincidencias(const Operando& rango, const Valor& criterio) {
     Nodo& hoja = HojaReferida(rango);
     std::vector<Lugar> pasos;
     for (const Lugar lugar : Acotada(hoja, rango.area).Lugares()) {
-        if (CumpleCriterio(ValorDe(hoja, lugar), criterio)) pasos.push_back(lugar - rango.area.inicio);
+        if (CumpleCriterio(ValorDe(hoja, lugar), criterio)) {
+            pasos.push_back(lugar - rango.area.inicio);
+        }
     }
     return pasos;
 }
@@ -116,7 +120,9 @@ Valor Subtotales(const Operandos& argumentos) {
     Nodo& hoja = HojaReferida(argumentos[1]);
     Operandos celdas;
     for (const Lugar lugar : Acotada(hoja, argumentos[1].area).Lugares()) {
-        if (!Contiene(Celda(hoja, lugar)["_formula"], "SUBTOTAL(")) celdas.push_back({{}, &hoja, {lugar}});
+        if (!Contiene(Celda(hoja, lugar)["_formula"], "SUBTOTAL(")) {
+            celdas.push_back({{}, &hoja, {lugar}});
+        }
     }
     switch (static_cast<int>(NumeroDe(argumentos[0].valor)) % 100) {
         case 1: return DeNumeros<Media>(celdas);
@@ -155,7 +161,8 @@ constexpr FuncionDeHoja kFunciones[] = {
 bool Encaja(std::u32string_view texto, std::u32string_view patron) {
     if (patron.empty()) return texto.empty();
     if (patron[0] == '*') {
-        return Encaja(texto, patron.substr(1)) || (!texto.empty() && Encaja(texto.substr(1), patron));
+        return Encaja(texto, patron.substr(1)) ||
+               (!texto.empty() && Encaja(texto.substr(1), patron));
     }
     return !texto.empty() && (patron[0] == '?' || patron[0] == texto[0]) &&
            Encaja(texto.substr(1), patron.substr(1));
@@ -188,8 +195,8 @@ bool CumpleCriterio(const Valor& valor, const Valor& criterio) {
     if (!EsUnoDe(comparacion, {"=", "<>"})) {
         return valor.Es<std::string>() && Cumple(valor, comparacion, buscado);
     }
-    const bool encaja = !valor.Es<double>() && Encaja(ACaracteres(Mayusculas(valor)),
-                                                      ACaracteres(Mayusculas(buscado)));
+    const bool encaja = !valor.Es<double>() &&
+                        Encaja(ACaracteres(Mayusculas(valor)), ACaracteres(Mayusculas(buscado)));
     return encaja == (comparacion == "=");
 }
 

@@ -15,11 +15,6 @@ bool EsCircular(Nodo& grafico) {
     return tipo == xlPie || tipo == xl3DPie || tipo == xlDoughnut || tipo == xlDoughnutExploded;
 }
 
-Nodos Escoge(Nodos nodos, bool (*cumple)(Nodo&)) {
-    std::erase_if(nodos, [&](const auto& nodo) { return !cumple(*nodo); });
-    return nodos;
-}
-
 Nodos HojasDeGrafico(Nodo& nodo) {
     return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsGrafico);
 }
@@ -42,9 +37,7 @@ Matriz ValoresDe(Nodo& serie, const Valor& origen) {
                              ? origen
                              : LibroDe(serie).Ref()("Worksheets", 1)("Range", Quita(origen, "="));
     Matriz valores;
-    for (const Lugar lugar : AreaDe(NodoDe(rango)).Lugares()) {
-        valores.push_back(ValorDe(HojaDe(NodoDe(rango)), lugar));
-    }
+    for (const auto& celda : CeldasDe(NodoDe(rango))) valores.push_back(ValorDeCelda(*celda));
     return valores;
 }
 
@@ -58,8 +51,9 @@ void PonValores(Nodo& serie, const Valor& origen) {
 Valor Rotulos(Nodo& serie) {
     if (serie.Tiene("_rotulos")) return serie["_rotulos"];
     Matriz numeros;
-    for (const auto& punto : serie.Hijo("Points").elementos)
+    for (const auto& punto : serie.Hijo("Points").elementos) {
         numeros.push_back(1.0 * punto->Indice());
+    }
     return numeros;
 }
 
@@ -179,7 +173,7 @@ void DefineSeries(Modelo& modelo) {
         .Calculada(
             "XValues", Rotulos,
             [](Nodo& serie, const Valor& origen) { serie["_rotulos"] = ValoresDe(serie, origen); })
-        .Orden("Delete", {}, [](Nodo& serie, const Llamada&) { serie.Retira(); });
+        .Orden("Delete", {}, Retira);
     modelo["Points"].ColeccionDe("Point", Error(kErrorDeAplicacion));
     modelo["Point"].Propiedades({{"Explosion", 0}});
 }

@@ -12,9 +12,7 @@ constexpr int kLargoMaximoDeNombre = 31;
 bool EsVisible(Nodo& hoja) { return hoja["Visible"] == xlSheetVisible; }
 
 Nodos HojasDeCalculo(Nodo& nodo) {
-    Nodos hojas = LibroDe(nodo).Hijo("Sheets").elementos;
-    std::erase_if(hojas, [](const auto& hoja) { return hoja->clase().nombre != "Worksheet"; });
-    return hojas;
+    return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsHojaDeCalculo);
 }
 
 Valor InsertaHoja(Nodo& hojas, const Llamada& llamada) {

@@ -9,8 +9,9 @@ namespace {
 
 Nodo& Libros(Nodo& nodo) { return nodo.App().Hijo("Workbooks"); }
 
-bool TieneExtension(const std::string& ruta, const std::string& extension) {
-    return Minusculas(ruta).ends_with(extension);
+// Real Excel would wait for an answer here, and the exam with it.
+void Pregunta(Nodo& nodo, const std::string& aviso) {
+    if (nodo.App()["DisplayAlerts"]) throw Error(kErrorDeAplicacion, aviso);
 }
 
 Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
@@ -26,12 +27,8 @@ Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
             (*libro)["FileFormat"] = (*libro)["_formato"] == "xls" ? xlExcel8 : xlOpenXMLWorkbook;
         }
     }
-    // Real Excel would wait for an answer here, and the exam with it.
-    if (libros.App()["DisplayAlerts"] && TieneExtension(ruta, ".xls") &&
-        (*libro)["FileFormat"] == xlOpenXMLWorkbook) {
-        libro->Retira();
-        throw Error(kErrorDeAplicacion,
-                    "El archivo tiene otro formato que el especificado por la extensión.");
+    if (Minusculas(ruta).ends_with(".xls") && (*libro)["FileFormat"] == xlOpenXMLWorkbook) {
+        Pregunta(libros, "El archivo tiene otro formato que el especificado por la extensión.");
     }
     ActivaLibro(*libro);
     return libro->Ref();
@@ -57,6 +54,7 @@ void Guarda(Nodo& libro, const std::string& ruta) {
 }
 
 void GuardaEnSuLugar(Nodo& libro, const Llamada&) {
+    if (libro["FileFormat"] == xlExcel5) Pregunta(libro, "Pérdida menor de fidelidad.");
     const std::string ruta = libro.Lee("FullName", {});
     Guarda(libro, libro.Lee("Path", {}) == "" ? RutaCompleta(libro, ruta + ".xlsx") : ruta);
 }
@@ -91,7 +89,8 @@ Nodo* BuscaPorNombre(Nodo& coleccion, const std::string& nombre) {
 Nodo& LibroActivo(Nodo& nodo) {
     const Nodos& libros = Libros(nodo).elementos;
     if (libros.empty()) throw Error(kErrorDeAplicacion);
-    return *std::ranges::max(libros, {}, [](const auto& libro) { return (*libro)["_turno"].Entero(); });
+    return *std::ranges::max(libros, {},
+                             [](const auto& libro) { return (*libro)["_turno"].Entero(); });
 }
 
 void ActivaLibro(Nodo& libro) {
@@ -112,7 +111,8 @@ void DefineLibros(Modelo& modelo) {
         .Calculada("ActiveWorkbook", DelLibroActivo([](Nodo& libro) { return libro.Ref(); }))
         .Calculada("ActiveWindow",
                    DelLibroActivo([](Nodo& libro) { return libro.Hijo("_ventana").Ref(); }))
-        .Delega({"Sheets", "Worksheets", "Names"}, [](Nodo& app) { return LibroActivo(app).Ref(); });
+        .Delega({"Sheets", "Worksheets", "Names"},
+                [](Nodo& app) { return LibroActivo(app).Ref(); });
 
     modelo["Workbooks"]
         .ColeccionDe("Workbook")
@@ -131,7 +131,6 @@ void DefineLibros(Modelo& modelo) {
         .Orden("Close", {"SaveChanges"}, Cierra);
 
     modelo["Windows"].ColeccionDe("Window", Error(kIndiceFueraDeIntervalo), Ventanas);
-    modelo["Window"].Propiedades({{"Zoom", 100.0}});
 }
 
 }  // namespace velmora::office::excel

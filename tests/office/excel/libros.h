@@ -7,6 +7,8 @@ namespace velmora::office::excel {
 
 inline Nodo& LibroDe(Nodo& nodo) { return nodo.Ancestro("Workbook"); }
 
+inline bool EsHojaDeCalculo(Nodo& hoja) { return hoja.clase().nombre == "Worksheet"; }
+
 // The collection's element of that Name, in any letter case.
 Nodo* BuscaPorNombre(Nodo& coleccion, const std::string& nombre);
 

@@ -16,7 +16,7 @@ struct Renglon {
         for (const auto& celda : celdas) {
             const Lugar origen = LugarDe(*celda);
             Nodo& puesta = PonCelda(hoja, {fila, origen.columna}, celda);
-            if (puesta["_formula"] == "") continue;
+            if (!TieneFormula(puesta)) continue;
             Teclea(puesta, Desplaza(puesta["_formula"], {fila - origen.fila, 0}));
         }
     }
@@ -27,7 +27,7 @@ std::vector<Renglon> Renglones(Nodo& hoja, const Area& area) {
     for (const auto& celda : CeldasEditables(*Rango(hoja, {area}))) {
         Renglon& renglon = renglones[LugarDe(*celda).fila - area.inicio.fila];
         renglon.celdas.push_back(celda->Clona());
-        renglon.valores.push_back(ValorDe(hoja, LugarDe(*celda)));
+        renglon.valores.push_back(ValorDeCelda(*celda));
     }
     return renglones;
 }
@@ -117,7 +117,9 @@ void Subtotaliza(Nodo& rango, const Llamada& llamada) {
         resume(grupo, inicioDelGrupo);
         Fila(hoja, fila++)["OutlineLevel"] = 2;
         inicioDelGrupo = fila;
-        if (!esElUltimo && llamada.O("PageBreaks", false)) hoja.Hijo("HPageBreaks").Agrega();
+        if (!esElUltimo && llamada.O("PageBreaks", false)) {
+            hoja.Ref()("HPageBreaks")("Add", RefDeRango(hoja, {{fila, 1}}));
+        }
     }
     resume("general", datos.inicio.fila);
 }
@@ -125,7 +127,7 @@ void Subtotaliza(Nodo& rango, const Llamada& llamada) {
 }  // namespace
 
 void DefineListas(Modelo& modelo) {
-    modelo["Worksheet"].Hijo("Sort", "Sort").Hijo("HPageBreaks", "HPageBreaks");
+    modelo["Worksheet"].Hijo("Sort", "Sort");
     modelo["Range"]
         .Orden("Sort", {"Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header"},
                OrdenaRango)
@@ -148,11 +150,6 @@ void DefineListas(Modelo& modelo) {
         .Metodo("Add", {"Key", "SortOn", "Order", "CustomOrder", "DataOption"}, AgregaClave)
         .Orden("Clear", {}, [](Nodo& claves, const Llamada&) { claves.elementos.clear(); });
     modelo["SortField"].Propiedades({{"Order", xlAscending}});
-
-    modelo["HPageBreaks"]
-        .ColeccionDe("HPageBreak")
-        .Orden("Add", {"Before"}, [](Nodo& saltos, const Llamada&) { saltos.Agrega(); });
-    modelo["HPageBreak"];
 }
 
 }  // namespace velmora::office::excel

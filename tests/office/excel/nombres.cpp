@@ -55,14 +55,20 @@ std::shared_ptr<Nodo> BuscaRango(Nodo& hoja, const std::string& referencia) {
         Nodo* otra = BuscaPorNombre(libro.Hijo("Sheets"), Quita(referencia.substr(0, signo), "'"));
         return otra ? BuscaRango(*otra, referencia.substr(signo + 1)) : nullptr;
     }
-    if (Nodo* nombre = BuscaPorNombre(libro.Hijo("Names"), referencia)) return RangoDelNombre(*nombre);
+    if (Nodo* nombre = BuscaPorNombre(libro.Hijo("Names"), referencia)) {
+        return RangoDelNombre(*nombre);
+    }
     return RangoDeTabla(libro, referencia);
 }
 
 void DefineNombres(Modelo& modelo) {
-    modelo["Workbook"].Hijo("Names", "Names").Describe("nombres", [](Nodo& libro, const Dato& dato) {
-        for (const Dato& nombre : dato.hijos) Define(libro.Hijo("Names"), nombre.clave, nombre.valor);
-    });
+    modelo["Workbook"]
+        .Hijo("Names", "Names")
+        .Describe("nombres", [](Nodo& libro, const Dato& dato) {
+            for (const Dato& nombre : dato.hijos) {
+                Define(libro.Hijo("Names"), nombre.clave, nombre.valor);
+            }
+        });
     modelo["Names"]
         .ColeccionDe("Name", Error(kErrorDeAplicacion))
         .Metodo("Add", {"Name", "RefersTo"}, [](Nodo& nombres, const Llamada& llamada) {
@@ -73,7 +79,7 @@ void DefineNombres(Modelo& modelo) {
         .Constantes({{"Name", ""}})
         .Predeterminado("RefersTo")
         .Calculada("RefersToRange", RefiereA)
-        .Orden("Delete", {}, [](Nodo& nombre, const Llamada&) { nombre.Retira(); });
+        .Orden("Delete", {}, Retira);
 }
 
 }  // namespace velmora::office::excel

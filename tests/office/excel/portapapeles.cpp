@@ -18,9 +18,9 @@ std::shared_ptr<Nodo> CeldaPegada(Nodo& origen, Nodo& destino, int que) {
     const bool conFormato = que == xlPasteAll || que == xlPasteFormats;
     const auto pegada = (conFormato ? origen : destino).Clona();
     Nodo& contenido = que == xlPasteFormats ? destino : origen;
-    (*pegada)["_valor"] = ValorDe(HojaDe(contenido), LugarDe(contenido));
+    (*pegada)["_valor"] = ValorDeCelda(contenido);
     (*pegada)["_formula"] = Valor();
-    if (que != xlPasteValues && contenido["_formula"] != "") {
+    if (que != xlPasteValues && TieneFormula(contenido)) {
         Teclea(*pegada, Desplaza(contenido["_formula"], LugarDe(destino) - LugarDe(contenido)));
     }
     return pegada;
@@ -54,16 +54,13 @@ void Copia(Nodo& rango, const Llamada& llamada) {
         Matriz{LibroDe(rango).Lee("Name", {}), HojaDe(rango)["Name"], rango["_direccion"]};
 }
 
-void PegaLoCopiado(Nodo& destino, const Pegado& pegado) {
+void PegadoEspecial(Nodo& destino, const Llamada& llamada) {
     Nodo& app = destino.App();
     if (app["CutCopyMode"] != xlCopy) throw ErrorEnMetodo("PasteSpecial", "Range");
     const Matriz copiado = app["_copiado"].Como<Matriz>();
-    const Valor origen = app.Ref()("Workbooks", copiado[0])("Sheets", copiado[1])("Range", copiado[2]);
-    Pega(NodoDe(origen), destino, pegado);
-}
-
-void PegadoEspecial(Nodo& rango, const Llamada& llamada) {
-    PegaLoCopiado(rango, {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false)});
+    const Valor origen =
+        app.Ref()("Workbooks", copiado[0])("Sheets", copiado[1])("Range", copiado[2]);
+    Pega(NodoDe(origen), destino, {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false)});
 }
 
 // From the range's first row or column.

@@ -85,7 +85,7 @@ void DefineTablas(Modelo& modelo) {
                    [](Nodo& tabla, const Valor& estilo) { tabla["TableStyle"] = estilo.Texto(); })
         .Calculada("Range", RangoEntero)
         .Calculada("DataBodyRange", RangoDeDatos)
-        .Orden("Unlist", {}, [](Nodo& tabla, const Llamada&) { tabla.Retira(); });
+        .Orden("Unlist", {}, Retira);
 
     modelo["TableStyles"].Metodo("Item", {"Index"}, EstiloPorNombre).Predeterminado("Item");
     modelo["TableStyle"].Constantes({{"Name", ""}}).Predeterminado("Name");

@@ -1,4 +1,6 @@
 // How a sheet is seen, on screen and on paper: the window's panes, visible cells and page setup.
+#include <set>
+
 #include "tests/office/excel/celdas.h"
 
 namespace velmora::office::excel {
@@ -19,7 +21,9 @@ void RehazPaneles(Nodo& ventana) {
 
 void DefineVentana(Modelo& modelo) {
     Clase& clase = modelo["Window"];
-    clase.Propiedades({{"DisplayFormulas", false}, {"SplitRow", 0}, {"SplitColumn", 0}})
+    clase
+        .Propiedades(
+            {{"Zoom", 100.0}, {"DisplayFormulas", false}, {"SplitRow", 0}, {"SplitColumn", 0}})
         .Hijo("Panes", "Panes")
         .Calculada("Split", [](Nodo& v) { return v["SplitRow"] > 0 || v["SplitColumn"] > 0; });
     for (const std::string eje : {"SplitRow", "SplitColumn"}) {
@@ -66,13 +70,36 @@ void PonAreaDeImpresion(Nodo& pagina, const Valor& direccion) {
         direccion == "" ? Valor("") : HojaDe(pagina).Ref()("Range", direccion)("Address");
 }
 
+// The manual breaks, and the automatic ones that the rows between them need.
+Valor CuentaSaltos(Nodo& saltos) {
+    constexpr int kFilasPorPagina = 43;  // Of 15 points, on letter paper with inch margins.
+    std::set<int> cortes = {AreaUsada(HojaDe(saltos)).fin.fila + 1};
+    for (const auto& salto : saltos.elementos) cortes.insert((*salto)["_fila"].Entero());
+    int paginas = 0;
+    int inicio = 1;
+    for (const int corte : cortes) {
+        paginas += (corte - inicio + kFilasPorPagina - 1) / kFilasPorPagina;
+        inicio = corte;
+    }
+    return paginas - 1;
+}
+
+void AgregaSalto(Nodo& saltos, const Llamada& llamada) {
+    saltos.Agrega()["_fila"] = llamada["Before"]("Row");
+}
+
 }  // namespace
 
 void DefineVistas(Modelo& modelo) {
     DefineVentana(modelo);
     modelo["Range"].Metodo("SpecialCells", {"Type", "Value"}, CeldasEspeciales);
 
-    modelo["Worksheet"].Hijo("PageSetup", "PageSetup");
+    modelo["Worksheet"].Hijo("PageSetup", "PageSetup").Hijo("HPageBreaks", "HPageBreaks");
+    modelo["HPageBreaks"]
+        .ColeccionDe("HPageBreak")
+        .Calculada("Count", CuentaSaltos)
+        .Orden("Add", {"Before"}, AgregaSalto);
+    modelo["HPageBreak"].Orden("Delete", {}, Retira);
     modelo["PageSetup"]
         .Propiedades(
             {{"PrintArea", ""}, {"LeftHeader", ""}, {"CenterHeader", ""}, {"RightHeader", ""}})
