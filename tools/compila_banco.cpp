@@ -54,9 +54,7 @@ int main(int argc, char** argv) try {
     const velmora::Banco banco = velmora::LeeBanco(argv[1], argv[2]);
     const std::vector<std::string> defectos = banco.Defectos();
     for (const std::string& defecto : defectos) std::cerr << defecto << '\n';
-#ifndef VELMORA_BANCO_PARCIAL
     if (!defectos.empty()) return 1;
-#endif
     velmora::Compila(banco, argv[3]);
     return 0;
 } catch (const std::exception& error) {
