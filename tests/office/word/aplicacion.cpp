@@ -38,7 +38,6 @@ Modelo CreaModelo() {
     DefineBloques(modelo);
     DefineVentanas(modelo);
     DefineReferencias(modelo);
-    DefineIncrustados(modelo);
     DefineMacros(modelo);
     DefineSubdocumentos(modelo);
     DefineOpciones(modelo);

@@ -20,7 +20,6 @@ void DefineFormas(Modelo& modelo);
 void DefineFormato(Modelo& modelo);
 void DefineFormularios(Modelo& modelo);
 void DefineHistorias(Modelo& modelo);
-void DefineIncrustados(Modelo& modelo);
 void DefineListas(Modelo& modelo);
 void DefineMacros(Modelo& modelo);
 void DefineMarcadores(Modelo& modelo);

@@ -108,7 +108,7 @@ Nodo& InsertaCodigo(const Rango& rango, const std::string& codigo) {
     if (nombre == "GREETINGLINE") {
         return InsertaCampo(rango, wdFieldGreetingLine, codigo, "«GreetingLine»");
     }
-    if (nombre != "TIME" && nombre != "DATE") throw Error(4120, "Parámetro incorrecto.");
+    if (nombre != "TIME" && nombre != "DATE") throw ParametroIncorrecto();
     const Nombres partes = Divide(codigo, "\"");
     const std::string normal = nombre == "TIME" ? "HH:mm" : "dd/MM/yyyy";
     return InsertaCampo(rango, nombre == "TIME" ? wdFieldTime : wdFieldDate, codigo,
@@ -119,7 +119,7 @@ Valor AgregaCampo(Nodo&, const Llamada& llamada) {
     const std::map<int, std::string> nombres{
         {wdFieldEmpty, ""}, {wdFieldDate, "DATE"}, {wdFieldTime, "TIME"}, {wdFieldPage, "PAGE"}};
     const auto nombre = nombres.find(llamada.O("Type", wdFieldEmpty));
-    if (nombre == nombres.end()) throw Error(4120, "Parámetro incorrecto.");
+    if (nombre == nombres.end()) throw ParametroIncorrecto();
     const std::string codigo = Recorta(Formato("{} {}", nombre->second, llamada.O("Text", "")));
     return InsertaCodigo(RangoDe(llamada["Range"]), codigo).Ref();
 }
@@ -211,10 +211,6 @@ void DefineCampos(Modelo& modelo) {
     for (const char* clase : kClasesDeRango) {
         modelo[clase].Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha);
     }
-    modelo["Selection"].Orden("InsertFormula", {"Formula"},
-                              [](Nodo& seleccion, const Llamada& llamada) {
-                                  InsertaCodigo(RangoDe(seleccion), llamada["Formula"]);
-                              });
     modelo["Cell"].Orden("Formula", {"Formula"}, [](Nodo& celda, const Llamada& llamada) {
         InsertaCodigo(LugarDe(celda).SinMarca(), llamada["Formula"]);
     });

@@ -1,14 +1,13 @@
+// Comments. Each sits on its scope, and keeps its text in a story of its own.
 #include "tests/office/word/areas.h"
 #include "tests/office/word/rangos.h"
 
 namespace velmora::office::word {
 namespace {
 
-Rango TextoDel(Nodo& comentario) { return Todo(HistoriaDe(comentario, "_historia")).SinMarca(); }
-
 Nodo& Comenta(const Rango& rango, const std::string& texto) {
     Nodo& comentario = Ancla(rango, "Comment");
-    Sustituye(TextoDel(comentario), texto);
+    Sustituye(TextoPropioDe(comentario), texto);
     return comentario;
 }
 
@@ -21,7 +20,7 @@ void DefineComentarios(Modelo& modelo) {
         });
     DefineAncla(modelo, "Comment", Agarre::Objeto)
         .Hijo("_historia", "Historia")
-        .Calculada("Range", [](Nodo& comentario) { return NuevoRange(TextoDel(comentario)); })
+        .Calculada("Range", [](Nodo& comentario) { return NuevoRange(TextoPropioDe(comentario)); })
         .Calculada("Scope", [](Nodo& comentario) { return NuevoRange(LugarDe(comentario)); })
         .Orden("Delete", {}, [](Nodo& comentario, const Llamada&) { comentario.Retira(); });
     modelo["Range"].Describe(

@@ -34,7 +34,7 @@ std::string ExtensionDel(int formato) {
     for (const auto& [numero, extension] : kExtensiones) {
         if (numero == formato) return extension;
     }
-    throw Error(4120, "Parámetro incorrecto.");
+    throw ParametroIncorrecto();
 }
 
 int FormatoDe(const std::string& ruta) {
@@ -145,16 +145,10 @@ Valor ValorDePropiedad(Nodo& propiedad) {
     return propiedad.Indice() == wdPropertyPages ? Valor(PaginasDe(propiedad)) : propiedad["Value"];
 }
 
-void DescribePropiedades(Nodo& documento, const Dato& propiedades) {
-    for (const Dato& dato : propiedades.hijos) {
-        documento.Ref()("BuiltInDocumentProperties", dato.clave).Pon("Value", dato.valor);
-    }
-}
-
 // What the Document Inspector does for "properties and personal information".
 void QuitaInformacion(Nodo& documento, const Llamada& llamada) {
     if (llamada["RemoveDocInfoType"] != wdRDIDocumentProperties) {
-        throw Error(4120, "Parámetro incorrecto.");
+        throw ParametroIncorrecto();
     }
     for (const auto& propiedad : documento.Hijo("BuiltInDocumentProperties").elementos) {
         if ((*propiedad)["Value"].Es<std::string>()) (*propiedad)["Value"] = "";
@@ -182,7 +176,6 @@ void DefineDocumento(Modelo& modelo) {
         .Calculada("HasPassword", [](Nodo& documento) { return documento["_contrasena"] != ""; })
         .Hijo("AttachedTemplate", "Template")
         .Hijo("BuiltInDocumentProperties", "DocumentProperties")
-        .Describe("propiedades", DescribePropiedades)
         .Delega({"CommandBars"}, [](Nodo& documento) { return documento.App().Ref(); })
         .Orden("Activate", {}, [](Nodo& documento, const Llamada&) { Activa(documento); })
         .Orden("RemoveDocumentInformation", {"RemoveDocInfoType"}, QuitaInformacion)

@@ -1,3 +1,4 @@
+// Styles. Every document starts with those of resources/textprobe/estilos.toml.
 #include "platform/formato.h"
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"

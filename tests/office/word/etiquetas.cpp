@@ -14,8 +14,7 @@ Nodo& Etiqueta(const Rango& rango, const std::string& nombre) {
 }
 
 Valor Agrega(Nodo& elementos, const Llamada& llamada) {
-    const Valor lugar = llamada.O("Range", elementos.Padre().Ref());
-    return Etiqueta(RangoDe(lugar), llamada["Name"]).Ref();
+    return Etiqueta(RangoPedido(elementos, llamada), llamada["Name"]).Ref();
 }
 
 // In the order of their opening tags: an element comes before those that it holds.

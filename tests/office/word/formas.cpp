@@ -82,11 +82,14 @@ void DefineFormas(Modelo& modelo) {
     DefineColeccion(modelo, "InlineShapes", "InlineShape");
     DefineAncla(modelo, "InlineShape", Agarre::Objeto)
         .Constantes({{"Type", wdInlineShapePicture}})
-        .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}, {"AlternativeText", ""}})
+        .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}})
         .Hijo("TextEffect", "TextEffectFormat")
         .Orden("Delete", {}, [](Nodo& forma, const Llamada&) { Edita(LugarDe(forma), ""); });
 
-    modelo["Range"].Describe("imagen", DescribeEnLinea).Describe("flotante", DescribeFlotante).Describe("wordart", DescribeWordArt);
+    modelo["Range"]
+        .Describe("imagen", DescribeEnLinea)
+        .Describe("flotante", DescribeFlotante)
+        .Describe("wordart", DescribeWordArt);
     // Only the real document has the picture's pixels.
     for (const char* clase : {"Shape", "InlineShape"}) {
         modelo[clase].Describe("dibujo", [](Nodo&, const Dato&) {});

@@ -208,6 +208,8 @@ Valor Resuelve(const Capas& capas, const std::string& propiedad) {
     return ValorInicial(propiedad);
 }
 
+int NivelDeEsquema(Nodo& parrafo) { return Resuelve(CapasDelParrafo(parrafo), "OutlineLevel"); }
+
 std::vector<Rango> TrozosUniformes(const Rango& rango) {
     std::set<int> cortes;
     for (const char* clase : {"Paragraph", "Tramo"}) {

@@ -18,6 +18,8 @@ Capas CapasDelCaracter(const Rango& rango);  // Of its first character.
 // A property of Font or of ParagraphFormat.
 Valor Resuelve(const Capas& capas, const std::string& propiedad);
 
+int NivelDeEsquema(Nodo& parrafo);  // A WdOutlineLevel.
+
 // A range cut wherever its character formatting may change.
 std::vector<Rango> TrozosUniformes(const Rango& rango);
 

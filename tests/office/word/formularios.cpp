@@ -17,12 +17,11 @@ struct Control {
 const std::map<int, Control> kControles{
     {wdFieldFormTextInput, {"FORMTEXT", "Texto", "     "}},
     {wdFieldFormCheckBox, {"FORMCHECKBOX", "Casilla", "☐"}},
-    {wdFieldFormDropDown, {"FORMDROPDOWN", "Listadesplegable", "     "}},
 };
 
 Valor Agrega(Nodo& campos, const Llamada& llamada) {
     const int tipo = llamada["Type"];
-    if (!kControles.contains(tipo)) throw Error(4120, "Parámetro incorrecto.");
+    if (!kControles.contains(tipo)) throw ParametroIncorrecto();
     const Control& control = kControles.at(tipo);
     const Rango lugar =
         LugarDe(InsertaCampo(RangoDe(llamada["Range"]), tipo, control.codigo, control.aspecto));

@@ -141,6 +141,8 @@ Rango Todo(Nodo& historia) {
     return {&historia, 0, FinDe(*AnclasDe(historia, "Paragraph").back())};
 }
 
+Rango TextoPropioDe(Nodo& ancla) { return Todo(HistoriaDe(ancla, "_historia")).SinMarca(); }
+
 std::u32string CaracteresDe(const Rango& rango) {
     const std::u32string todos = ACaracteres((*rango.historia)["_texto"].Texto());
     return todos.substr(std::min<size_t>(rango.inicio, todos.size()), rango.fin - rango.inicio);

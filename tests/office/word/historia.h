@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/office/nodo.h"
+#include "tests/office/word/errores.h"
 #include "word/constantes.h"
 
 namespace velmora::office::word {
@@ -32,6 +33,7 @@ struct Rango {
 Nodo& HistoriaDe(Nodo& dueno, const std::string& miembro);
 Nodo& CuerpoDe(Nodo& nodo);  // The main story of the document that the node belongs to.
 Rango Todo(Nodo& historia);
+Rango TextoPropioDe(Nodo& ancla);  // What a comment or a note says, in its own story.
 std::u32string CaracteresDe(const Rango& rango);  // One per position.
 std::string TextoDe(const Rango& rango);          // As Range.Text gives it.
 

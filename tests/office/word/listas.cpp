@@ -83,7 +83,6 @@ void DefineListas(Modelo& modelo) {
     modelo["ListFormat"]
         .Calculada("ListType", TipoDeLista)
         .Orden("ApplyListTemplate", {"ListTemplate", "ContinuePreviousList"}, AplicaPlantilla)
-        .Orden("ApplyBulletDefault", {}, ListaDeTipo(wdListBullet))
         .Orden("ApplyNumberDefault", {}, ListaDeTipo(wdListSimpleNumbering))
         .Orden("RemoveNumbers", {}, ListaDeTipo(wdListNoNumbering));
     modelo["Range"].Describe("lista", [](Nodo& range, const Dato& tipo) {

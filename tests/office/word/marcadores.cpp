@@ -18,8 +18,7 @@ bool EsNombreValido(const std::string& nombre) {
 
 Valor Agrega(Nodo& marcadores, const Llamada& llamada) {
     if (!EsNombreValido(llamada["Name"])) throw Error(5828, "Nombre de marcador incorrecto.");
-    const Valor lugar = llamada.O("Range", marcadores.App().Ref()("Selection"));
-    return AgregaMarcador(RangoDe(lugar), llamada["Name"]).Ref();
+    return AgregaMarcador(RangoPedido(marcadores, llamada), llamada["Name"]).Ref();
 }
 
 // In alphabetical order, and without the hidden ones.
@@ -54,7 +53,6 @@ void DefineMarcadores(Modelo& modelo) {
         .Constantes({{"Name", ""}})
         .Predeterminado("Name")
         .Calculada("Start", [](Nodo& marcador) { return LugarDe(marcador).inicio; })
-        .Calculada("End", [](Nodo& marcador) { return LugarDe(marcador).fin; })
         .Orden("Delete", {}, [](Nodo& marcador, const Llamada&) { marcador.Retira(); });
     Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark");
     marcadores.ColeccionDe("Bookmark", ElementoInexistente(), Visibles(marcadores.elementos))

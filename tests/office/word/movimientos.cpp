@@ -69,7 +69,7 @@ void AlFinal(Nodo& seleccion, const Llamada& llamada) {
     Lleva(seleccion, Extiende(llamada) ? fin : fin - 1, Extiende(llamada));
 }
 
-// Where each page, line, heading or anchor of a kind (a WdGoToItem) starts.
+// Where each page, line, field or heading (a WdGoToItem) starts.
 std::vector<int> Destinos(Nodo& historia, int tipo) {
     std::vector<int> destinos;
     if (tipo == wdGoToLine || tipo == wdGoToPage) {
@@ -80,14 +80,9 @@ std::vector<int> Destinos(Nodo& historia, int tipo) {
         }
         return destinos;
     }
-    const std::map<int, std::string> clases{{wdGoToSection, "Section"},
-                                            {wdGoToTable, "Table"},
-                                            {wdGoToField, "Field"},
-                                            {wdGoToHeading, "Paragraph"}};
-    if (!clases.contains(tipo)) throw Error(4120, "Parámetro incorrecto.");
-    for (const auto& ancla : AnclasDe(historia, clases.at(tipo))) {
-        if (tipo != wdGoToHeading ||
-            Resuelve(CapasDelParrafo(*ancla), "OutlineLevel") != wdOutlineLevelBodyText) {
+    if (tipo != wdGoToField && tipo != wdGoToHeading) throw ParametroIncorrecto();
+    for (const auto& ancla : AnclasDe(historia, tipo == wdGoToField ? "Field" : "Paragraph")) {
+        if (tipo == wdGoToField || NivelDeEsquema(*ancla) != wdOutlineLevelBodyText) {
             destinos.push_back(LugarDe(*ancla).inicio);
         }
     }
@@ -126,12 +121,9 @@ Valor Informa(Nodo& objeto, const Llamada& llamada) {
     const Rango rango = RangoDe(objeto);
     const Rango final = rango.En(rango.Vacio() ? rango.fin : rango.fin - 1);
     switch (llamada["Type"].Entero()) {
-        case wdActiveEndAdjustedPageNumber:
-        case wdActiveEndPageNumber: return PaginaEn(final);
-        case wdActiveEndSectionNumber: return SeccionEn(final).Indice();
+        case wdActiveEndAdjustedPageNumber: return PaginaEn(final);
         case wdNumberOfPagesInDocument: return PaginasDe(objeto);
-        case wdWithInTable: return !AnclasEn(rango, "Table").empty();
-        default: throw Error(4608, "Valor fuera del intervalo.");
+        default: throw ValorFueraDeIntervalo();
     }
 }
 

@@ -45,9 +45,10 @@ void DefineOpcionesEn(Clase& clase, const char* ruta, std::initializer_list<Inic
 }
 
 Inicial CarpetaPredeterminada(Nodo& nodo, const Llamada& llamada) {
-    if (llamada["Path"] == wdDocumentsPath)
+    if (llamada["Path"] == wdDocumentsPath) {
         return {"DOC-PATH", CarpetaDeDocumentos(nodo.anfitrion())};
-    if (llamada["Path"] != wdUserTemplatesPath) throw Error(4120, "Parámetro incorrecto.");
+    }
+    if (llamada["Path"] != wdUserTemplatesPath) throw ParametroIncorrecto();
     return {"USER-DOT-PATH",
             nodo.anfitrion().sistema.CarpetaDeDatosDeAplicacion() + R"(\Microsoft\Plantillas)"};
 }
@@ -77,8 +78,9 @@ Nodos Entradas(Nodo& entradas) {
 // An empty value removes the entry.
 void PonEntrada(Nodo& entradas, const std::string& nombre, const std::string& valor) {
     std::map<std::string, std::string> lista;
-    for (const auto& entrada : Entradas(entradas))
+    for (const auto& entrada : Entradas(entradas)) {
         lista[(*entrada)["Name"]] = (*entrada)["Value"].Texto();
+    }
     lista[nombre] = valor;
     std::string texto;
     for (const auto& [abreviatura, expansion] : lista) {
@@ -113,8 +115,7 @@ void DefineAutocorreccion(Modelo& modelo) {
 void DefineOpciones(Modelo& modelo) {
     modelo["Application"]
         .Constantes({{"Name", "Microsoft Word"}})
-        .Propiedades(
-            {{"DefaultSaveFormat", ""}, {"DisplayRecentFiles", true}, {"DisplayAlerts", -1}})
+        .Propiedades({{"DefaultSaveFormat", ""}, {"DisplayRecentFiles", true}})
         .Hijo("Options", "Options")
         .Metodo("CentimetersToPoints", {"Centimeters"}, [](Nodo&, const Llamada& llamada) {
             return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);

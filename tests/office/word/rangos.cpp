@@ -40,34 +40,23 @@ void Teclea(Nodo& seleccion, const std::string& texto) {
     Redefine(seleccion, nuevo.En(nuevo.fin));
 }
 
-void InsertaAntes(Nodo& objeto, const std::string& texto) {
-    const Rango rango = RangoDe(objeto);
-    Edita(rango.En(rango.inicio), texto);
-    Redefine(objeto, rango.Entre(rango.inicio, rango.fin + Largo(texto)));
-}
-
-void InsertaDespues(Nodo& objeto, const std::string& texto) {
+void InsertaDespues(Nodo& objeto, const Llamada& llamada) {
+    const std::string texto = llamada["Text"];
     const Rango rango = RangoDe(objeto);
     Edita(rango.En(Editable(objeto).fin), texto);
     Redefine(objeto, rango.Entre(rango.inicio, rango.fin + Largo(texto)));
 }
 
-void Borra(Nodo& objeto, const Llamada& llamada) {
-    Rango rango = RangoDe(objeto);
-    if (rango.Vacio()) {
-        rango.fin = Avanza(rango, llamada.O("Unit", wdCharacter), llamada.O("Count", 1));
-        if (rango.fin < rango.inicio) std::swap(rango.inicio, rango.fin);
-    } else {
-        rango = Editable(objeto);
-    }
-    Redefine(objeto, Edita(rango, ""));
+void Borra(Nodo& objeto, const Llamada&) {
+    const Rango rango = RangoDe(objeto);
+    Redefine(objeto, Edita(rango.Vacio() ? ConAlgo(rango) : Editable(objeto), ""));
 }
 
 Nodo& Portapapeles(Nodo& objeto) { return HistoriaDe(objeto.App(), "_portapapeles"); }
 
 void Copia(Nodo& objeto, const Llamada&) {
     const Rango rango = Editable(objeto);
-    if (rango.Vacio()) throw Error(4605, "No hay texto seleccionado.");
+    if (rango.Vacio()) throw NoDisponible("No hay texto seleccionado.");
     objeto.App().Olvida("_portapapeles");
     Trasplanta(rango, Todo(Portapapeles(objeto)));
 }
@@ -79,7 +68,7 @@ void Corta(Nodo& objeto, const Llamada& llamada) {
 
 void Pega(Nodo& objeto, const Llamada&) {
     const Rango copiado = Todo(Portapapeles(objeto)).SinMarca();
-    if (copiado.Vacio()) throw Error(4605, "El Portapapeles está vacío o no es válido.");
+    if (copiado.Vacio()) throw NoDisponible("El Portapapeles está vacío o no es válido.");
     const Rango nuevo = Trasplanta(copiado, Editable(objeto));
     Redefine(objeto, EsSeleccion(objeto) ? nuevo.En(nuevo.fin) : nuevo);
 }
@@ -92,7 +81,7 @@ void Contrae(Nodo& objeto, const Llamada& llamada) {
 
 Rango Acotado(Nodo& historia, int inicio, int fin) {
     if (inicio < 0 || fin < inicio || inicio > Todo(historia).fin) {
-        throw Error(4608, "Valor fuera del intervalo.");
+        throw ValorFueraDeIntervalo();
     }
     return {&historia, inicio, std::min(fin, Todo(historia).fin)};
 }
@@ -121,21 +110,8 @@ void DefineTrozos(Modelo& modelo, const std::string& coleccion, int unidad) {
 }
 
 void DefineLimites(Clase& clase) {
-    clase
-        .Calculada(
-            "Start", [](Nodo& objeto) { return Valor(RangoDe(objeto).inicio); },
-            [](Nodo& objeto, const Valor& inicio) {
-                const Rango rango = RangoDe(objeto);
-                const int fin = std::max(rango.fin, inicio.Entero());
-                Redefine(objeto, Acotado(*rango.historia, inicio, fin));
-            })
-        .Calculada(
-            "End", [](Nodo& objeto) { return Valor(RangoDe(objeto).fin); },
-            [](Nodo& objeto, const Valor& fin) {
-                const Rango rango = RangoDe(objeto);
-                const int inicio = std::min(rango.inicio, fin.Entero());
-                Redefine(objeto, Acotado(*rango.historia, inicio, fin));
-            })
+    clase.Calculada("Start", [](Nodo& objeto) { return RangoDe(objeto).inicio; })
+        .Calculada("End", [](Nodo& objeto) { return RangoDe(objeto).fin; })
         .Orden("SetRange", {"Start", "End"},
                [](Nodo& objeto, const Llamada& llamada) {
                    Nodo& historia = *RangoDe(objeto).historia;
@@ -151,21 +127,9 @@ void DefineLimites(Clase& clase) {
 void DefineEdicion(Clase& clase) {
     clase.Calculada("Text", LeeTexto, EscribeTexto)
         .Predeterminado("Text")
-        .Calculada(
-            "FormattedText", [](Nodo& objeto) { return NuevoRange(RangoDe(objeto)); },
-            [](Nodo& objeto, const Valor& origen) {
-                Redefine(objeto, Trasplanta(RangoDe(origen), Editable(objeto)));
-            })
-        .Orden("InsertBefore", {"Text"},
-               [](Nodo& objeto, const Llamada& llamada) { InsertaAntes(objeto, llamada["Text"]); })
-        .Orden(
-            "InsertAfter", {"Text"},
-            [](Nodo& objeto, const Llamada& llamada) { InsertaDespues(objeto, llamada["Text"]); })
-        .Orden("InsertParagraphBefore", {},
-               [](Nodo& objeto, const Llamada&) { InsertaAntes(objeto, "\r"); })
-        .Orden("InsertParagraphAfter", {},
-               [](Nodo& objeto, const Llamada&) { InsertaDespues(objeto, "\r"); })
-        .Orden("Delete", {"Unit", "Count"}, Borra)
+        .Calculada("FormattedText", [](Nodo& objeto) { return NuevoRange(RangoDe(objeto)); })
+        .Orden("InsertAfter", {"Text"}, InsertaDespues)
+        .Orden("Delete", {}, Borra)
         .Orden("Copy", {}, Copia)
         .Orden("Cut", {}, Corta)
         .Orden("Paste", {}, Pega);
@@ -179,16 +143,16 @@ Valor Extremo(Nodo& coleccion, bool ultimo) {
 
 }  // namespace
 
-Error ElementoInexistente() {
-    return Error(kElementoInexistente, "El elemento del conjunto solicitado no existe.");
-}
-
 Rango RangoDe(Nodo& objeto) {
     if (EsSeleccion(objeto)) return CursorDe(HistoriaActiva(objeto));
     return objeto.clase().nombre == "Range" ? LugarDe(objeto) : RangoDe(objeto.Ref()("Range"));
 }
 
 Rango RangoDe(const Valor& objeto) { return RangoDe(NodoDe(objeto)); }
+
+Rango RangoPedido(Nodo& nodo, const Llamada& llamada) {
+    return RangoDe(llamada.O("Range", nodo.App().Ref()("Selection")));
+}
 
 Valor NuevoRange(const Rango& rango) {
     const auto range = rango.historia->Vista("Range");

@@ -9,11 +9,10 @@ namespace velmora::office::word {
 
 constexpr const char* kClasesDeRango[] = {"Range", "Selection"};
 
-Error ElementoInexistente();
-
 // Of a Range, the Selection, a Document, or any object with a Range member.
 Rango RangoDe(Nodo& objeto);
 Rango RangoDe(const Valor& objeto);
+Rango RangoPedido(Nodo& nodo, const Llamada& llamada);  // Its Range argument, or the Selection.
 Valor NuevoRange(const Rango& rango);
 void Redefine(Nodo& objeto, const Rango& rango);  // Moves a Range or the Selection.
 void Selecciona(const Rango& rango);              // Activating its document and its story.

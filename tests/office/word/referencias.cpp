@@ -9,8 +9,6 @@
 namespace velmora::office::word {
 namespace {
 
-Rango TextoDeNota(Nodo& nota) { return Todo(HistoriaDe(nota, "_historia")).SinMarca(); }
-
 // `clase` is "Footnote" or "Endnote".
 void DefineNotas(Modelo& modelo, const std::string& clase, int lugar, int numeracion) {
     const std::string opciones = clase + "Options";
@@ -26,19 +24,19 @@ void DefineNotas(Modelo& modelo, const std::string& clase, int lugar, int numera
         .Metodo("Add", {"Range", "Reference", "Text"}, [clase](Nodo&, const Llamada& llamada) {
             const Rango rango = RangoDe(llamada["Range"]);
             Nodo& nota = Ancla(Edita(rango.En(rango.fin), kMarcaDeNota), clase);
-            Sustituye(TextoDeNota(nota), llamada.O("Text", ""));
+            Sustituye(TextoPropioDe(nota), llamada.O("Text", ""));
             return nota.Ref();
         });
     DefineAncla(modelo, clase, Agarre::Objeto)
         .Hijo("_historia", "Historia")
-        .Calculada("Range", [](Nodo& nota) { return NuevoRange(TextoDeNota(nota)); });
+        .Calculada("Range", [](Nodo& nota) { return NuevoRange(TextoPropioDe(nota)); });
 }
 
 Valor AgregaIndice(Nodo& indices, const Llamada& llamada) {
     constexpr int kNiveles = 3;
     std::string entradas;
     for (const auto& parrafo : AnclasDe(CuerpoDe(indices), "Paragraph")) {
-        if (Resuelve(CapasDelParrafo(*parrafo), "OutlineLevel") > kNiveles) continue;
+        if (NivelDeEsquema(*parrafo) > kNiveles) continue;
         const Rango titulo = LugarDe(*parrafo).SinMarca();
         entradas += Formato("{}\t{}\r", TextoDe(titulo), PaginaEn(titulo));
     }

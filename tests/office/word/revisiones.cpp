@@ -8,7 +8,7 @@ namespace {
 
 void Protege(Nodo& documento, const Llamada& llamada) {
     if (documento["ProtectionType"] != wdNoProtection) {
-        throw Error(4605, "El documento ya está protegido.");
+        throw NoDisponible("El documento ya está protegido.");
     }
     documento.Guarda("ProtectionType", llamada["Type"]);
     documento["_clave"] = llamada.O("Password", "").Texto();
@@ -18,7 +18,7 @@ void Protege(Nodo& documento, const Llamada& llamada) {
 // Where there is no password, any will do.
 void Desprotege(Nodo& documento, const Llamada& llamada) {
     if (documento["ProtectionType"] == wdNoProtection) {
-        throw Error(4605, "El documento no está protegido.");
+        throw NoDisponible("El documento no está protegido.");
     }
     if (documento["_clave"] != "" && documento["_clave"] != llamada.O("Password", "").Texto()) {
         throw Error(kContrasenaIncorrecta, "La contraseña no es correcta.");

@@ -15,11 +15,7 @@ struct Papel {
     float alto;
 };
 
-constexpr Papel kPapeles[] = {{wdPaperLetter, 612, 792},
-                              {wdPaperLegal, 612, 1008},
-                              {wdPaperA3, 841.9f, 1190.55f},
-                              {wdPaperA4, 595.3f, 841.9f},
-                              {wdPaperA5, 419.55f, 595.3f}};
+constexpr Papel kPapeles[] = {{wdPaperLetter, 612, 792}, {wdPaperA4, 595.3f, 841.9f}};
 
 bool EsApaisada(Nodo& pagina) { return pagina["PageWidth"] > pagina["PageHeight"]; }
 
@@ -59,7 +55,6 @@ void DefinePagina(Modelo& modelo) {
                                         {"RightMargin", 85.05f}})
         .Propiedades({{"MirrorMargins", 0},
                       {"DifferentFirstPageHeaderFooter", 0},
-                      {"OddAndEvenPagesHeaderFooter", 0},
                       {"SectionStart", wdSectionNewPage}})
         .Calculada(
             "Orientation",
@@ -82,14 +77,11 @@ void DefinePagina(Modelo& modelo) {
 
 void InsertaSalto(Nodo& objeto, const Llamada& llamada) {
     const int tipo = llamada.O("Type", wdPageBreak);
-    const bool deSeccion = tipo == wdSectionBreakNextPage || tipo == wdSectionBreakContinuous;
-    if (!deSeccion && tipo != wdPageBreak && tipo != wdLineBreak) {
+    if (tipo != wdSectionBreakNextPage && tipo != wdSectionBreakContinuous && tipo != wdPageBreak) {
         throw Error(9118, "El valor del parámetro está fuera del intervalo aceptable.");
     }
-    const Rango salto = Edita(RangoDe(objeto), deSeccion             ? "\r"
-                                               : tipo == wdPageBreak ? "\f\r"
-                                                                     : "\v");
-    if (deSeccion) {
+    const Rango salto = Edita(RangoDe(objeto), tipo == wdPageBreak ? "\f\r" : "\r");
+    if (tipo != wdPageBreak) {
         TerminaSeccion(ParrafoEn(salto));
         SeccionEn(salto.En(salto.fin)).Hijo("PageSetup")["SectionStart"] =
             tipo == wdSectionBreakNextPage ? wdSectionNewPage : wdSectionContinuous;
@@ -115,8 +107,6 @@ void DefineMargenes(Modelo& modelo) {
     modelo["Document"].Hijo(kEncabezado, "Historia").Hijo(kPie, "Historia");
     modelo["Section"]
         .Hijo("_numeros", "PageNumbers")
-        .Metodo("Headers", {"Index"},
-                [](Nodo& s, const Llamada&) { return Margen(s, kEncabezado); })
         .Metodo("Footers", {"Index"}, [](Nodo& s, const Llamada&) { return Margen(s, kPie); });
     modelo["Selection"].Calculada("HeaderFooter", MargenDeLaSeleccion);
     modelo["HeaderFooter"]

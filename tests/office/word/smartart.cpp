@@ -37,8 +37,7 @@ Valor Diseno(Nodo& app, const Llamada& llamada) {
 }
 
 Valor AgregaGrafico(Nodo& formas, const Llamada& llamada) {
-    const Valor lugar = llamada.O("Range", formas.App().Ref()("Selection"));
-    Nodo& grafico = InsertaEnLinea(RangoDe(lugar), wdInlineShapeSmartArt);
+    Nodo& grafico = InsertaEnLinea(RangoPedido(formas, llamada), wdInlineShapeSmartArt);
     const bool radial = llamada["Layout"]("Id") == kCicloRadial;
     for (int i = 0; i < kNodosIniciales; ++i) AgregaNodo(grafico, i > 0 || !radial);
     return grafico.Ref();

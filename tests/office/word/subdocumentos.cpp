@@ -6,19 +6,17 @@
 namespace velmora::office::word {
 namespace {
 
-int NivelDe(Nodo& parrafo) { return Resuelve(CapasDelParrafo(parrafo), "OutlineLevel"); }
-
 // Each heading of the first one's level starts a subdocument.
 void CreaDesde(Nodo& subdocumentos, const Llamada& llamada) {
     const Valor vista = subdocumentos.Ancestro("Document").Ref()("ActiveWindow")("View")("Type");
     const Nodos parrafos = AnclasEn(RangoDe(llamada["Range"]), "Paragraph");
-    const int nivel = NivelDe(*parrafos.front());
+    const int nivel = NivelDeEsquema(*parrafos.front());
     if (vista != wdOutlineView || nivel == wdOutlineLevelBodyText) {
-        throw Error(4605, "Este comando no está disponible.");
+        throw NoDisponible();
     }
     std::vector<Rango> secciones;
     for (const auto& parrafo : parrafos) {
-        if (NivelDe(*parrafo) == nivel) secciones.push_back(LugarDe(*parrafo));
+        if (NivelDeEsquema(*parrafo) == nivel) secciones.push_back(LugarDe(*parrafo));
         secciones.back().fin = LugarDe(*parrafo).fin;
     }
     for (const Rango& seccion : secciones) Ancla(seccion, "Subdocument");

@@ -56,7 +56,6 @@ Valor AgregaTabla(Nodo&, const Llamada& llamada) {
     for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
         (*celda)["Width"] = EnTwips(ancho / filas[0].size());
     }
-    tabla["AllowAutoFit"] = llamada.O("AutoFitBehavior", wdAutoFitFixed) != wdAutoFitFixed;
     tabla.Ref()("Borders").Pon("Enable", true);
     PonCursor(lugar.En(lugar.inicio));
     return tabla.Ref();
@@ -100,7 +99,7 @@ void BorraFila(Nodo& fila, const Llamada&) {
 // Joins cells of one row into the last of them; each one's text becomes a paragraph.
 void Combina(const Nodos& celdas) {
     if (celdas.size() < 2 || &FilaDe(*celdas.front()) != &FilaDe(*celdas.back())) {
-        throw Error(4605, "Este comando no está disponible.");
+        throw NoDisponible();
     }
     const int inicio = LugarDe(*celdas.front()).inicio;
     Nodo& ultima = *celdas.back();
@@ -147,13 +146,6 @@ Valor CeldasDeColumna(Nodo& columna) {
     return Mezclados(celdas);
 }
 
-void Distribuye(Nodo& columnas, const Llamada&) {
-    const Matriz todas = columnas.Elementos();
-    double total = 0;
-    for (const Valor& columna : todas) total += columna("Width").Numero();
-    Mezclados(todas).Pon("Width", total / todas.size());
-}
-
 void PonAlto(Nodo& fila, const Valor& alto) {
     fila["Height"] = EnTwips(alto);
     if (fila["HeightRule"] == wdRowHeightAuto) fila["HeightRule"] = wdRowHeightAtLeast;
@@ -189,7 +181,6 @@ void DefineFilas(Modelo& modelo) {
         .Propiedades({{"Height", static_cast<float>(wdUndefined)}, {"HeightRule", wdRowHeightAuto}})
         .Calculada(
             "Height", [](Nodo& fila) { return fila["Height"]; }, PonAlto)
-        .Calculada("Index", NumeroDeFila)
         .Orden("Delete", {}, BorraFila);
     DefineColeccion(modelo, "Rows", "Row")
         .Delega({"Height", "HeightRule"}, Todos)
@@ -213,8 +204,7 @@ void DefineCeldas(Modelo& modelo) {
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
     modelo["Columns"]
         .ColeccionDe("Column", ElementoInexistente(), Columnas)
-        .Delega({"Width", "PreferredWidth"}, Todos)
-        .Orden("DistributeWidth", {}, Distribuye);
+        .Delega({"Width", "PreferredWidth"}, Todos);
     modelo["Column"]
         .Constantes({{"Index", 0}})
         .Delega({"Width", "PreferredWidth"}, CeldasDeColumna);
@@ -255,7 +245,6 @@ std::optional<double> NumeroDeCelda(const std::string& texto) {
 
 void DefineTablas(Modelo& modelo) {
     DefineAncla(modelo, "Table", Agarre::Marca)
-        .Propiedades({{"Style", "Tabla con cuadrícula"}, {"AllowAutoFit", true}})
         .Metodo("Cell", {"Row", "Column"},
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();

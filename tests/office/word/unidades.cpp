@@ -42,7 +42,7 @@ std::vector<int> Cortes(Nodo& historia, int unidad) {
     } else if (unidad == wdStory) {
         cortes.push_back(0);
     } else {
-        throw Error(4120, "Parámetro incorrecto.");
+        throw ParametroIncorrecto();
     }
     cortes.push_back(todo.fin);
     return cortes;

@@ -86,7 +86,7 @@ Valor TextoEnPantalla(Nodo& candidato) {
         texto[marca = texto.find('\a', marca)] = '\n';
     }
     std::ranges::replace_if(
-        texto, [](char c) { return c == '\r' || c == '\f' || c == '\v'; }, '\n');
+        texto, [](char c) { return c == '\r' || c == '\f'; }, '\n');
     texto = Reemplaza(texto, kMarcaDeNota, "[nota]");
     return Reemplaza(Reemplaza(texto, "\t\n", "\n"), kMarcaDeObjeto, "[objeto]");
 }
@@ -151,11 +151,7 @@ void DefineVentanas(Modelo& modelo) {
         .Delega({"Activate", "Close"}, documento)
         .Hijo("Selection", "Selection")
         .Hijo("View", "View")
-        .Hijo("ActivePane", "Pane")
-        .Hijo("Panes", "Panes");
-    modelo["Panes"].ColeccionDe("Pane", ElementoInexistente(), [](Nodo& paneles) {
-        return Nodos{paneles.Padre().Hijo("ActivePane").shared_from_this()};
-    });
+        .Hijo("ActivePane", "Pane");
     modelo["Pane"]
         .Propiedades({{"VerticalPercentScrolled", 0}})
         .Delega({"View", "Selection", "Document"}, [](Nodo& panel) { return panel.Padre().Ref(); })

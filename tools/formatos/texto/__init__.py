@@ -29,7 +29,6 @@ CLAVES_DE_RANGO = {
     "wordart": objetos.wordart,
 }
 CLAVES_DE_BLOQUE = "veces", "tabla", "anchos", "titulos", "seccion", "partes"
-PROPIEDADES = "Title", "Subject", "Author", "Keywords", "Comments", "Category"
 
 
 def lineas_de(bloque, clave):
@@ -137,11 +136,6 @@ def margen(nombre):
     return describe
 
 
-def propiedades(documento, descripcion):
-    claves = {n: lambda p, valor, n=n: setattr(p, n.lower(), valor) for n in PROPIEDADES}
-    aplica(claves, documento.core_properties, descripcion)
-
-
 def compatibilidad(documento, modo):
     ajuste = nuevo("compatSetting", name="compatibilityMode",
                    uri="http://schemas.microsoft.com/office/word", val=modo)
@@ -152,7 +146,6 @@ CLAVES_DE_DOCUMENTO = {
     "CompatibilityMode": compatibilidad,
     "PageSetup": lambda d, descripcion: aplica(formato.PAGINA, d.element.body.sectPr, descripcion),
     "estilos": formato.estilos,
-    "propiedades": propiedades,
     "encabezado": margen("header"),
     "pie": margen("footer"),
     "cuerpo": lambda d, bloques: rellena(d, d.part, d.element.body, bloques),
@@ -169,7 +162,7 @@ def documento_nuevo():
         for clave, relacion in list(relaciones.items()):
             if relacion.reltype == RELATIONSHIP_TYPE.THUMBNAIL or "stylesWith" in relacion.reltype:
                 del relaciones[clave]
-    propiedades(documento, dict.fromkeys(PROPIEDADES, ""))
+    documento.core_properties.author = documento.core_properties.comments = ""
     formato.estilos_integrados(documento)
     formato.pagina_inicial(documento.element.body.sectPr)
     return documento

@@ -8,16 +8,12 @@ from .rango import RECURSOS, aplica, hijo, nuevo, pon, twips
 
 # A file keeps a built-in style under its English name, whatever Word's language.
 NOMBRES_INTEGRADOS = {
-    "Párrafo de lista": "List Paragraph", "Sin espaciado": "No Spacing", "Encabezado": "header",
-    "Pie de página": "footer", "Hipervínculo": "Hyperlink", "Énfasis": "Emphasis",
-    "Tabla normal": "Normal Table", "Tabla con cuadrícula": "Table Grid",
-    "Tabla clásica 2": "Table Classic 2", "Tabla clásica 3": "Table Classic 3",
+    "Párrafo de lista": "List Paragraph", "Hipervínculo": "Hyperlink",
     "Título": "Title", "Subtítulo": "Subtitle",
     "Título 1": "heading 1", "Título 2": "heading 2", "Título 3": "heading 3",
 }
-TIPOS_DE_ESTILO = {1: "paragraph", 2: "character", 3: "table"}
-PAPELES = {2: (612, 792), 4: (612, 1008), 6: (841.9, 1190.55), 7: (595.3, 841.9),
-           9: (419.55, 595.3)}
+TIPOS_DE_ESTILO = {1: "paragraph", 2: "character"}
+PAPELES = {2: (612, 792), 7: (595.3, 841.9)}  # WdPaperSize: letter and A4.
 
 
 def color(bgr):
@@ -44,7 +40,6 @@ FUENTE = {
     "Bold": interruptor("b"),
     "Italic": interruptor("i"),
     "AllCaps": interruptor("caps"),
-    "SmallCaps": interruptor("smallCaps"),
     "Hidden": interruptor("vanish"),
 }
 
@@ -62,16 +57,13 @@ def primera_linea(ppr, puntos):
 PARRAFO = {
     "Alignment": opcion("jc", ["left", "center", "right", "both"]),
     "LeftIndent": medida("ind", "left"),
-    "RightIndent": medida("ind", "right"),
     "FirstLineIndent": primera_linea,
     "SpaceBefore": medida("spacing", "before"),
     "SpaceAfter": medida("spacing", "after"),
     "LineSpacing": medida("spacing", "line"),
     "LineSpacingRule": regla_de_interlineado,
     "KeepWithNext": interruptor("keepNext"),
-    "KeepTogether": interruptor("keepLines"),
     "PageBreakBefore": interruptor("pageBreakBefore"),
-    "WidowControl": interruptor("widowControl"),
     "OutlineLevel": lambda ppr, nivel: hijo(ppr, "outlineLvl", val=nivel - 1),
 }
 
@@ -138,9 +130,7 @@ def estilos_integrados(documento):
     parrafo = nuevo("pPr", nuevo("widowControl"))
     documento.styles.element[:] = [
         nuevo("docDefaults", nuevo("rPrDefault", letra), nuevo("pPrDefault", parrafo))]
-    integrados = tomllib.loads((RECURSOS / "estilos.toml").read_text(encoding="utf-8"))
-    # Word has its own table styles; an empty one in the file would hide it.
-    estilos(documento, {nombre: d for nombre, d in integrados.items() if d.get("Type") != 3})
+    estilos(documento, tomllib.loads((RECURSOS / "estilos.toml").read_text(encoding="utf-8")))
     pon(busca_estilo(documento, "Normal"), default=1)
 
 
@@ -178,7 +168,6 @@ PAGINA = {
     "LeftMargin": medida("pgMar", "left"),
     "RightMargin": medida("pgMar", "right"),
     "SectionStart": opcion("type", {0: "continuous", 2: "nextPage"}),
-    "DifferentFirstPageHeaderFooter": interruptor("titlePg"),
     "TextColumns": lambda seccion, descripcion: aplica(
         {"Count": lambda s, cuenta: hijo(s, "cols", num=cuenta, space=708)}, seccion, descripcion),
 }

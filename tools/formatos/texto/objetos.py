@@ -1,4 +1,4 @@
-"""What sits on a range: bookmarks, comments, hyperlinks, fields and pictures."""
+"""What sits on a range: bookmarks, comments, XML elements, fields, pictures and WordArt."""
 
 import io
 import subprocess
@@ -71,21 +71,19 @@ def campo(rango, codigo):
     envuelve_en_campo(rango, codigo)
 
 
-def hipervinculo(rango, descripcion):
-    codigo = ["HYPERLINK"]
-    modificadores = {"Address": "", "SubAddress": r"\l ", "ScreenTip": r"\o "}
-    aplica({clave: lambda partes, valor, m=modificador: partes.append(f'{m}"{valor}"')
-            for clave, modificador in modificadores.items()}, codigo, descripcion)
+def enlaza(rango, direccion):
     estilo(rango, "Hipervínculo")
-    envuelve_en_campo(rango, " ".join(codigo))
+    envuelve_en_campo(rango, f'HYPERLINK "{direccion}"')
 
 
-def nueva_imagen(rango, dibujo, Width, Height, AlternativeText=""):
+def hipervinculo(rango, descripcion):
+    aplica({"Address": enlaza}, rango, descripcion)
+
+
+def nueva_imagen(rango, dibujo, Width, Height):
     png = subprocess.run(["rsvg-convert", "--width", str(round(Width * 2)),
                           RECURSOS / "dibujos" / f"{dibujo}.svg"], check=True, capture_output=True)
-    en_linea = rango.parte.new_pic_inline(io.BytesIO(png.stdout), Pt(Width), Pt(Height))
-    en_linea.docPr.set("descr", AlternativeText)
-    return en_linea
+    return rango.parte.new_pic_inline(io.BytesIO(png.stdout), Pt(Width), Pt(Height))
 
 
 def imagen(rango, descripcion):

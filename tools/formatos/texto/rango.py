@@ -13,13 +13,12 @@ RECURSOS = Path(__file__).parents[3] / "resources" / "textprobe"
 
 # Word rejects properties that are out of the schema's order.
 ORDEN = {
-    "w:rPr": """rStyle rFonts b i caps smallCaps strike shadow vanish color spacing sz u vertAlign
-        lang""",
-    "w:pPr": """pStyle keepNext keepLines pageBreakBefore widowControl numPr pBdr shd tabs spacing
-        ind jc outlineLvl rPr sectPr""",
-    "w:sectPr": "headerReference footerReference type pgSz pgMar pgNumType cols titlePg",
-    "w:tblPr": "tblStyle tblW jc tblInd tblBorders shd tblLayout tblCellMar",
-    "w:style": "name basedOn next qFormat pPr rPr tblPr",
+    "w:rPr": "rStyle rFonts b i caps vanish color sz u lang",
+    "w:pPr": """pStyle keepNext pageBreakBefore widowControl numPr tabs spacing ind jc outlineLvl
+        rPr sectPr""",
+    "w:sectPr": "headerReference footerReference type pgSz pgMar cols",
+    "w:tblPr": "tblW tblBorders tblLayout tblCellMar",
+    "w:style": "name basedOn next qFormat pPr rPr",
 }
 
 # A paragraph mark ("\r", or "\a" in a cell) has a run too, until the story is closed.
@@ -72,10 +71,8 @@ def sin(descripcion, *claves):
 def letra(caracter):
     if caracter in "\r\a":
         return Letra(caracter, nuevo("r"))
-    especiales = {"\t": ("tab", {}), "\v": ("br", {}), "\f": ("br", {"type": "page"})}
-    if caracter in especiales:
-        etiqueta, atributos = especiales[caracter]
-        return Letra(caracter, nuevo("r", nuevo(etiqueta, **atributos)))
+    if caracter == "\t":
+        return Letra(caracter, nuevo("r", nuevo("tab")))
     return Letra(caracter, nuevo("r", con_texto("t", caracter)))
 
 
