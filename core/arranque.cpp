@@ -28,13 +28,9 @@ enum Evento {
 
 Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos,
                const std::string& texto) {
-    return {.tipo = TipoDeControl::Etiqueta,
-            .nombre = nombre,
-            .area = area,
-            .texto = texto,
-            .fuente = {"Berlin Sans FB", puntos},
-            .colorDeTexto = 0x404040,
-            .arrastra = true};
+    Control rotulo = Etiqueta(nombre, area, texto, puntos, kGrisOscuro);
+    rotulo.arrastra = true;
+    return rotulo;
 }
 
 // A flag that makes no sense is logged, and leaves the online edition.
@@ -102,8 +98,9 @@ bool ExisteApp(Contexto& ctx) {
 void ConfirmaPantalla(Contexto& ctx, const std::string& aviso) {
     RegistraEvento(ctx, kPantallaPequena, aviso, {.marca = 1, .mostrar = false});
     const std::string pregunta = aviso + "\r\n\r\n¿Desea continuar con el examen?";
-    if (!ctx.equipo.interfaz.Mensaje(pregunta, kTituloDeMensajes, Estilo::Pregunta))
+    if (!ctx.equipo.interfaz.Mensaje(pregunta, kTituloDeMensajes, Estilo::Pregunta)) {
         ctx.equipo.sistema.Termina();
+    }
 }
 
 void PreparaEstacion(Contexto& ctx) {
@@ -139,14 +136,12 @@ FrmInicio::FrmInicio(Contexto& ctx, Accion muestraInicioDeSesion)
     : Formulario(ctx, "frmInicio"), muestraInicioDeSesion_(std::move(muestraInicioDeSesion)) {}
 
 DisenoDeVentana FrmInicio::Disena() {
-    const ParametrosProducto& producto = ctx_.producto;
     return {.titulo = kTituloDeMensajes,
             .area = Centrado({494, 305}),
-            .fondo = Formato("inicio_{}", producto.CodigoNumerico()),
+            .fondo = Formato("inicio_{}", ctx_.producto.CodigoNumerico()),
             .arrastrable = true,
             .controles = {
-                Rotulo("LblApl", {40, 190, 414, 34}, 18,
-                       Formato("Microsoft {} 2010", producto.NombreAplicacion)),
+                Rotulo("LblApl", {40, 190, 414, 34}, 18, LeyendaDeAplicacion(ctx_)),
                 Rotulo("LblVersion", {40, 232, 414, 20}, 9.75, Formato("Versión {}", kVersion))}};
 }
 

@@ -28,6 +28,9 @@ bool AbreBasedeDatos(Contexto& ctx) {
     const bool abierta = Protege(ctx, {.marca = 1, .mostrar = false}, [&] {
         ExigeArchivo(ctx, ruta, "No se encontró la base de datos 2k7");
         ctx.ConexionBD = ctx.equipo.basesDeDatos.AbreSqlite(ruta, ctx.ajustes.claveDeBaseDeDatos);
+        // It lasts one run. A journal left by a power cut would be played onto the next copy.
+        ctx.ConexionBD->Ejecuta("PRAGMA journal_mode = MEMORY");
+        ctx.ConexionBD->Ejecuta("PRAGMA synchronous = OFF");
     });
     if (!abierta) Intenta([&] { ctx.equipo.archivos.BorraSiExiste(ruta); });
     return abierta;

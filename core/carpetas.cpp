@@ -92,8 +92,9 @@ void CreaCarpetasPersonales(Contexto& ctx) {
              {estacion.EnPrograma("Personales"), estacion.EnPrograma("Resultados"),
               estacion.EnPrograma("Constancias"), estacion.EnPrograma("Historial"),
               estacion.RutaTrabajo, estacion.EnTrabajo(kCarpetaDeImagenes)}) {
-            if (!ctx.equipo.archivos.ExisteCarpeta(carpeta))
+            if (!ctx.equipo.archivos.ExisteCarpeta(carpeta)) {
                 ctx.equipo.archivos.CreaCarpeta(carpeta);
+            }
         }
     });
 }

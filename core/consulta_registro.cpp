@@ -104,19 +104,12 @@ int cQueryReg::SetReg(const std::string& sKey, const std::string& sName, const V
 
 int cQueryReg::DeleteKey(const std::string& sKey, const std::string& sValue) {
     if (!sValue.empty()) return DeleteValue(sKey, sValue);
-    return DeleteKeyTree(ParseRootKey(sKey, Raiz::UsuarioActual));
+    return registro_.BorraArbol(ParseRootKey(sKey, Raiz::UsuarioActual));
 }
 
 int cQueryReg::DeleteValue(const std::string& sKey, const std::string& sValue) {
     if (sValue.empty()) return kRegistroCorrecto;
     return registro_.BorraValor(ParseRootKey(sKey, Raiz::UsuarioActual), sValue);
-}
-
-int cQueryReg::DeleteKeyTree(const Clave& clave) {
-    for (const std::string& hija : registro_.Subclaves(clave)) {
-        DeleteKeyTree({clave.raiz, clave.ruta + "\\" + hija});
-    }
-    return registro_.BorraClave(clave);
 }
 
 void SaveValue(Contexto& ctx, const Clave& clave, const std::string& nombre,

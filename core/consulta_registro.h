@@ -21,8 +21,6 @@ public:
     int DeleteValue(const std::string& sKey, const std::string& sValue);
 
 private:
-    int DeleteKeyTree(const Clave& clave);
-
     Registro& registro_;
 };
 

@@ -68,8 +68,9 @@ void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const R
 bool Protege(Contexto& ctx, const Reporte& reporte, const Accion& procedimiento) {
     // A copy: the procedure may destroy the window whose handler holds the original.
     Reporte delError = reporte;
-    if (!delError.procedimiento.empty())
+    if (!delError.procedimiento.empty()) {
         ctx.ProcedimientoActual = std::exchange(delError.procedimiento, "");
+    }
     const auto error = Intenta(procedimiento);
     if (error) RegistraEvento(ctx, error->Numero(), error->what(), delError);
     return !error;

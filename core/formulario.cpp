@@ -1,7 +1,6 @@
 #include "core/formulario.h"
 
 #include "core/eventos.h"
-#include "platform/formato.h"
 
 namespace velmora {
 
@@ -80,14 +79,6 @@ void Formulario::PonVisible(const std::string& control, bool visible) {
 Control Formulario::Lee(const std::string& control) const {
     if (!Cargado()) throw Error(kObjetoNulo);
     return ventana_->Lee(control);
-}
-
-std::string LeyendaDeVersion(const Contexto& ctx) {
-    return Formato("Versión {}    {}", kVersion, ctx.producto.FechaCompilacion);
-}
-
-std::string LeyendaConVoucher(const Contexto& ctx) {
-    return LeyendaDeVersion(ctx) + std::string(90, ' ') + "Voucher: " + ctx.examen.IdVoucher;
 }
 
 }  // namespace velmora

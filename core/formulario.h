@@ -7,16 +7,9 @@
 #include <string>
 
 #include "core/contexto.h"
+#include "core/diseno.h"
 
 namespace velmora {
-
-constexpr Color kClaveRoja = 0x0000FF;
-constexpr Color kClaveCian = 0xFFFF00;
-
-// The designs are drawn in twips, 15 to the pixel.
-constexpr Rectangulo Twips(int x, int y, int ancho, int alto) {
-    return {(x + 7) / 15, (y + 7) / 15, (ancho + 7) / 15, (alto + 7) / 15};
-}
 
 class Formulario {
 public:
@@ -60,8 +53,5 @@ private:
     std::unique_ptr<Ventana> ventana_;
     bool cerrando_ = false;
 };
-
-std::string LeyendaDeVersion(const Contexto& ctx);  // The version and the build date.
-std::string LeyendaConVoucher(const Contexto& ctx);
 
 }  // namespace velmora

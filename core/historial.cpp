@@ -36,8 +36,9 @@ std::string sEncriptador(Contexto& ctx, std::string ansi) {
 
 std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
     std::vector<std::string> textos;
-    for (const Campo& campo : fila.campos)
+    for (const Campo& campo : fila.campos) {
         textos.push_back(TextoDeCampo(ctx.equipo.sistema, campo.valor));
+    }
     std::string linea = AAnsi(Une(textos, ";"));
     std::ranges::reverse(linea);
     return sEncriptador(ctx, linea) + "\r\n";

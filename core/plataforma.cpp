@@ -85,17 +85,19 @@ Filas LeePagina(Contexto& ctx, const std::string& pagina, const Consulta& consul
     return LeeRegistrosXml(respuesta.cuerpo);
 }
 
+void ProtegeConsulta(Contexto& ctx, const std::string& consejo, const Accion& consulta) {
+    const auto error = Intenta(consulta);
+    if (!error) return;
+    std::string texto = error->what();
+    if (error->Numero() == kConexionInutilizable) texto += "\r\n\r\n" + consejo;
+    RegistraEvento(ctx, error->Numero(), texto, {.marca = 1});
+}
+
 void ObtenFechaServidor(Contexto& ctx) {
-    const auto error = Intenta([&] {
+    ProtegeConsulta(ctx, "Haga clic en aceptar e intente ejecutar este programa nuevamente", [&] {
         ctx.examen.FechaExamen = ctx.estacion.ModoSinConexion ? ctx.equipo.reloj.Ahora().SinHora()
                                                               : FechaDeLaPlataforma(ctx);
     });
-    if (!error) return;
-    std::string texto = error->what();
-    if (error->Numero() == kConexionInutilizable) {
-        texto += "\r\n\r\nHaga clic en aceptar e intente ejecutar este programa nuevamente";
-    }
-    RegistraEvento(ctx, error->Numero(), texto, {.marca = 1});
 }
 
 bool GetVouXUser(Contexto& ctx) {

@@ -27,8 +27,9 @@ void TerminaAlPrimerDueno(Contexto& ctx, const std::vector<IdProceso>& procesos)
     for (const VentanaAjena& ventana : ctx.equipo.escritorio.Ventanas()) {
         if (ventana.titulo.empty() || std::ranges::count(procesos, ventana.proceso) == 0) continue;
         // Excel alone is spared while a dialog has its window disabled.
-        if (ventana.habilitada || ctx.producto.NombreAplicacion != "Excel")
+        if (ventana.habilitada || ctx.producto.NombreAplicacion != "Excel") {
             Matar(ctx, ventana.proceso);
+        }
         return;
     }
 }

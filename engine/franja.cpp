@@ -14,21 +14,12 @@ constexpr char kMaximizar[] = "Maximizar";
 constexpr int kLetraMinima = 12;
 constexpr int kLetraMaxima = 20;
 
-Control Boton(const std::string& nombre, const std::string& imagen, const std::string& ayuda,
-              Accion alHacerClic) {
-    return {.tipo = TipoDeControl::Imagen,
-            .nombre = nombre,
-            .imagen = imagen,
-            .ayuda = ayuda,
-            .alHacerClic = std::move(alHacerClic)};
-}
-
 Control Enlace(const std::string& nombre, const std::string& texto, Accion alHacerClic) {
     return {.tipo = TipoDeControl::Etiqueta,
             .nombre = nombre,
             .texto = texto,
             .fuente = {"Calibri", 9.75},
-            .colorDeTexto = 0xFFFFFF,
+            .colorDeTexto = kBlanco,
             .alHacerClic = std::move(alHacerClic)};
 }
 
@@ -36,6 +27,7 @@ Control Enlace(const std::string& nombre, const std::string& texto, Accion alHac
 
 Franja::Franja(Contexto& ctx) : Formulario(ctx, kModuloDelMotor) {}
 
+// Distribuye gives the controls their areas.
 DisenoDeVentana Franja::Disena() {
     const auto al = [this](const char* procedimiento, void (Franja::*metodo)(),
                            bool mostrar = true) {
@@ -52,25 +44,22 @@ DisenoDeVentana Franja::Disena() {
             {.tipo = TipoDeControl::Lectura,
              .nombre = "INST",
              .fuente = {"Arial Narrow", kLetraMinima},
-             .colorDeTexto = 0x404040,
-             .colorDeFondo = 0xFFFFFF,
+             .colorDeTexto = kGrisOscuro,
+             .colorDeFondo = kBlanco,
              .alHacerClic = al("Inst_Click", &Franja::CambiaTamanoLetra)},
-            {.tipo = TipoDeControl::Etiqueta,
-             .nombre = "LblVersion",
-             .texto = LeyendaConVoucher(ctx_),
-             .fuente = {"Berlin Sans FB", 9.75},
-             .colorDeTexto = 0xC0C0C0},
+            Etiqueta("LblVersion", {}, LeyendaConVoucher(ctx_), 9.75, kPlata),
             Enlace("LblAjustaResolucion", "Ajustar Resolución de pantalla",
                    al("LblAjustaResolucion_Click", &Franja::AjustaResolucion, false)),
             Enlace("LblTam", kMinimizar, al("LblTam_Click", &Franja::AlternaTamano, false)),
-            Boton("CmdNext", "boton_evaluar", "Evaluar", al("CmdNext_Click", &Franja::Evalua)),
-            Boton("CmdSkip", "boton_omitir", "Dejar para después",
+            Boton("CmdNext", {}, "boton_evaluar", "Evaluar", al("CmdNext_Click", &Franja::Evalua)),
+            Boton("CmdSkip", {}, "boton_omitir", "Dejar para después",
                   al("CmdSkip", &Franja::DejaParaDespues)),
-            Boton("CmdReset", "boton_reiniciar", "Reiniciar", al("Cmd_Reset", &Franja::Reinicia)),
-            Boton("CmdEnd", "boton_cancelar", "Cancelar", al("CmdEnd_Click", &Franja::Cancela)),
-            Boton("ImgReloj", "boton_reloj", "Mostrar/Ocultar reloj",
+            Boton("CmdReset", {}, "boton_reiniciar", "Reiniciar",
+                  al("Cmd_Reset", &Franja::Reinicia)),
+            Boton("CmdEnd", {}, "boton_cancelar", "Cancelar", al("CmdEnd_Click", &Franja::Cancela)),
+            Boton("ImgReloj", {}, "boton_reloj", "Mostrar/Ocultar reloj",
                   al("ImgReloj_Click", &Franja::AlternaReloj)),
-            Boton("ImgEjercicios", "boton_ejercicios", "Mostrar/Ocultar Ejercicios",
+            Boton("ImgEjercicios", {}, "boton_ejercicios", "Mostrar/Ocultar Ejercicios",
                   al("ImgEjercicios_Click", &Franja::AlternaEjercicios)),
         }};
 }
@@ -112,8 +101,9 @@ void Franja::Distribuye() {
         {"CmdEnd", {reiniciar, abajo, 38, 38}},
         {"ImgEjercicios", {reloj, abajo, 48, 32}},
     };
-    for (const auto& lugar : lugares)
+    for (const auto& lugar : lugares) {
         Cambia(lugar.first, [&](Control& c) { c.area = lugar.second; });
+    }
 }
 
 void Franja::AlternaTamano() {

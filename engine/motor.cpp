@@ -44,10 +44,11 @@ void FrmMotordeReactivos::AlCargar() {
     const int segundos =
         variante_.costumbres.enviaSegundosAlIniciar ? ctx_.examen.SegundosReloj : 0;
     Ocupada([this] {
-        cubierta_.Descarga();
+        if (variante_.costumbres.descubreAlIniciar) cubierta_.Descarga();
         bloqueo_.Activa();
         InstalaLibrerias(ctx_);
-        Protege(ctx_, ConAviso("Inicio"), [this] { Inicio(); });
+        ProtegeEnExamen(ctx_, "Inicio", [this] { Inicio(); });
+        cubierta_.Descarga();
     });
     if (fase_ == Fase::Terminada) return;
 
@@ -72,7 +73,7 @@ void FrmMotordeReactivos::Evalua() {
         oficina_.ConfiguraEspera();
         if (!actual_) {
             Avanza();
-        } else if (IsAppLoad(ctx_) == 0) {
+        } else if (ctx_.AppOffice.EsNada() || IsAppLoad(ctx_) == 0) {
             oficina_.DejaReactivo();
             AbreActual();
         } else {
@@ -161,7 +162,7 @@ bool FrmMotordeReactivos::Confirma(const std::string& pregunta, const std::strin
 void FrmMotordeReactivos::Ocupada(const Accion& cambio) {
     if (fase_ != Fase::Resolviendo) return;
     fase_ = Fase::Ocupada;
-    Protege(ctx_, {.modulo = nombre_}, cambio);
+    ProtegeEnExamen(ctx_, "", cambio);
     // The clicks that piled up meanwhile must not fall on the next item.
     if (fase_ == Fase::Ocupada) ctx_.equipo.interfaz.AtiendeEventos();
 
@@ -169,9 +170,7 @@ void FrmMotordeReactivos::Ocupada(const Accion& cambio) {
         fase_ = Fase::Resolviendo;
         EchaAAndarElReloj();
     } else if (!Cargado()) {
-        // If it was closed halfway, the rest of the change may have locked or opened something.
-        EliminaPoliticas(ctx_);
-        oficina_.Termina();
+        oficina_.Termina();  // Closed halfway: the rest of the change may have started Office.
     }
 }
 
@@ -247,7 +246,7 @@ void FrmMotordeReactivos::Termina(MotivoFinalizacion motivo) {
     Protege(ctx_, EnSilencio("Finaliza"), [&] { Finaliza(motivo); });
     Saliendo();
     Descarga();
-    muestraResultados_();
+    Protege(ctx_, {.modulo = nombre_}, muestraResultados_);
 }
 
 void FrmMotordeReactivos::Finaliza(MotivoFinalizacion motivo) {

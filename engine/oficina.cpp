@@ -25,7 +25,7 @@ void Oficina::ConfiguraEspera() {
 }
 
 void Oficina::Abre(Reactivo& reactivo) {
-    const bool arranco = Protege(ctx_, ConAviso("Abre" + ctx_.producto.NombreAplicacion), [&] {
+    const bool arranco = ProtegeEnExamen(ctx_, "Abre" + ctx_.producto.NombreAplicacion, [&] {
         ConfiguraEspera();
         ctx_.AppOffice = ctx_.equipo.automatizacion.Crea(ctx_.producto.ProgIdAplicacion);
         ctx_.equipo.reloj.Espera(kPausaDeArranqueMs);
@@ -33,7 +33,7 @@ void Oficina::Abre(Reactivo& reactivo) {
     if (!arranco) return;
     ctx_.equipo.reloj.Espera(kPausaAntesDelEscenarioMs);
     enReactivo_ = true;
-    Protege(ctx_, ConAviso("AbreEscenario"), [&] { variante_.AbreEscenario(reactivo); });
+    ProtegeEnExamen(ctx_, "AbreEscenario", [&] { variante_.AbreEscenario(reactivo); });
 }
 
 bool Oficina::ValidaEscenario(Reactivo& reactivo) {

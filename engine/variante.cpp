@@ -14,8 +14,14 @@ Reporte EnSilencio(const std::string& procedimiento) {
     return {.modulo = kModuloDelMotor, .procedimiento = procedimiento, .mostrar = false};
 }
 
-Reporte ConAviso(const std::string& procedimiento) {
-    return {.modulo = kModuloDelMotor, .procedimiento = procedimiento};
+bool ProtegeEnExamen(Contexto& ctx, const std::string& procedimiento, const Accion& paso) {
+    if (!procedimiento.empty()) ctx.ProcedimientoActual = procedimiento;
+    const auto error = Intenta(paso);
+    if (error) {
+        RegistraEvento(ctx, error->Numero(), error->what(),
+                       {.modulo = kModuloDelMotor, .mostrar = ctx.examen.enCurso});
+    }
+    return !error && ctx.examen.enCurso;
 }
 
 Rectangulo AreaDeOffice(const Estacion& estacion) {

@@ -10,9 +10,11 @@ namespace velmora {
 constexpr char kModuloDelMotor[] = "FrmMotordeReactivos";
 constexpr int kAltoDeFranja = 120;
 
-// The engine's two ways of reporting: to the log alone, or with a message box too.
-Reporte EnSilencio(const std::string& procedimiento);
-Reporte ConAviso(const std::string& procedimiento);
+Reporte EnSilencio(const std::string& procedimiento);  // To the log alone.
+
+// Protege with a message box, for a step that the exam's end may cut short by taking Office away:
+// that error is only logged. False if the step failed or the exam is over.
+bool ProtegeEnExamen(Contexto& ctx, const std::string& procedimiento, const Accion& paso);
 
 // A drawn item: its row of table Preg.
 struct Reactivo {
@@ -28,6 +30,7 @@ struct Reactivo {
 struct Costumbres {
     std::string mensajeSinResolver;  // For a sub-item that shows no trace of the task.
     bool enviaSegundosAlIniciar = false;
+    bool descubreAlIniciar = true;  // Otherwise the cover stays until the first item is ready.
     bool cubreAlEvaluar = true;
     bool descubreTrasEvaluar = true;  // Otherwise the cover leaves by its own timer.
     bool cierraAlReiniciar = false;   // Otherwise Office is ended with the document open.

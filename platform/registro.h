@@ -50,6 +50,8 @@ public:
                         const DatoDeRegistro& dato) = 0;
     virtual int BorraValor(const Clave& clave, const std::string& nombre) = 0;
     virtual int BorraClave(const Clave& clave) = 0;  // Only one without sub-keys.
+
+    int BorraArbol(const Clave& clave);  // With its sub-keys, deepest first.
 };
 
 }  // namespace velmora

@@ -73,8 +73,9 @@ Filas LeeFilas(const Nodo& raiz) {
 
 Filas LeeRegistrosXml(const std::string& bytes) {
     std::string texto = AUtf8(bytes);
-    if (Contiene(texto, "<!DOCTYPE") || std::ranges::count(texto, '<') > kMaximoDeEtiquetas)
+    if (Contiene(texto, "<!DOCTYPE") || std::ranges::count(texto, '<') > kMaximoDeEtiquetas) {
         Rechaza();
+    }
     const auto documento = std::make_unique<rapidxml::xml_document<>>();
     try {
         documento->parse<rapidxml::parse_validate_closing_tags>(texto.data());

@@ -84,7 +84,8 @@ public:
     virtual ~Red() = default;
 
     virtual bool HayConexion() = 0;
-    // A GET that bypasses the cache. Its errors never quote the address, which may hold a password.
+    // A GET that bypasses the cache. No answer is error 3709, whose text never quotes the address:
+    // it may hold a password.
     virtual RespuestaHttp Pide(const std::string& url) = 0;
 };
 

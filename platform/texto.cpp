@@ -223,8 +223,9 @@ std::string ConCeros(int numero, int cifras) {
 
 std::string Hexadecimal(unsigned numero, int cifras) {
     std::string texto;
-    for (; cifras > 0; --cifras, numero /= 16)
+    for (; cifras > 0; --cifras, numero /= 16) {
         texto.insert(0, 1, kCifrasHexadecimales[numero % 16]);
+    }
     return texto;
 }
 

@@ -27,7 +27,9 @@ int DocumentoDe(const Reactivo& reactivo) {
 }
 
 VariantePowerPoint::VariantePowerPoint(Contexto& ctx)
-    : Variante(ctx, {.mensajeSinResolver = kSinResolver, .cubreAlEvaluar = false}) {}
+    : Variante(ctx, {.mensajeSinResolver = kSinResolver,
+                     .descubreAlIniciar = false,
+                     .cubreAlEvaluar = false}) {}
 
 void VariantePowerPoint::AbreEscenario(Reactivo& reactivo) {
     CorrigeInstruccion(ctx_, reactivo);

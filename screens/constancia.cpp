@@ -4,8 +4,8 @@
 
 #include "core/bases.h"
 #include "core/carpetas.h"
+#include "core/diseno.h"
 #include "core/eventos.h"
-#include "core/formulario.h"
 #include "platform/formato.h"
 
 namespace velmora {
@@ -22,7 +22,6 @@ constexpr Color kNegro = 0;
 constexpr Color kRojo = 0x0000FF;
 constexpr Color kAzul = 0xCC6633;
 constexpr Color kGris = 0xD2D2D2;
-constexpr Color kBlanco = 0xFFFFFF;
 
 // In points, from the top of the page.
 constexpr int kAltoDeCaja = 10;
@@ -204,12 +203,12 @@ private:
 }  // namespace
 
 void GeneraConstancia(Contexto& ctx, const Calificacion& calificacion) {
-    const Reporte reporte{.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"};
     try {
         Constancia(ctx, calificacion).Genera();
     } catch (const SinComponente&) {
     } catch (const Error& error) {
-        RegistraEvento(ctx, error.Numero(), error.what(), reporte);
+        RegistraEvento(ctx, error.Numero(), error.what(),
+                       {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});
     }
 }
 

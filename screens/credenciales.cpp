@@ -97,16 +97,10 @@ void EligeGrupo(Contexto& ctx, const std::string& usuario) {
 bool ExisteElUsuario(Contexto& ctx, const std::string& usuario, const std::string& clave) {
     ctx.ProcedimientoActual = "ExisteElUsuario";
     const auto valida = ctx.estacion.ModoSinConexion ? ValidaSinConexion : ValidaEnLinea;
-    try {
-        return valida(ctx, Limpia(usuario), Limpia(clave));
-    } catch (const Error& error) {
-        std::string texto = error.what();
-        if (error.Numero() == kConexionInutilizable) {
-            texto += "\r\n\r\nHaga clic en aceptar e intente nuevamente";
-        }
-        RegistraEvento(ctx, error.Numero(), texto, {.marca = 1});
-        return false;
-    }
+    bool admitido = false;
+    ProtegeConsulta(ctx, "Haga clic en aceptar e intente nuevamente",
+                    [&] { admitido = valida(ctx, Limpia(usuario), Limpia(clave)); });
+    return admitido;
 }
 
 }  // namespace velmora

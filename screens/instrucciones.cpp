@@ -7,7 +7,6 @@
 namespace velmora {
 namespace {
 
-constexpr Color kPlata = 0xC0C0C0;
 constexpr Color kVerde = 0x44AB33;
 
 constexpr char kUltimaPregunta[] =

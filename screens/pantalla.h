@@ -9,10 +9,6 @@
 
 namespace velmora {
 
-constexpr Color kBlanco = 0xFFFFFF;
-constexpr Color kGrisClaro = 0xE0E0E0;
-constexpr Color kGrisOscuro = 0x404040;
-
 struct Aspecto {
     std::string nombre;
     std::string fondo;
@@ -47,14 +43,5 @@ private:
 
     const Aspecto aspecto_;
 };
-
-Control Etiqueta(const std::string& nombre, const Rectangulo& area, const std::string& texto,
-                 double puntos, Color color, Alineacion alineacion = Alineacion::Izquierda);
-Control Boton(const std::string& nombre, const Rectangulo& area, const std::string& imagen,
-              const std::string& ayuda, Accion alHacerClic);
-Control Oculto(Control control);
-
-std::string LeyendaDeAplicacion(const Contexto& ctx);
-std::string LeyendaConGrupo(const Contexto& ctx);
 
 }  // namespace velmora

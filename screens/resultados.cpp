@@ -48,7 +48,7 @@ void FrmResultados::Prepara() {
     GeneraRespaldo(ctx_);
     RegresaLlaves(ctx_);
     ctx_.equipo.reloj.Espera(kPausaMs);
-    Tmr1_ = ctx_.equipo.interfaz.Cada(kTiempoParaPintarseMs, [this] { PublicaSiFalta(); });
+    tmr1_ = ctx_.equipo.interfaz.Cada(kTiempoParaPintarseMs, [this] { PublicaSiFalta(); });
 }
 
 void FrmResultados::AlCerrar(MotivoDeCierre motivo) {
@@ -57,8 +57,8 @@ void FrmResultados::AlCerrar(MotivoDeCierre motivo) {
 }
 
 void FrmResultados::PublicaSiFalta() {
-    if (!Tmr1_) return;
-    Tmr1_.reset();
+    if (!tmr1_) return;
+    tmr1_.reset();
     Manejador("Tmr1_Timer", [this] { Publica(); })();
 }
 
@@ -81,7 +81,7 @@ void FrmResultados::Publica() {
 }
 
 void FrmResultados::GeneraInforme() {
-    if (Tmr1_) {
+    if (tmr1_) {
         PublicaSiFalta();  // Which ends with the first certificate.
     } else {
         GeneraConstancia(ctx_, calificacion_);

@@ -23,7 +23,7 @@ private:
     void GeneraInforme();
     void Termina();
 
-    std::unique_ptr<Temporizador> Tmr1_;
+    std::unique_ptr<Temporizador> tmr1_;
     Calificacion calificacion_;
 };
 

@@ -114,8 +114,9 @@ fs::path Banco::Descripcion(const std::string& escenario) const {
 
 std::map<int, std::string> Banco::Documentos() const {
     std::map<int, std::string> documentos = auxiliares;
-    for (const Ficha& ficha : fichas)
+    for (const Ficha& ficha : fichas) {
         documentos[producto.documentoDe(ficha.reactivo)] = ficha.escenario;
+    }
     return documentos;
 }
 
@@ -135,8 +136,9 @@ std::vector<std::string> Banco::Defectos() const {
 
 std::string Banco::Guion() const {
     std::string guion = "BEGIN;\n" + LeeArchivo(carpeta.parent_path() / "esquema.sql");
-    for (const auto& [nombre, apariciones] : categorias)
+    for (const auto& [nombre, apariciones] : categorias) {
         guion += Inserta("TDF", {nombre, apariciones});
+    }
     for (const Ficha& ficha : fichas) {
         const Reactivo& r = ficha.reactivo;
         guion += Inserta("Preg (ID, Incisos, Archivo, Recurso, QUEST, categoria)",
@@ -163,8 +165,9 @@ Banco LeeBanco(const fs::path& recursos, const std::string& programa) {
     const fs::directory_iterator archivos(banco.carpeta / "reactivos", sinCarpeta);
     for (const fs::path& origen : std::set<fs::path>(begin(archivos), end(archivos))) {
         const Dato tema = LeeArchivoToml(origen);
-        for (const Dato& dato : tema.HijosDe("reactivo"))
+        for (const Dato& dato : tema.HijosDe("reactivo")) {
             banco.fichas.push_back(LeeFicha(dato, origen));
+        }
     }
     return banco;
 }

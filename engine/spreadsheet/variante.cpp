@@ -103,6 +103,7 @@ void VarianteExcel::AbreEscenario(Reactivo& reactivo) {
     // In case the last instance was gone before it could be put right. The policies would lock the
     // user name again.
     DejaReactivo();
+    if (!ctx_.examen.enCurso) return;  // It has ended meanwhile, and nothing may be locked again.
     MSOPolicies(ctx_);
     VaciaCarpetasPersonales(ctx_);
     CorrigeInstruccion(reactivo, ctx_.ajustes.claveDeEjercicio);
@@ -128,7 +129,7 @@ void VarianteExcel::AbreEscenario(Reactivo& reactivo) {
 bool VarianteExcel::ValidaEscenario(Reactivo& reactivo) {
     const Objeto libros = App()("Workbooks");
     if (libros("Count") == 0) {
-        Protege(ctx_, {kModuloDelMotor, "AbreEscenario"}, [&] { AbreEscenario(reactivo); });
+        ProtegeEnExamen(ctx_, "AbreEscenario", [&] { AbreEscenario(reactivo); });
         return false;
     }
 
@@ -168,7 +169,7 @@ Objeto VarianteExcel::AbreGuardado(int documento, const std::string& ruta) {
 }
 
 Objeto VarianteExcel::AbreOriginal(const Reactivo& reactivo) {
-    Protege(ctx_, {kModuloDelMotor, "AbreOriginal"}, [&] {
+    ProtegeEnExamen(ctx_, "AbreOriginal", [&] {
         ctx_.equipo.interfaz.AtiendeEventos();
         const std::string ruta = ctx_.estacion.EnTrabajo("Original.xls");
         const Objeto libro = AbreGuardado(DocumentoDe(reactivo), ruta);

@@ -27,6 +27,7 @@ public:
     }
 
     DWORD WINAPI MessagePending(HTASK, DWORD transcurridoMs, DWORD) override {
+        AtiendeCierres();
         const bool avisa = !avisando_ && !espera.textoPendiente.empty();
         if (avisa && Agotada(transcurridoMs) && DescartaTeclasYClics()) {
             avisando_ = true;
@@ -45,6 +46,14 @@ public:
     EsperaDeAutomatizacion espera{kLimiteInicialMs};
 
 private:
+    // COM would hold them until the call returns, which with a hung Office is never: the task
+    // manager would then kill the program with the workstation locked.
+    static void AtiendeCierres() {
+        for (MSG cierre; PeekMessageW(&cierre, nullptr, WM_CLOSE, WM_CLOSE, PM_REMOVE);) {
+            DispatchMessageW(&cierre);
+        }
+    }
+
     static bool DescartaTeclasYClics() {
         bool pulsado = false;
         MSG mensaje;

@@ -1,3 +1,4 @@
+#include "platform/texto.h"
 #include "platform/windows/servicios.h"
 #include "platform/windows/ventana_nativa.h"
 
@@ -7,7 +8,15 @@ namespace {
 // A window handle has 32 significant bits in every program.
 HWND ManijaDe(IdVentana ventana) { return static_cast<HWND>(LongToHandle(ventana)); }
 
+// Windows gives every program these: titled, always disabled, and above its real windows.
+bool EsDelMetodoDeEntrada(HWND ventana) {
+    wchar_t clase[32] = L"";
+    GetClassNameW(ventana, clase, std::size(clase));
+    return EsUnoDe(Estrecho(clase), {"IME", "MSCTFIME UI"});
+}
+
 BOOL CALLBACK AnotaVentana(HWND ventana, LPARAM lista) noexcept {
+    if (EsDelMetodoDeEntrada(ventana)) return TRUE;
     DWORD proceso = 0;
     GetWindowThreadProcessId(ventana, &proceso);
     reinterpret_cast<std::vector<VentanaAjena>*>(lista)->push_back(

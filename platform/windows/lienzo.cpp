@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/windows/com.h"
 #include "platform/windows/ventana_nativa.h"
 
 #include <gdiplus.h>
@@ -16,14 +17,12 @@ uint32_t PixelDe(Color color) {
     return GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
 }
 
-void SueltaFlujo(IStream* flujo) { flujo->Release(); }
-
 // The picture stretched to a size, as 0xAARRGGBB.
 std::vector<uint32_t> Decodifica(std::string_view png, int ancho, int alto) {
     std::vector<uint32_t> pixeles(ancho * alto);
     IStream* creado = nullptr;
     if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &creado))) return pixeles;
-    const Dueno<IStream*, SueltaFlujo> flujo(creado);
+    const Puntero<IStream> flujo(creado);
     flujo->Write(png.data(), png.size(), nullptr);
     flujo->Seek({}, STREAM_SEEK_SET, nullptr);
 

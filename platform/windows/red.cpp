@@ -1,3 +1,5 @@
+#include "platform/formato.h"
+#include "platform/texto.h"
 #include "platform/windows/comun.h"
 #include "platform/windows/servicios.h"
 
@@ -18,9 +20,10 @@ constexpr DWORD kOpciones = INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCACHE 
 void ExigeDeLaRed(bool correcto) {
     if (correcto) return;
     const DWORD codigo = GetLastError();
-    const std::string texto = TextoDeWindows(codigo, GetModuleHandleW(L"wininet.dll"));
-    throw Error(HRESULT_FROM_WIN32(codigo),
-                texto.empty() ? "No se pudo establecer comunicación con el servidor" : texto);
+    const std::string causa = TextoDeWindows(codigo, GetModuleHandleW(L"wininet.dll"));
+    throw Error(kConexionInutilizable,
+                Recorta(Formato("No se pudo establecer comunicación con el servidor ({}). {}",
+                                codigo, causa)));
 }
 
 int EstadoDe(HINTERNET pagina) {

@@ -191,13 +191,6 @@ Clave ClaveDeClases(Raiz raiz, const std::string& ruta) {
     return {raiz, R"(Software\Classes\)" + ruta};
 }
 
-void BorraRama(Registro& registro, const Clave& clave) {
-    for (const std::string& subclave : registro.Subclaves(clave)) {
-        BorraRama(registro, {clave.raiz, clave.ruta + "\\" + subclave});
-    }
-    registro.BorraClave(clave);
-}
-
 }  // namespace
 
 Puntero<IClassFactory> CreaFabrica(std::function<Objeto()> crea) {
@@ -246,8 +239,8 @@ int RegistraClase(Registro& registro, const ClaseCom& clase, Servidor tipo,
 
 void RetiraClase(Registro& registro, const ClaseCom& clase) {
     for (const Raiz raiz : {Raiz::EquipoLocal, Raiz::UsuarioActual}) {
-        BorraRama(registro, ClaveDeClases(raiz, R"(CLSID\)" + TextoDe(clase.id)));
-        BorraRama(registro, ClaveDeClases(raiz, clase.progId));
+        registro.BorraArbol(ClaveDeClases(raiz, R"(CLSID\)" + TextoDe(clase.id)));
+        registro.BorraArbol(ClaveDeClases(raiz, clase.progId));
     }
 }
 

@@ -167,7 +167,9 @@ LRESULT VentanaWindows::Atiende(const MensajeDeVentana& mensaje) {
         case WM_SYSCOMMAND:
             if ((mensaje.w & 0xFFF0) == SC_CLOSE) return PideCierre(MotivoDeCierre::Usuario);
             break;
-        case WM_CLOSE: return PideCierre(MotivoDeCierre::AdministradorDeTareas);
+        case WM_CLOSE:
+            ReplyMessage(0);  // COM refuses to call Office while a sender is kept waiting.
+            return PideCierre(MotivoDeCierre::AdministradorDeTareas);
         case WM_ENDSESSION: return mensaje.w ? PideCierre(MotivoDeCierre::FinDeWindows) : 0;
     }
     return mensaje.Predeterminado();

@@ -240,10 +240,35 @@ TEST_CASE("engine: what arrives in the middle of a change of item") {
         e.interfaz.Avanza(1000);
         e.CompruebaElFinal();
     }
-    SUBCASE("the task manager ends the exam") {
-        alAbrir([&] { e.interfaz.Cierra(kModuloDelMotor, MotivoDeCierre::AdministradorDeTareas); });
-        e.Evalua();
-        e.CompruebaElFinal();
+}
+
+TEST_CASE("engine: a close during a call to Office leaves nothing locked and shows no error") {
+    for (const char* programa : kProgramas) {
+        for (const auto motivo :
+             {MotivoDeCierre::AdministradorDeTareas, MotivoDeCierre::FinDeWindows}) {
+            for (const int enLaLlamada : {1, 2, 5, 10, 15, 20, 25, 30}) {
+                INFO(Formato("{}, reason {}, call {}", programa, motivo, enLaLlamada));
+                Examinando e(programa);
+                int llamadas = 0;
+                bool cerrado = false;
+                bool escribio = false;
+                e.equipo.averias.alLlamar = [&](const std::string& llamada) {
+                    escribio |= cerrado && llamada.starts_with("registro.Escribe");
+                    const bool aOffice = llamada.starts_with("office.") ||
+                                         llamada.starts_with("automatizacion.Crea");
+                    if (!aOffice || ++llamadas != enLaLlamada) return;
+                    e.interfaz.Cierra(kModuloDelMotor, motivo);
+                    cerrado = true;
+                };
+                while (!cerrado) e.Pulsa("CmdNext");
+                e.equipo.averias.alLlamar = nullptr;
+                CHECK_FALSE(escribio);  // Windows may end the process at any moment after it.
+                CHECK(e.interfaz.mensajes.empty());
+                CHECK(Secuelas(e.equipo, e.ctx.producto) == "");
+                CHECK_FALSE(e.office.Vive());
+                if (motivo == MotivoDeCierre::AdministradorDeTareas) e.CompruebaElFinal();
+            }
+        }
     }
 }
 

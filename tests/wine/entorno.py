@@ -277,6 +277,9 @@ class Entorno:
     def envia(self, ventana, mensaje, parametro=0, control=""):
         self._insiste("envia", ventana, control, mensaje, parametro)
 
+    def publica(self, ventana, mensaje):
+        self._insiste("publica", ventana, "", mensaje, 0)
+
     def responde(self, boton=ACEPTAR):
         """Waits for a message box, answers it and returns its text."""
         texto = self.lee(CAJA, "texto")

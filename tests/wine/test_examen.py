@@ -1,9 +1,13 @@
 """Whole exams: the real programs against the stand-in in its own process, on a short draw."""
 
+import os
+import signal
 import subprocess
 import unittest
+from contextlib import suppress
+from pathlib import Path
 
-from tests.wine.candidato import FRANJA, OFFICE, Candidato
+from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, Candidato
 from tests.wine.entorno import AJUSTES, CARPETAS, POLITICAS, WM_CLOSE, Entorno
 from tests.wine.servidor import Servidor
 
@@ -119,3 +123,23 @@ class Interrumpido(Examen):
         filas = self.respaldo("VE1001")
         self.assertEqual([f[:2] for f in filas if f[2] == "Correcto"], incisos([primero]))
         self.assertEqual(len({f[0] for f in filas if "Administrador de tareas" in f[3]}), 4)
+
+
+class Colgado(Examen):
+    def congela(self, ejecutable):
+        prefijo = f"WINEPREFIX={self.equipo.prefijo}\0".encode()
+        for proceso in Path("/proc").glob("[0-9]*"):
+            with suppress(OSError):
+                es_office = (proceso / "comm").read_text().strip() == ejecutable
+                if es_office and prefijo in (proceso / "environ").read_bytes():
+                    return os.kill(int(proceso.name), signal.SIGSTOP)
+        self.fail(f"{ejecutable} is not running")
+
+    def test_the_task_manager_ends_the_exam_during_a_call_to_a_hung_office(self):
+        self.comienza("calcprobe")
+        self.congela("EXCEL.EXE")
+        self.equipo.pulsa(FRANJA, "CmdNext")
+        self.equipo.espera_ventana(CUBIERTA)
+        self.equipo.publica(FRANJA, WM_CLOSE)
+        self.assertEqual(self.candidato.recoge_constancia(), 0)
+        self.comprueba_bloqueo(False)
