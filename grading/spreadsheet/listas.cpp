@@ -168,7 +168,7 @@ Objeto BuscaEnRegion(Revision& r, const std::string& celda, const std::string& t
     return hallada;
 }
 
-// Three part the four groups. A sheet used down to row 1000 has some twenty automatic ones too.
+// Four groups need three breaks. A sheet used down to row 1000 has twenty automatic ones besides.
 Veredicto SaltosEntreGrupos(int saltos) {
     if (saltos == 3 || saltos == 23) return Resuelto();
     if (saltos == 0) return Falla("No agregó saltos de línea entre cada grupo de los SUBTOTALES.");
