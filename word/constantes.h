@@ -6,7 +6,7 @@ namespace velmora::word {
 // What a range answers when its parts differ.
 constexpr int wdUndefined = 9999999;
 
-// WdUnits and WdMovementType.
+// WdUnits and WdMovementType
 constexpr int wdCharacter = 1;
 constexpr int wdWord = 2;
 constexpr int wdParagraph = 4;
@@ -17,32 +17,27 @@ constexpr int wdExtend = 1;
 constexpr int wdCollapseEnd = 0;
 constexpr int wdCollapseStart = 1;
 
-// WdGoToItem and WdGoToDirection.
+// WdGoToItem and WdGoToDirection
 constexpr int wdGoToBookmark = -1;
-constexpr int wdGoToSection = 0;
 constexpr int wdGoToPage = 1;
-constexpr int wdGoToTable = 2;
 constexpr int wdGoToLine = 3;
 constexpr int wdGoToField = 7;
 constexpr int wdGoToHeading = 11;
 constexpr int wdGoToAbsolute = 1;
 constexpr int wdGoToNext = 2;
 
-// WdInformation.
+// WdInformation
 constexpr int wdActiveEndAdjustedPageNumber = 1;
-constexpr int wdActiveEndSectionNumber = 2;
-constexpr int wdActiveEndPageNumber = 3;
 constexpr int wdNumberOfPagesInDocument = 4;
-constexpr int wdWithInTable = 12;
 
-// WdFindWrap and WdReplace.
+// WdFindWrap and WdReplace
 constexpr int wdFindStop = 0;
 constexpr int wdFindContinue = 1;
 constexpr int wdReplaceNone = 0;
 constexpr int wdReplaceOne = 1;
 constexpr int wdReplaceAll = 2;
 
-// WdColor, WdUnderline and WdAnimation.
+// WdColor, WdUnderline and WdAnimation
 constexpr int wdColorAutomatic = -16777216;
 constexpr int wdColorBlack = 0;
 constexpr int wdColorRed = 255;
@@ -53,13 +48,13 @@ constexpr int wdUnderlineNone = 0;
 constexpr int wdUnderlineWords = 2;
 constexpr int wdAnimationNone = 0;
 
-// WdParagraphAlignment and WdTabAlignment.
+// WdParagraphAlignment and WdTabAlignment
 constexpr int wdAlignParagraphLeft = 0;
 constexpr int wdAlignParagraphCenter = 1;
 constexpr int wdAlignTabLeft = 0;
 constexpr int wdAlignTabRight = 2;
 
-// WdLineSpacing and WdOutlineLevel.
+// WdLineSpacing and WdOutlineLevel
 constexpr int wdLineSpaceSingle = 0;
 constexpr int wdLineSpaceDouble = 2;
 constexpr int wdLineSpaceAtLeast = 3;
@@ -67,18 +62,18 @@ constexpr int wdLineSpaceExactly = 4;
 constexpr int wdLineSpaceMultiple = 5;
 constexpr int wdOutlineLevelBodyText = 10;
 
-// WdStyleType.
+// WdStyleType
 constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
 constexpr int wdStyleTypeLinked = 6;
 
-// WdListType.
+// WdListType
 constexpr int wdListNoNumbering = 0;
 constexpr int wdListBullet = 2;
 constexpr int wdListSimpleNumbering = 3;
 constexpr int wdListOutlineNumbering = 4;
 
-// WdBorderType, WdLineStyle and WdLineWidth.
+// WdBorderType, WdLineStyle and WdLineWidth
 constexpr int wdBorderTop = -1;
 constexpr int wdBorderLeft = -2;
 constexpr int wdBorderBottom = -3;
@@ -99,18 +94,17 @@ constexpr int wdLineWidth300pt = 24;
 constexpr int wdLineWidth450pt = 36;
 constexpr int wdLineWidth600pt = 48;
 
-// WdRowHeightRule and WdAutoFitBehavior.
+// WdRowHeightRule
 constexpr int wdRowHeightAuto = 0;
 constexpr int wdRowHeightAtLeast = 1;
 constexpr int wdRowHeightExactly = 2;
-constexpr int wdAutoFitFixed = 0;
 
-// WdTableFieldSeparator.
+// WdTableFieldSeparator
 constexpr int wdSeparateByParagraphs = 0;
 constexpr int wdSeparateByTabs = 1;
 constexpr int wdSeparateByCommas = 2;
 
-// WdSortFieldType, WdSortOrder and WdSortSeparator.
+// WdSortFieldType, WdSortOrder and WdSortSeparator
 constexpr int wdSortFieldAlphanumeric = 0;
 constexpr int wdSortFieldNumeric = 1;
 constexpr int wdSortFieldDate = 2;
@@ -118,29 +112,25 @@ constexpr int wdSortOrderAscending = 0;
 constexpr int wdSortOrderDescending = 1;
 constexpr int wdSortSeparateByCommas = 1;
 
-// WdLanguageID and WdOLEVerb.
+// WdLanguageID and WdOLEVerb
 constexpr int wdSpanishModernSort = 3082;
 constexpr int wdOLEVerbHide = -3;
 
-// WdBreakType and WdSectionStart.
+// WdBreakType and WdSectionStart
 constexpr int wdSectionBreakNextPage = 2;
 constexpr int wdSectionBreakContinuous = 3;
-constexpr int wdLineBreak = 6;
 constexpr int wdPageBreak = 7;
 constexpr int wdSectionContinuous = 0;
 constexpr int wdSectionNewPage = 2;
 
-// WdOrientation and WdPaperSize.
+// WdOrientation and WdPaperSize
 constexpr int wdOrientPortrait = 0;
 constexpr int wdOrientLandscape = 1;
 constexpr int wdPaperLetter = 2;
-constexpr int wdPaperLegal = 4;
-constexpr int wdPaperA3 = 6;
 constexpr int wdPaperA4 = 7;
-constexpr int wdPaperA5 = 9;
 constexpr int wdPaperCustom = 41;
 
-// WdPageNumberStyle.
+// WdPageNumberStyle
 constexpr int wdPageNumberStyleArabic = 0;
 constexpr int wdPageNumberStyleUppercaseRoman = 1;
 constexpr int wdPageNumberStyleLowercaseRoman = 2;
@@ -148,7 +138,7 @@ constexpr int wdPageNumberStyleUppercaseLetter = 3;
 constexpr int wdPageNumberStyleLowercaseLetter = 4;
 constexpr int wdPageNumberStyleNumberInDash = 57;
 
-// WdNoteNumberStyle, WdFootnoteLocation, WdEndnoteLocation and WdTocFormat.
+// WdNoteNumberStyle, WdFootnoteLocation, WdEndnoteLocation and WdTocFormat
 constexpr int wdNoteNumberStyleArabic = 0;
 constexpr int wdNoteNumberStyleLowercaseRoman = 2;
 constexpr int wdNoteNumberStyleLowercaseLetter = 4;
@@ -157,7 +147,7 @@ constexpr int wdEndOfDocument = 1;
 constexpr int wdTOCTemplate = 0;
 constexpr int wdTOCFancy = 3;
 
-// WdThemeColorIndex.
+// WdThemeColorIndex
 constexpr int wdNotThemeColor = -1;
 constexpr int wdThemeColorAccent1 = 4;
 constexpr int wdThemeColorAccent2 = 5;
@@ -170,7 +160,7 @@ constexpr int wdThemeColorText1 = 13;
 constexpr int wdThemeColorBackground2 = 14;
 constexpr int wdThemeColorText2 = 15;
 
-// WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin.
+// WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin
 constexpr int wdOutlineView = 2;
 constexpr int wdPrintView = 3;
 constexpr int wdPrintPreview = 4;
@@ -183,7 +173,7 @@ constexpr int wdTaskPaneResearch = 10;
 constexpr int wdLeftMargin = 0;
 constexpr int wdRightMargin = 1;
 
-// WdFieldType.
+// WdFieldType
 constexpr int wdFieldEmpty = -1;
 constexpr int wdFieldTOC = 13;
 constexpr int wdFieldDate = 31;
@@ -192,17 +182,16 @@ constexpr int wdFieldPage = 33;
 constexpr int wdFieldExpression = 34;
 constexpr int wdFieldFormTextInput = 70;
 constexpr int wdFieldFormCheckBox = 71;
-constexpr int wdFieldFormDropDown = 83;
 constexpr int wdFieldHyperlink = 88;
 constexpr int wdFieldGreetingLine = 94;
 
-// WdMailMergeMainDocType and WdMailMergeDataSource.
+// WdMailMergeMainDocType and WdMailMergeDataSource
 constexpr int wdNotAMergeDocument = -1;
 constexpr int wdFormLetters = 0;
 constexpr int wdNoMergeInfo = -1;
 constexpr int wdMergeInfoFromODSO = 5;
 
-// WdInlineShapeType, WdShapePosition and what a position is relative to.
+// WdInlineShapeType, WdShapePosition and WdRelative{Horizontal,Vertical}Position
 constexpr int wdInlineShapeEmbeddedOLEObject = 1;
 constexpr int wdInlineShapePicture = 3;
 constexpr int wdInlineShapeChart = 12;
@@ -214,25 +203,25 @@ constexpr int wdRelativeHorizontalPositionColumn = 2;
 constexpr int wdRelativeVerticalPositionMargin = 0;
 constexpr int wdRelativeVerticalPositionParagraph = 2;
 
-// WdRevisionType.
+// WdRevisionType
 constexpr int wdRevisionInsert = 1;
 constexpr int wdRevisionDelete = 2;
 constexpr int wdRevisionParagraphNumber = 4;
 constexpr int wdRevisionMovedFrom = 14;
 
-// WdCompareDestination.
+// WdCompareDestination
 constexpr int wdCompareDestinationOriginal = 0;
 constexpr int wdCompareDestinationRevised = 1;
 constexpr int wdCompareDestinationNew = 2;
 
-// WdProtectionType.
+// WdProtectionType
 constexpr int wdNoProtection = -1;
 constexpr int wdAllowOnlyRevisions = 0;
 constexpr int wdAllowOnlyComments = 1;
 constexpr int wdAllowOnlyFormFields = 2;
 constexpr int wdAllowOnlyReading = 3;
 
-// WdDocumentType, WdSaveFormat and WdSaveOptions.
+// WdDocumentType, WdSaveFormat and WdSaveOptions
 constexpr int wdTypeDocument = 0;
 constexpr int wdTypeTemplate = 1;
 constexpr int wdFormatDocument = 0;
@@ -247,15 +236,14 @@ constexpr int wdFormatDocumentDefault = 16;
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 
-// WdCompatibilityMode.
+// WdCompatibilityMode
 constexpr int wdWord2007 = 12;
 constexpr int wdWord2010 = 14;
 
-// WdDefaultFilePath.
+// WdDefaultFilePath
 constexpr int wdDocumentsPath = 0;
-constexpr int wdUserTemplatesPath = 2;
 
-// WdBuiltInProperty and WdRemoveDocInfoType.
+// WdBuiltInProperty and WdRemoveDocInfoType
 constexpr int wdPropertyTitle = 1;
 constexpr int wdPropertySubject = 2;
 constexpr int wdPropertyAuthor = 3;

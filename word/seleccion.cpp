@@ -23,11 +23,20 @@ Objeto IrAlInicio(const Objeto& app) {
     return seleccion;
 }
 
+Objeto IrAlPie(const Objeto& app) {
+    const Objeto vista = Vista(app);
+    vista.Pon("Type", wdPrintView);
+    vista.Pon("SeekView", wdSeekCurrentPageFooter);
+    return IrAlInicio(app);
+}
+
 Objeto SeleccionaTodo(const Objeto& app) {
     const Objeto seleccion = app("Selection");
     seleccion("WholeStory");
     return seleccion;
 }
+
+void VuelveAlCuerpo(const Objeto& app) { Vista(app).Pon("SeekView", wdSeekMainDocument); }
 
 void Avanza(const Objeto& seleccion, int unidad, int cuenta) {
     seleccion("MoveRight", Arg("Unit", unidad), Arg("Count", cuenta));
@@ -39,6 +48,12 @@ void Extiende(const Objeto& seleccion, int unidad, int cuenta) {
 
 void ExtiendeLineas(const Objeto& seleccion, int lineas) {
     seleccion("MoveDown", Arg("Unit", wdLine), Arg("Count", lineas), Arg("Extend", wdExtend));
+}
+
+std::string InicioDeLaLineaAnterior(const Objeto& seleccion, int caracteres) {
+    seleccion("MoveUp", Arg("Unit", wdLine), Arg("Count", 1));
+    Extiende(seleccion, wdCharacter, caracteres);
+    return seleccion("Text");
 }
 
 Objeto PreparaBusqueda(const Objeto& app, const std::string& texto) {

@@ -1,4 +1,4 @@
-// Saving under a name, in a folder or as a template. After "Guardar como" the active document is
+// Saving under a name, in a folder or as another type. After "Guardar como" the active document is
 // the saved copy, so its name and folder tell what the candidate did.
 #include "word/grading/comun.h"
 #include "word/grading/reglas.h"
@@ -7,16 +7,20 @@
 namespace velmora::word {
 namespace {
 
+// The file goes only if it lies in the work folder.
+void CierraYBorra(Revision& r) {
+    const Objeto documento = r.App("ActiveDocument");
+    const std::string ArchivoGuardado = documento("FullName");
+    documento("Close", Arg("SaveChanges", false));
+    r.BorraDelTrabajo(ArchivoGuardado);
+}
+
 bool SigueSiendoElEscenario(Revision& r, const Objeto& documento) {
     const Escenario& escenario = Word(r).escenario;
     const std::string& base = r.reactivo.Archivo;
     const std::string nombre = documento("Name");
     return (IgualesSinCaja(nombre, base + ".doc") || IgualesSinCaja(nombre, base)) &&
            IgualesSinCaja(documento("Path"), escenario.RutaDocumento);
-}
-
-bool EsDocumentoNuevo(const std::string& nombre) {
-    return Mayusculas(nombre).starts_with("DOCUMENTO");
 }
 
 Veredicto ConNombre(const Objeto& documento, const std::string& pedido) {
@@ -59,33 +63,46 @@ Veredicto GuardadoEn(Revision& r, const Destino& destino) {
     return Falla("No guardó el documento con una contraseña de apertura. ");
 }
 
+Veredicto EsLaPaginaWeb(const std::string& nombre, const std::string& pedido) {
+    if (const std::string tipo = Derecha(nombre, 3); Mayusculas(tipo) != Derecha(pedido, 3)) {
+        return Falla("Guardó el archivo como tipo ({}) el cual es distinto al solicitado. ", tipo);
+    }
+    if (Mayusculas(nombre) == pedido) return Resuelto();
+    return Falla("El nombre del archivo ({}) es incorrecto. ", nombre);
+}
+
+Veredicto PaginaWebDeUnSoloArchivo(Revision& r) {
+    const std::string nombre = r.App("ActiveDocument")("Name");
+    const std::string base = Mayusculas(r.reactivo.Archivo);
+    if (EsUnoDe(Mayusculas(nombre), {base, base + ".DOC"})) return NoResuelto();
+
+    const Limpieza limpieza(r, [&] { CierraYBorra(r); });
+    return EsLaPaginaWeb(nombre, "PLANTILLA1.MHT");
+}
+
 Veredicto CarpetaYNombre(Revision& r) {
     const Objeto documento = r.App("ActiveDocument");
-    if (SigueSiendoElEscenario(r, documento)) {
-        r.Anota(NoResuelto());
-        return NoResuelto();
-    }
+    if (SigueSiendoElEscenario(r, documento)) return NingunoResuelto(r);
     const Veredicto carpeta = EnCarpeta(documento, "MIS FOTOS");
     r.Anota(carpeta);
     if (carpeta.correcto) return ConNombre(documento, "TABLA DE PRECIOS.DOCX");
     return Falla("Debido a un error en el inciso anterior, este inciso no se evalúa. ");
 }
 
-// Word names a new template "Plantilla1", and lists the newest document first.
-Veredicto PlantillaDesdeOtra(Revision& r) {
-    const Objeto documentos = r.App("Documents");
-    if (documentos("Count") == 0) return NoResuelto();
-    documentos("Item", 1)("Activate");
+Veredicto PaginaWebEnSuCarpeta(Revision& r) {
     const Objeto documento = r.App("ActiveDocument");
     const std::string nombre = documento("Name");
-    if (EsDocumentoNuevo(nombre)) {
-        return Falla("Generó un documento nuevo de tipo .DOCX y no de tipo Plantilla (.DOTX) ");
-    }
-    if (!Mayusculas(nombre).starts_with("PLANTILLA")) {
-        return Falla("El documento que abrió no es una Plantilla de documento. ");
-    }
-    if (Contiene(documento("Content"), "BITS, BYTES AND CHIPS")) return Resuelto();
-    return Falla("No creó un nuevo documento de plantilla basado en la Plantilla Triptico.dotx ");
+    const std::string base = Mayusculas(r.reactivo.Archivo);
+    if (EsUnoDe(Mayusculas(nombre), {base, base + ".DOC", base + ".DOCX"})) return NoResuelto();
+
+    const Limpieza limpieza(r, [&] { CierraYBorra(r); });
+    if (const Veredicto v = EsLaPaginaWeb(nombre, "RUMPELSTILTSKIN.HTM"); !v.correcto) return v;
+    const std::string carpeta = NombreDe(documento("Path"));
+    if (Mayusculas(carpeta) == "CUENTOS TRADICIONALES") return Resuelto();
+    return Falla(
+        "Guardó el archivo ({}) en la carpeta '{}', en lugar de la carpeta 'Cuentos "
+        "tradicionales'. ",
+        nombre, carpeta);
 }
 
 }  // namespace
@@ -95,11 +112,12 @@ Reglas ReglasDeGuardado() {
         {20, Con(GuardadoEn, {.nombre = "ARCHIVO CON CAMBIOS.DOCX",
                               .carpeta = "RESPALDOS",
                               .conContrasena = true})},
+        {22, PaginaWebDeUnSoloArchivo},
         {27, Con(GuardadoEn, {.nombre = "CUIDADOS ANTES DE NACER.DOCX", .carpeta = "MI EMBARAZO"})},
         {29, CarpetaYNombre, 2},
-        {44, PlantillaDesdeOtra},
         {45, Con(GuardadoEn,
                  {.nombre = "CONTRATO.DOTX", .carpeta = "MIS DOCUMENTOS", .comoPlantilla = true})},
+        {119, PaginaWebEnSuCarpeta},
     };
 }
 

@@ -1,7 +1,7 @@
 // The tables of the economic report. It has eight, and each task changes one of them.
 #include <algorithm>
+#include <array>
 
-#include "word/constantes.h"
 #include "word/grading/comun.h"
 #include "word/grading/reglas.h"
 #include "word/inspeccion_documento.h"

@@ -1,4 +1,4 @@
-// Bookmarks, and the form field that brings its own.
+// Bookmarks and hyperlinks.
 #include "word/constantes.h"
 #include "word/grading/reglas.h"
 #include "word/seleccion.h"
@@ -6,36 +6,44 @@
 namespace velmora::word {
 namespace {
 
-Objeto SeleccionaMarcador(const Objeto& app, const std::string& nombre) {
-    const Objeto seleccion = IrAMarcador(app, nombre);
-    seleccion("Find")("ClearFormatting");
-    return seleccion;
-}
+// Item 10's task text gives the first address, and item 15's scenario carries the second.
+constexpr char kSitioDelObservatorio[] = "http://www.observatorio.example/";
+constexpr char kSitioDeSalud[] = "http://www.vidasana.example/";
 
-// Word names the bookmark of a form field after its kind: "Casilla1", "Texto1".
-Veredicto SegunElCampoDeFormulario(const Objeto& app) {
-    const Objeto marcadores = app("ActiveDocument")("Bookmarks");
-    const int cuantos = marcadores("Count");
-    if (cuantos == 0) return NoResuelto();
-    if (cuantos > 1) return Falla("Agregó marcadores al documento. ");
-    const std::string nombre = marcadores("Item", 1)("Name");
-    if (!Contiene(nombre, "Casilla")) {
+Veredicto VinculoEnElTitulo(Revision& r) {
+    const Objeto seleccion = IrAMarcador(r.App, "mhp");
+    const Objeto vinculos = seleccion("Hyperlinks");
+    if (vinculos("Count") == 0) {
+        const Objeto otros = r.App("ActiveDocument")("Hyperlinks");
+        if (otros("Count") == 0) return NoResuelto();
         return Falla(
-            "El tipo de campo de formulario insetado no corresponde a una Casilla de "
-            "verificación. ");
+            "Agregó un hipervínculo al texto ({}) en lugar de hacerlo sobre el texto TERRORISMO "
+            "INTERNACIONAL del título. ",
+            otros("Item", 1)("Range")("Text"));
     }
-    const Objeto campos = SeleccionaMarcador(app, nombre)("FormFields");
-    if (campos("Count") == 0) return NoResuelto();
-    if (campos("Item", 1)("Type") == wdFieldFormCheckBox) return Resuelto();
-    return Falla("El campo que insertó no corresponde a una casilla de verificación. ");
+    const Limpieza limpieza(r, [&] { seleccion("Range")("Hyperlinks", 1)("Delete"); });
+    const std::string direccion = vinculos("Item", 1)("Address");
+    if (direccion != kSitioDelObservatorio) {
+        return Falla("La dirección del hipervínculo ({}) no es la solicitada. ", direccion);
+    }
+    const std::string informacion = vinculos("Item", direccion)("ScreenTip");
+    if (Mayusculas(informacion) == "PELIGROS DEL SIGLO XXI") return Resuelto();
+    return Falla("La información de pantalla ({}) para el hipervínculo no es la solicitada. ",
+                 informacion);
 }
 
-Veredicto CasillaDeVerificacion(Revision& r) {
-    Veredicto veredicto = NoResuelto();
-    const auto error = Intenta([&] { veredicto = SegunElCampoDeFormulario(r.App); });
-    if (error && error->Numero() == kMarcadorInexistente) return Falla("Error 5101");
-    if (error) r.Registra(*error);
-    return veredicto;
+Veredicto VinculoAlMarcador(Revision& r) {
+    const Objeto vinculos = r.App("ActiveDocument")("Hyperlinks");
+    const int deMas = vinculos("Count").Entero() - 4;
+    if (deMas < 0) return Falla("Eliminó ({}) vínculos del documentos. ", -deMas);
+    if (deMas > 0) return Falla("Agregó ({}) vínculos al documentos. ", deMas);
+
+    const Objeto primero = vinculos("Item", 1);
+    const std::string direccion = primero("Address");
+    if (direccion == kSitioDeSalud) return NoResuelto();
+    const std::string lugar = primero("SubAddress");
+    if (direccion.empty() && lugar == "Alcohol") return Resuelto();
+    return Falla("La dirección del hipervínculo ({}) no es la solicitada. ", lugar);
 }
 
 Veredicto MarcadorAnteElTitulo(Revision& r) {
@@ -45,7 +53,7 @@ Veredicto MarcadorAnteElTitulo(Revision& r) {
     if (!marcadores("Exists", "Marca1").Logico()) {
         return Falla("No existe un marcador con el nombre Marca1. ");
     }
-    const Objeto seleccion = SeleccionaMarcador(r.App, "Marca1");
+    const Objeto seleccion = IrAMarcador(r.App, "Marca1");
     const std::string marcado = Mayusculas(seleccion("Text"));
     // An insertion point reads as one character.
     if (Largo(marcado) == 1) {
@@ -63,14 +71,14 @@ Veredicto MarcadorAnteElTitulo(Revision& r) {
 
 Veredicto TresMarcadores(Revision& r) {
     const Objeto marcadores = r.App("ActiveDocument")("Bookmarks");
-    const int cuantos = marcadores("Count");
-    if (cuantos == 0) return NoResuelto();
-    if (cuantos > 3) return Falla("Agregó más de tres marcadores. ");
+    const int total = marcadores("Count");
+    if (total == 0) return NoResuelto();
+    if (total > 3) return Falla("Agregó más de tres marcadores. ");
 
     std::vector<std::string> nombres;
     for (const Valor& marcador : marcadores.Elementos()) {
         const std::string nombre = marcador("Name");
-        nombres.push_back(cuantos == 3 ? Mayusculas(nombre) : nombre);
+        nombres.push_back(total == 3 ? Mayusculas(nombre) : nombre);
     }
     std::string faltan;
     for (const char* nombre : {"UNO", "DOS", "TRES"}) {
@@ -89,13 +97,21 @@ Veredicto TresMarcadores(Revision& r) {
     return Falla("No estableció el marcador TRES en la posición correcta. ");
 }
 
+Veredicto CursorEnPredicciones(Revision& r) {
+    const Objeto seleccion = r.App("Selection");
+    Extiende(seleccion, wdWord, 2);
+    const std::string palabras = Mayusculas(seleccion("Text"));
+    if (Contiene(palabras, "PREDICCIONES LATINOAMERICANAS")) return Resuelto();
+    if (palabras == "EL PRODUCTO ") return NoResuelto();
+    return Falla("No movió el cursor al marcador Predicciones. ");
+}
+
 }  // namespace
 
 Reglas ReglasDeMarcadores() {
     return {
-        {39, CasillaDeVerificacion},
-        {40, MarcadorAnteElTitulo},
-        {46, TresMarcadores},
+        {10, VinculoEnElTitulo}, {15, VinculoAlMarcador},     {40, MarcadorAnteElTitulo},
+        {46, TresMarcadores},    {109, CursorEnPredicciones},
     };
 }
 

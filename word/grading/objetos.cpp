@@ -1,4 +1,5 @@
-// A floating picture's place and light, and objects embedded from other programs.
+// What sits in line with the text: SmartArt, charts, a presentation and WordArt.
+#include "engine/constantes_office.h"
 #include "word/constantes.h"
 #include "word/grading/comun.h"
 #include "word/grading/reglas.h"
@@ -8,78 +9,65 @@
 namespace velmora::word {
 namespace {
 
-// The divisors are not quite centimetres: they make 2.5 cm read as 3, with room on either side.
-Veredicto DistanciaAlMargen(double arriba, double izquierda) {
-    const double vertical = arriba / 23.5;
-    const double horizontal = izquierda / 28;
-    if (Redondea(vertical) == 3 && Redondea(horizontal) == 11) return Resuelto();
+// The centre of a radial cycle, and six circles with their arcs.
+constexpr int kFormasDelCiclo = 13;
 
-    std::string fallas;
-    if (!CasiIgual(arriba, 70.9)) {
-        fallas +=
-            Formato("Estableció la posición vertical absoluta en ({}) cm. ", Redondea(vertical, 2));
+Veredicto TextoDeLaUltimaForma(const Objeto& marco) {
+    if (!marco("HasText")) {
+        return Falla("No agregó el texto INICIO o no lo hizo en el lugar indicado. ");
     }
-    if (!CasiIgual(izquierda, 311.85)) {
-        fallas += Formato("Estableció la posición horizontal absoluta en ({}) cm. ",
-                          Redondea(horizontal, 2));
-    }
-    return Falla(fallas);
+    const std::string texto = marco("TextRange")("Text");
+    if (Mayusculas(texto) == "INICIO") return Resuelto();
+    return Falla("El texto agregado ({}) no es el solicitado. ", texto);
 }
 
-Veredicto PosicionAbsoluta(Revision& r) {
-    const Objeto formas = r.App("ActiveDocument")("Shapes");
-    if (formas("Count") != 1) return Falla("No existe ningún objeto en el documento. ");
-    formas("Item", 1)("Select");
-    const Objeto imagen = r.App("Selection")("ShapeRange");
-    const double arriba = imagen("Top");
-    const double izquierda = imagen("Left");
-    if (CasiIgual(arriba, 0.05) && CasiIgual(izquierda, -0.35)) return NoResuelto();
-
-    std::string fallas;
-    if (imagen("RelativeVerticalPosition") != wdRelativeVerticalPositionMargin) {
-        fallas +=
-            "No estableció la posición vertical absoluta de la imagen por debajo del margen. ";
+Veredicto CicloRadial(Revision& r) {
+    const Objeto documento = r.App("ActiveDocument");
+    if (documento("Characters")("Count") == 1) return NingunoResuelto(r);
+    if (documento("InlineShapes", 1)("Type") != wdInlineShapeSmartArt) {
+        return FallaElPrimero(r, "El gráfico SmartArt que agregó no es de tipo CICLO RADIAL. ");
     }
-    if (imagen("RelativeHorizontalPosition") != wdRelativeHorizontalPositionMargin) {
-        fallas +=
-            "No estableció la posición horizontal absoluta de la imagen a la derecha del margen. ";
+    const Objeto formas = documento("Characters", 1)("InlineShapes", 1)("GroupItems");
+    if (formas("Count") != kFormasDelCiclo) {
+        return FallaElPrimero(r, "No agregó dos formas al gráfico SmartArt. ");
     }
-    return fallas.empty() ? DistanciaAlMargen(arriba, izquierda) : Falla(fallas);
+    r.Anota(Resuelto());
+    return TextoDeLaUltimaForma(formas("Item", kFormasDelCiclo)("TextFrame2"));
 }
 
-Veredicto BrilloYContraste(Revision& r) {
-    constexpr int kPedido = 92;  // Word's dialog, which runs from -100 to 100, shows it as 84.
-    const Objeto formas = r.App("ActiveDocument")("Shapes");
-    const int total = formas("Count");
-    if (total == 0) {
-        return Falla(
-            "No hay ninguna imagen en el documento por lo que este ejercicio no se evalúa. ");
-    }
-    if (total > 1) {
-        return Falla(
-            "Existe más de una imagen en el documento por lo que este ejercicio no se evalúa. ");
-    }
-    const Objeto imagen = formas("Item", 1);
-    if (imagen("Name") != "Imagen 2") return Falla("La imagen en le documento no es la original. ");
-
-    const Objeto formato = imagen("PictureFormat");
-    const double brillo = Redondea(100 * formato("Brightness").Numero());
-    const double contraste = Redondea(100 * formato("Contrast").Numero());
-    if (brillo == 50 && contraste == 50) return NoResuelto();
-    std::string fallas;
-    if (brillo != kPedido) fallas += Formato("Establecio el brillo de la imagen a un {}% ", brillo);
-    if (contraste != kPedido) {
-        fallas += Formato("Establecio el contrate de la imagen a un {}% ", contraste);
-    }
-    return SegunFallas(fallas);
-}
-
-bool EstaBajoElTitulo(Revision& r, const Objeto& objeto, const std::string& titulo) {
+// As much of the line above the object as the heading would take.
+std::string TextoSobre(const Objeto& app, const Objeto& objeto, const std::string& titulo) {
     objeto("Select");
-    const Objeto seleccion = r.App("Selection");
-    seleccion("MoveUp", Arg("Unit", wdLine), Arg("Count", 1));
-    Extiende(seleccion, wdCharacter, Largo(titulo));
-    return IgualesSinCaja(seleccion("Text"), titulo);
+    return InicioDeLaLineaAnterior(app("Selection"), Largo(titulo));
+}
+
+Veredicto GraficoBajoElTitulo(Revision& r) {
+    const std::string titulo = "Los motores de búsqueda";
+    const Objeto objetos = r.App("ActiveDocument")("InlineShapes");
+    const int total = objetos("Count");
+    if (total == 0) return NoResuelto();
+    if (total > 1) return Falla("Insertó ({}) objetos. ", total);
+
+    const Objeto objeto = objetos("Item", 1);
+    const int tipo = objeto("Type");
+    if (tipo == wdInlineShapeChart) {
+        return Falla(
+            "El gráfico que inserto en la línea siguiente al título '{}' no corresponde con un "
+            "'Gráfico de Microsoft Graph'. ",
+            titulo);
+    }
+    if (tipo != wdInlineShapeEmbeddedOLEObject ||
+        !Contiene(objeto("OLEFormat")("ClassType"), "MSGraph.Chart.8")) {
+        return Falla("El objeto que insertó no corresponde a un 'Gráfico de Microsoft Graph' ");
+    }
+    if (TextoSobre(r.App, objeto, titulo) == titulo) return Resuelto();
+    return Falla(
+        "No insertó un 'Gráfico de Microsoft Graph' en la línea siguiente al título '{}'. ",
+        titulo);
+}
+
+bool EstaBajoElTitulo(const Objeto& app, const Objeto& objeto, const std::string& titulo) {
+    return IgualesSinCaja(TextoSobre(app, objeto, titulo), titulo);
 }
 
 Veredicto GraficoDeVentas(Revision& r) {
@@ -101,7 +89,7 @@ Veredicto GraficoDeVentas(Revision& r) {
             "Excel");
     }
     if (const Veredicto datos = MSGraphObjectBearbeiten(r.ctx); !datos.correcto) return datos;
-    if (EstaBajoElTitulo(r, grafico, "Su discografía")) return Resuelto();
+    if (EstaBajoElTitulo(r.App, grafico, "Su discografía")) return Resuelto();
     return Falla("No insertó el gráfico en la línea siguiente al título Su discografía. ");
 }
 
@@ -121,18 +109,28 @@ Veredicto PresentacionComoIcono(Revision& r) {
     if (const std::string leyenda = ole("IconLabel"); !IgualesSinCaja(leyenda, "Coloso.pps")) {
         return Falla("La leyenda ({}) del objeto que insertó no es correcta. ", leyenda);
     }
-    if (EstaBajoElTitulo(r, presentacion, "Atmósfera:")) return Resuelto();
+    if (EstaBajoElTitulo(r.App, presentacion, "Atmósfera:")) return Resuelto();
     return Falla("No insertó el la línea siguiente al título 'Atmósfera:' ");
+}
+
+Veredicto WordArtEnOndaDoble(Revision& r) {
+    const Objeto formas = r.App("ActiveDocument")("InlineShapes");
+    const int total = formas("Count");
+    if (total == 0) return Falla("Elimino el texto WordArt del documento. ");
+    if (total > 1) return Falla("Se encontraron '{}' textos WordArt del documento. ", total);
+
+    const int forma = formas("Item", 1)("TextEffect")("PresetShape");
+    if (forma == msoTextEffectShapeDeflateInflate) return NoResuelto();
+    if (forma == msoTextEffectShapeDoubleWave1) return Resuelto();
+    return Falla("La trayectoria aplicada no corresponde a la solicitada 'Onda 1 doble'.");
 }
 
 }  // namespace
 
 Reglas ReglasDeObjetos() {
     return {
-        {57, PosicionAbsoluta},
-        {62, BrilloYContraste},
-        {63, GraficoDeVentas},
-        {64, PresentacionComoIcono},
+        {13, CicloRadial, 2},        {36, GraficoBajoElTitulo}, {63, GraficoDeVentas},
+        {64, PresentacionComoIcono}, {106, WordArtEnOndaDoble},
     };
 }
 

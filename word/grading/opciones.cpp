@@ -1,5 +1,4 @@
-// Settings rather than content: revision balloons, enforced tracking, readability statistics and
-// the default folder. The preparation puts Word's own options back when the item is left.
+// Word's own options and its user. The preparation puts them back when the item is left.
 #include "word/constantes.h"
 #include "word/grading/reglas.h"
 #include "word/variante.h"
@@ -18,22 +17,6 @@ Veredicto GlobosALaIzquierda(Revision& r) {
     if (aLaIzquierda) return Resuelto();
     return Falla(
         "No modificó la opción para mostrar los globos de control de cambios a la izquierda. ");
-}
-
-Veredicto SoloCambiosMarcados(Revision& r, const std::string& contrasena) {
-    const Objeto documento = r.App("ActiveDocument");
-    const int proteccion = documento("ProtectionType");
-    if (proteccion == wdNoProtection) return NoResuelto();
-    if (proteccion != wdAllowOnlyRevisions) {
-        return Falla("La restricción de edición al protejer el documento no es correcta. ");
-    }
-    const auto error = Intenta([&] { documento("Unprotect", contrasena); });
-    if (!error) return Resuelto();
-    if (error->Numero() == kContrasenaIncorrecta) {
-        return Falla("La contraseña de protección no es correcta. ");
-    }
-    r.Registra(*error);
-    return NoResuelto();
 }
 
 Veredicto EstadisticasDeLegibilidad(Revision& r) {
@@ -75,14 +58,28 @@ Veredicto TrabajaEnRespaldos(Revision& r) {
     return AbiertoDesde(r, respaldos);
 }
 
+Veredicto UsuarioDeWord(Revision& r) {
+    const Escenario& escenario = Word(r).escenario;
+    const std::string usuario = r.App("UserName");
+    const std::string iniciales = r.App("UserInitials");
+    if (usuario == escenario.UsuarioOffice && iniciales == escenario.InicialesOffice) {
+        return NoResuelto();
+    }
+    if (Mayusculas(iniciales) != "OV") {
+        return Falla("Las iniciales '{}'no corresponden a las solicitadas", iniciales);
+    }
+    if (Mayusculas(usuario) == "OTILIA VERNASCO") return Resuelto();
+    return Falla("El nombre de Usuario '{}'no corresponde al solicitado", usuario);
+}
+
 }  // namespace
 
 Reglas ReglasDeOpciones() {
     return {
         {51, GlobosALaIzquierda},
-        {61, Con(SoloCambiosMarcados, "794")},
         {66, EstadisticasDeLegibilidad},
         {67, TrabajaEnRespaldos, 2},
+        {115, UsuarioDeWord},
     };
 }
 

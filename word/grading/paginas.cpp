@@ -1,79 +1,12 @@
-// Pages and sections: orientation, breaks, margins and the footer.
+// The whole page: its margins and its colour.
+#include <cmath>
+
 #include "word/constantes.h"
 #include "word/grading/comun.h"
 #include "word/grading/reglas.h"
-#include "word/seleccion.h"
 
 namespace velmora::word {
 namespace {
-
-Veredicto ImagenEnPaginaHorizontal(Revision& r) {
-    const Objeto seleccion = IrAMarcador(r.App, "e12");
-    Avanza(seleccion, wdCharacter, 1);
-    const int orientacion = seleccion("PageSetup")("Orientation");
-    const int paginas = r.App("ActiveWindow")("ActivePane")("Pages")("Count");
-    if (orientacion == wdOrientPortrait && paginas == 1) return NoResuelto();
-    if (orientacion == wdOrientLandscape && paginas == 3) return Resuelto();
-
-    std::string fallas;
-    if (r.App("ActiveDocument")("PageSetup")("Orientation") == wdOrientPortrait) {
-        fallas =
-            "La orientación de la página en la que se encuentra la imagen es diferente a "
-            "HORIZONTAL. ";
-    }
-    return Falla(fallas +
-                 "La imagen no se encuentra sola en una página o los saltos de página insertados "
-                 "no son los esperados. ");
-}
-
-// One step to the right takes in a whole field, but only one letter of a typed date.
-Veredicto FechaCentradaEnElPie(Revision& r) {
-    const Objeto vista = Vista(r.App);
-    vista.Pon("Type", wdPrintView);
-    vista.Pon("SeekView", wdSeekCurrentPageFooter);
-    const Objeto seleccion = r.App("Selection");
-    Extiende(seleccion, wdCharacter, 1);
-    if (seleccion("Characters")("Count") == 1) return NoResuelto();
-
-    const Limpieza limpieza(r, [&] { vista.Pon("SeekView", wdSeekMainDocument); });
-    if (!Contiene(Mayusculas(seleccion("Fields", 1)("Code")), "TIME \\@")) {
-        return Falla(
-            "La información agregada ({}) no corresponde a una fecha insertada mediante la barra "
-            "de herramientas ENCABEZADO Y PIE DE PÁGINA. ",
-            SinUltimo(seleccion("Text")));
-    }
-    if (seleccion("ParagraphFormat")("Alignment") == wdAlignParagraphCenter) return Resuelto();
-    return Falla("Insertó la fecha pero no la alineó al centro");
-}
-
-// A section's word count tells where its break is.
-Veredicto SaltosAntesDeDosClausulas(Revision& r) {
-    constexpr int kPaginas = 9;
-    const Objeto documento = r.App("ActiveDocument");
-    const auto palabras = [&](int seccion) {
-        return documento("Sections", seccion)("Range")("Words")("Count").Entero();
-    };
-    const int secciones = documento("Sections")("Count");
-    if (secciones == 1) return NoResuelto();
-
-    const int paginas = documento("BuiltInDocumentProperties", wdPropertyPages)("Value");
-    if (secciones == 3 && paginas == kPaginas) {
-        if (palabras(1) != 497) {
-            return Falla("Error al insertar el salto de sección para la CLAUSULA TERCERA. ");
-        }
-        if (palabras(3) == 1951) return Resuelto();
-        return Falla("Error al insertar el salto de sección para la CLAUSULA QUINTA. ");
-    }
-    std::string fallas;
-    if (paginas < kPaginas) {
-        fallas = "No insertó los saltos de sección página siguiente necesarios. ";
-    } else if (paginas > kPaginas) {
-        fallas = "Insertó más saltos de página de los necesarios. ";
-    }
-    if (secciones != 2) return Falla("{}Insertó {} saltos de sección. ", fallas, secciones - 1);
-    return Falla("{}No insertó el salto de sección para la CLAUSULA {}. ", fallas,
-                 palabras(1) == 499 ? "QUINTA" : "TERCERA");
-}
 
 Veredicto MargenesSimetricos(Revision& r) {
     constexpr std::pair<const char*, const char*> kMargenes[] = {
@@ -104,14 +37,60 @@ Veredicto MargenesSimetricos(Revision& r) {
     return Falla("No estableció la opción Márgenes simétricos. Se suspendió la revisión. ");
 }
 
+struct ColorPedido {
+    std::string nombre;
+    int tema;
+    bool (*esElMatiz)(double matiz);
+};
+
+// As the gallery names the colours of the Office theme; empty for one that it does not show.
+std::string NombreDeColor(int tema) {
+    switch (tema) {
+        case wdThemeColorBackground1: return "Blanco, Fondo 1";
+        case wdThemeColorText1: return "Negro, Texto 1";
+        case wdThemeColorBackground2: return "Canela, Fondo 2";
+        case wdThemeColorText2: return "Azul oscuro, Texto 2";
+        case wdThemeColorAccent1: return "Azul, Énfasis 1";
+        case wdThemeColorAccent2: return "Rojo, Énfasis 2";
+        case wdThemeColorAccent3: return "Verde oliva, Énfasis 3";
+        case wdThemeColorAccent4: return "Púrpura, Énfasis 4";
+        case wdThemeColorAccent5: return "Aguamarina, Énfasis 5";
+        case wdThemeColorAccent6: return "Anaranjado, Énfasis 6";
+        default: return "";
+    }
+}
+
+Veredicto ColorDePagina(Revision& r, const ColorPedido& pedido) {
+    const Objeto relleno = r.App("ActiveDocument")("Background")("Fill");
+    const Objeto color = relleno("ForeColor");
+    const int tema = color("ObjectThemeColor");
+    if (tema == wdNotThemeColor && !relleno("Visible")) return NoResuelto();
+    std::string aplicado = NombreDeColor(tema);
+    if (aplicado.empty()) return Falla("No aplicó un color de página '{}'", pedido.nombre);
+
+    const double matiz = color("TintAndShade");
+    if (tema == pedido.tema && pedido.esElMatiz(matiz)) return Resuelto();
+    if (matiz != 0) {
+        aplicado += Formato(", {} {}%", matiz > 0 ? "Claro" : "Oscuro",
+                            static_cast<float>(100 * std::abs(matiz)));
+    } else if (tema != wdThemeColorBackground1 && tema != wdThemeColorAccent6) {
+        return Falla("Aplicó un color de página '{}' en lugar de un color de página '{}'", aplicado,
+                     pedido.nombre);
+    }
+    return Falla("Aplicó un color de página '{}' en lugar de '{}'", aplicado, pedido.nombre);
+}
+
+bool EsClaro40(double matiz) { return Redondea(100 * matiz) == 40; }
+bool EsOscuro(double matiz) { return matiz < 0; }
+
 }  // namespace
 
 Reglas ReglasDePaginas() {
     return {
-        {23, ImagenEnPaginaHorizontal},
-        {25, FechaCentradaEnElPie},
-        {38, SaltosAntesDeDosClausulas},
         {41, MargenesSimetricos},
+        {70,
+         Con(ColorDePagina, {"Anaranjado, Énfasis 6, Claro 40%", wdThemeColorAccent6, EsClaro40})},
+        {138, Con(ColorDePagina, {"Rojo, Énfasis 2, Oscuro 25%", wdThemeColorAccent2, EsOscuro})},
     };
 }
 

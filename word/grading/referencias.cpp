@@ -12,7 +12,7 @@ Veredicto IndiceSofisticado(Revision& r) {
     if (total == 0) return NoResuelto();
     if (total > 1) return Falla("Insertó ({}) Tablas de contenido en el documento. ", total);
 
-    const Limpieza limpieza(r, [&] { Vista(r.App).Pon("SeekView", wdSeekMainDocument); });
+    const Limpieza limpieza(r, [&] { VuelveAlCuerpo(r.App); });
     // From the top, or the page read could be wherever the candidate left the cursor.
     const Objeto seleccion = IrAlInicio(r.App);
     seleccion("GoTo", Arg("What", wdGoToField), Arg("Which", wdGoToNext), Arg("Count", 1),

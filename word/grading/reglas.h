@@ -6,30 +6,28 @@
 
 namespace velmora::word {
 
-Reglas ReglasDeAutoria();
+Reglas ReglasDeAutocorreccion();
+Reglas ReglasDeBloques();
+Reglas ReglasDeBordes();
+Reglas ReglasDeCampos();
 Reglas ReglasDeComentarios();
-Reglas ReglasDeDatos();
-Reglas ReglasDeDiseno();
+Reglas ReglasDeDocumentos();
 Reglas ReglasDeEdicion();
-Reglas ReglasDeEntrega();
-Reglas ReglasDeFormato();
-Reglas ReglasDeEstructura();
-Reglas ReglasDeFilas();
-Reglas ReglasDeGalerias();
-Reglas ReglasDeIlustraciones();
+Reglas ReglasDeEncabezados();
+Reglas ReglasDeEstilos();
+Reglas ReglasDeFuentes();
+Reglas ReglasDeGuardado();
+Reglas ReglasDeImagenes();
 Reglas ReglasDeInforme();
-Reglas ReglasDeMembrete();
+Reglas ReglasDeListas();
+Reglas ReglasDeMarcadores();
 Reglas ReglasDeObjetos();
 Reglas ReglasDeOpciones();
-Reglas ReglasDePersonalizacion();
-Reglas ReglasDeReferencias();
-Reglas ReglasDeTitulos();
-Reglas ReglasDeVentanas();
-Reglas ReglasDeVinculos();
-Reglas ReglasDeGuardado();
-Reglas ReglasDeInforme();
-Reglas ReglasDeMarcadores();
 Reglas ReglasDePaginas();
+Reglas ReglasDeParrafos();
+Reglas ReglasDeProteccion();
+Reglas ReglasDeReferencias();
+Reglas ReglasDeSecciones();
 Reglas ReglasDeTablas();
 Reglas ReglasDeVistas();
 

@@ -45,12 +45,8 @@ void DefineOpcionesEn(Clase& clase, const char* ruta, std::initializer_list<Inic
 }
 
 Inicial CarpetaPredeterminada(Nodo& nodo, const Llamada& llamada) {
-    if (llamada["Path"] == wdDocumentsPath) {
-        return {"DOC-PATH", CarpetaDeDocumentos(nodo.anfitrion())};
-    }
-    if (llamada["Path"] != wdUserTemplatesPath) throw ParametroIncorrecto();
-    return {"USER-DOT-PATH",
-            nodo.anfitrion().sistema.CarpetaDeDatosDeAplicacion() + R"(\Microsoft\Plantillas)"};
+    if (llamada["Path"] != wdDocumentsPath) throw ParametroIncorrecto();
+    return {"DOC-PATH", CarpetaDeDocumentos(nodo.anfitrion())};
 }
 
 std::string ArchivoDeAutocorreccion(Nodo& nodo) {

@@ -34,14 +34,9 @@ void Busca(Nodo& vista, const Valor& destino) {
     if (destino != wdSeekMainDocument && vista["Type"] != wdPrintView) {
         throw Error(5894, "Sólo está disponible en la vista Diseño de impresión.");
     }
+    if (destino == vista["SeekView"]) return;
     vista.Guarda("SeekView", destino);
     if (destino != wdSeekMainDocument) PonCursor(Todo(HistoriaActiva(vista)).En(0));
-}
-
-void VePie(Nodo& nodo, const Llamada&) {
-    Nodo& vista = VistaDe(DocumentoActivo(nodo));
-    vista["Type"] = wdPrintView;
-    Busca(vista, wdSeekCurrentPageFooter);
 }
 
 Procedimiento VistaPreliminar(bool abierta) {
@@ -108,8 +103,7 @@ void DefineVistas(Modelo& modelo) {
         .Orden("ClosePrintPreview", {}, VistaPreliminar(false))
         .Orden("FitToPages", {}, ReduceUnaPagina);
     modelo["Zoom"].Propiedades({{"Percentage", 100}});
-    modelo["Application"].Hijo("WordBasic", "WordBasic").Hijo("TaskPanes", "TaskPanes");
-    modelo["WordBasic"].Orden("ViewFooterOnly", {}, VePie);
+    modelo["Application"].Hijo("TaskPanes", "TaskPanes");
     modelo["TaskPanes"]
         .ColeccionDe("TaskPane")
         .Constantes({{"Count", kPanelesDeTareas}})
