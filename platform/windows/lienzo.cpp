@@ -27,17 +27,25 @@ std::vector<uint32_t> Decodifica(std::string_view png, int ancho, int alto) {
     flujo->Seek({}, STREAM_SEEK_SET, nullptr);
 
     Gdiplus::Bitmap original(flujo.get());
-    Gdiplus::Bitmap estirada(ancho, alto, ancho * sizeof(uint32_t), PixelFormat32bppARGB,
-                             reinterpret_cast<BYTE*>(pixeles.data()));
     const int anchoOriginal = original.GetWidth();
     const int altoOriginal = original.GetHeight();
-    const bool mismoTamano = anchoOriginal == ancho && altoOriginal == alto;
+    const int paso = ancho * sizeof(uint32_t);
+    if (anchoOriginal == ancho && altoOriginal == alto) {  // Copying is much faster than drawing.
+        const Gdiplus::Rect todo(0, 0, ancho, alto);
+        Gdiplus::BitmapData copia{static_cast<UINT>(ancho), static_cast<UINT>(alto), paso,
+                                  PixelFormat32bppARGB, pixeles.data()};
+        original.LockBits(&todo, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                          PixelFormat32bppARGB, &copia);
+        original.UnlockBits(&copia);
+        return pixeles;
+    }
+    Gdiplus::Bitmap estirada(ancho, alto, paso, PixelFormat32bppARGB,
+                             reinterpret_cast<BYTE*>(pixeles.data()));
     Gdiplus::ImageAttributes bordes;
     bordes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);  // Or the edges would fade.
     Gdiplus::Graphics graficos(&estirada);
     graficos.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    graficos.SetInterpolationMode(mismoTamano ? Gdiplus::InterpolationModeNearestNeighbor
-                                              : Gdiplus::InterpolationModeHighQualityBicubic);
+    graficos.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
     graficos.DrawImage(&original, Gdiplus::Rect(0, 0, ancho, alto), 0, 0, anchoOriginal,
                        altoOriginal, Gdiplus::UnitPixel, &bordes);
     graficos.Flush(Gdiplus::FlushIntentionSync);

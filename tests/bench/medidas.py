@@ -19,11 +19,14 @@ from tests.wine.entorno import CAJA, RAIZ, Entorno
 ESPERAS = (
     "KERNEL32.Sleep",
     "combase.CoCreateInstance",
+    "combase.WdtpInterfacePointer_UserUnmarshal",
+    "rpcrt4.NdrProxyGetBuffer",
     "rpcrt4.NdrProxySendReceive",
     "user32.MsgWaitForMultipleObjects",
     "user32.MsgWaitForMultipleObjectsEx",
 )
-RELEVO = re.compile(r"([\d.]+):(\w+):(Call|Ret ) (window proc .*msg=BM_CLICK|[\w.]+)")
+CLIC = "BM_CLICK"
+RELEVO = re.compile(rf"([\d.]+):(\w+):(Call|Ret ) (?:window proc .*msg=({CLIC})|([\w.]+))")
 COMPARADOS = (26, 58, 61)
 
 
@@ -32,22 +35,30 @@ def pico_mb(proceso):
     return int(re.search(r"VmHWM:\s*(\d+)", estado)[1]) / 1024
 
 
-def demoras_ms(relevo):
-    """For each click, the time that its handler took less the time that it spent waiting."""
-    hilo, propio, esperas, anterior = None, 0, 0, 0
+def tramos(relevo):
+    """The (start, end, function) of each call that returned on the thread that takes the clicks."""
+    hilo, abiertas = None, {}
     for marca in filter(None, map(RELEVO.match, relevo)):
-        ahora, entra, es_clic = float(marca[1]), marca[3] == "Call", "BM_CLICK" in marca[4]
-        if es_clic and entra and hilo is None:
-            hilo, propio, anterior = marca[2], 0, ahora
-        if marca[2] != hilo or not (es_clic or marca[4] in ESPERAS):
+        ahora, funcion = float(marca[1]), marca[4] or marca[5]
+        if funcion == CLIC:
+            hilo = marca[2]
+        if marca[2] != hilo:
             continue
-        propio += 0 if esperas else ahora - anterior
-        anterior = ahora
-        if not es_clic:
-            esperas += 1 if entra else -1
-        elif not entra:
-            hilo = None
-            yield 1000 * propio
+        if marca[3] == "Call":
+            abiertas[funcion] = ahora
+        elif funcion in abiertas:
+            yield abiertas.pop(funcion), ahora, funcion
+
+
+def demoras_ms(relevo):
+    """For each click, the milliseconds of its handler that no wait covers."""
+    esperando = set()
+    for inicio, fin, funcion in tramos(relevo):
+        milisegundos = set(range(round(1000 * inicio), round(1000 * fin)))
+        if funcion == CLIC:
+            yield len(milisegundos - esperando)
+        elif funcion in ESPERAS:
+            esperando |= milisegundos
 
 
 def mide_examen(programa):

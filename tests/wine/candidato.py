@@ -184,7 +184,9 @@ class Candidato:
     def _reactivo_en_pantalla(self):
         """The engine mends a word in a few task texts, so the closest one is taken."""
         texto = _en_una_linea(self.equipo.ojea(FRANJA, "INST") or "")
-        parecidos = [texto] if texto in self._banco else difflib.get_close_matches(texto, self._banco)
+        if texto in self._banco:
+            return self._banco[texto]
+        parecidos = difflib.get_close_matches(texto, self._banco)
         return self._banco[parecidos[0]] if parecidos else None
 
     def _espera_reactivo(self, distinto_de=None, tics=1):
@@ -199,7 +201,7 @@ class Candidato:
                 and not self.equipo.visible(CUBIERTA)
             )
 
-        espera(listo, "the next item")
+        espera(listo, f"what follows item {self._id()}")
         if self.equipo.visible(RESULTADOS):
             self.reactivo = None
             return
@@ -213,5 +215,7 @@ class Candidato:
         espera(lambda: self.equipo.lee("FrmReloj", "ImgSecUni") != antes, "the clock to tick")
 
     def _se_extrana(self, aviso):
-        anterior = self.reactivo["id"] if self.reactivo else "none"
-        raise AssertionError(f"an unexpected message after item {anterior}: {aviso}")
+        raise AssertionError(f"an unexpected message after item {self._id()}: {aviso}")
+
+    def _id(self):
+        return self.reactivo and self.reactivo["id"]

@@ -11,6 +11,7 @@ from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, Candidato
 from tests.wine.entorno import AJUSTES, CARPETAS, POLITICAS, WM_CLOSE, Entorno
 from tests.wine.servidor import Servidor
 
+DE_RUTINA = (10100, 10201)  # The program starts; it closes one of its windows.
 UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 1"
 
 
@@ -43,8 +44,8 @@ class Examen(unittest.TestCase):
         self.assertEqual(sorted(f[:2] for f in filas if f[2] != "Correcto"), fallados)
         self.assertEqual(puntuacion, 1000 * len(resueltos) // len(filas))
         self.comprueba_papeles(voucher, puntuacion)
-        self.assertEqual([e for e in self.equipo.bitacora(self.candidato.programa) if not
-                          10100 <= e[0] <= 10205], [])
+        bitacora = self.equipo.bitacora(self.candidato.programa)
+        self.assertEqual([evento for evento in bitacora if evento[0] not in DE_RUTINA], [])
         return puntuacion
 
     def respaldo(self, voucher):
@@ -64,7 +65,8 @@ class Examen(unittest.TestCase):
         self.assertEqual("Personales" in carpetas, puesto)
 
     def comprueba_papeles(self, voucher, puntuacion):
-        historial = (self.equipo.carpeta / "Historial/Historial.txt").read_text("cp1252").split("; ")
+        linea = (self.equipo.carpeta / "Historial/Historial.txt").read_text("cp1252")
+        historial = linea.split("; ")
         self.assertEqual((historial[0], int(historial[3])), (voucher, puntuacion))
 
         constancia = self.equipo.carpeta / f"Constancias/{voucher}.pdf"
