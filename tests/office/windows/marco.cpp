@@ -7,6 +7,7 @@
 
 #include "platform/formato.h"
 #include "platform/texto.h"
+#include "platform/windows/ventana_nativa.h"
 #include "tests/office/sentencias.h"
 
 namespace velmora::office {
@@ -26,12 +27,6 @@ constexpr int kAnchoDeBoton = 96;
 HFONT CreaLetra(const wchar_t* nombre, int pixeles) {
     return CreateFontW(-pixeles, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                        ANTIALIASED_QUALITY, 0, nombre);
-}
-
-std::string TextoDe(HWND control) {
-    std::wstring texto(GetWindowTextLengthW(control) + 1, L'\0');
-    texto.resize(GetWindowTextW(control, texto.data(), static_cast<int>(texto.size())));
-    return Estrecho(texto);
 }
 
 std::vector<HWND> VentanasDeEncima() {
@@ -194,7 +189,7 @@ void Marco::ReponeLasDeEncima() {
 void Marco::Ejecuta() {
     std::string respuesta;
     try {
-        const Valor valor = EjecutaSentencias(app_, Quita(TextoDe(sentencias_), "\r"));
+        const Valor valor = EjecutaSentencias(app_, Quita(TextoDeVentana(sentencias_), "\r"));
         respuesta = "Hecho.";
         Intenta([&] { respuesta += " " + valor.Texto(); });  // Not every value has a text.
         SetWindowTextW(sentencias_, L"");
