@@ -15,7 +15,6 @@ constexpr int msoFreeform = 5;
 constexpr int msoGroup = 6;
 constexpr int msoEmbeddedOLEObject = 7;
 constexpr int msoLine = 9;
-constexpr int msoLinkedOLEObject = 10;
 constexpr int msoLinkedPicture = 11;
 constexpr int msoPicture = 13;
 constexpr int msoPlaceholder = 14;
@@ -49,9 +48,7 @@ constexpr int msoThemeColorAccent3 = 7;
 
 // MsoAlignCmd
 constexpr int msoAlignLefts = 0;
-constexpr int msoAlignCenters = 1;
 constexpr int msoAlignTops = 3;
-constexpr int msoAlignMiddles = 4;
 constexpr int msoAlignBottoms = 5;
 
 // MsoZOrderCmd

@@ -206,6 +206,7 @@ void GeneraConstancia(Contexto& ctx, const Calificacion& calificacion) {
     try {
         Constancia(ctx, calificacion).Genera();
     } catch (const SinComponente&) {
+        return;  // The candidate has been told.
     } catch (const Error& error) {
         RegistraEvento(ctx, error.Numero(), error.what(),
                        {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});

@@ -73,14 +73,14 @@ std::vector<std::string> DefectosDelConjunto(const Banco& banco) {
         defectos.push_back(
             Formato("an exam draws from {} categories at most", kMaximoDeCategorias));
     }
-    for (const auto& [nombre, apariciones] : banco.categorias) {
-        const auto hay = std::ranges::count_if(banco.fichas, [&, &nombre = nombre](const Ficha& f) {
-            return f.categoria == nombre &&
+    for (const Categoria& categoria : banco.categorias) {
+        const auto hay = std::ranges::count_if(banco.fichas, [&](const Ficha& f) {
+            return f.categoria == categoria.nombre &&
                    f.reactivo.ID != banco.producto.parametros.reactivoNoSorteable;
         });
-        if (hay < apariciones) {
-            defectos.push_back(Formato("the category '{}' must supply {} items but has {}", nombre,
-                                       apariciones, hay));
+        if (hay < categoria.apariciones) {
+            defectos.push_back(Formato("the category '{}' must supply {} items but has {}",
+                                       categoria.nombre, categoria.apariciones, hay));
         }
     }
     for (const Regla& regla : banco.producto.reglas) {

@@ -21,7 +21,7 @@ void EscribeAuxiliar(Contexto& ctx, int id, const std::string& nombre) {
 }
 
 // The candidate may have closed Word, and then there is nobody to tell.
-Accion SiWordSigue(Contexto& ctx, std::function<void(const Objeto&)> paso) {
+Accion SiWordSigue(Contexto& ctx, const std::function<void(const Objeto&)>& paso) {
     return [&ctx, paso] {
         if (!ctx.AppOffice.EsNada() && IsAppLoad(ctx)) paso(ctx.AppOffice);
     };

@@ -114,8 +114,8 @@ Veredicto Centradas(const Figuras& figuras) {
             ultimaFalla =
                 Formato("No alineó el {} {} al centro de la diapositiva", nombres[i], sentido);
         };
-        if (arriba != (kAltoDeDiapositiva - dibujada.alto) / 2) noAlineo("verticalmente");
-        if (izquierda != (kAnchoDeDiapositiva - dibujada.ancho) / 2) noAlineo("horizontalmente");
+        if (arriba != (kAltoDeDiapositiva - dibujada.alto) / 2.0) noAlineo("verticalmente");
+        if (izquierda != (kAnchoDeDiapositiva - dibujada.ancho) / 2.0) noAlineo("horizontalmente");
     }
     return intactas ? FigurasIntactas() : SegunFallas(ultimaFalla);
 }

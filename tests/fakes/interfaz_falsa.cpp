@@ -6,9 +6,9 @@
 namespace velmora {
 namespace {
 
-// By value: the handler may destroy the window or timer that holds it.
-void Dispara(Accion accion) {
-    if (accion) accion();
+// A copy runs: the handler may destroy the window or timer that holds it.
+void Dispara(const Accion& accion) {
+    if (accion) Accion{accion}();
 }
 
 template <class Diseno>

@@ -84,7 +84,7 @@ Clase& Clase::Predeterminado(const std::string& miembro) {
 Clase& Clase::Condiciona(const std::string& miembro, std::function<bool(Nodo&)> condicion,
                          const Error& error) {
     Miembro& definido = miembros.at(miembro);
-    const auto condicionada = [&](auto original) -> decltype(original) {
+    const auto condicionada = [&]<class F>(const F& original) -> F {
         if (!original) return nullptr;
         return [=](Nodo& n, const auto&... resto) {
             if (!condicion(n)) throw error;

@@ -61,12 +61,14 @@ public:
     void Presenta(Sabotaje& sabotaje) {
         equipo.averias.alLlamar = std::ref(sabotaje);
         Programa programa(equipo, banco_.producto);
+        bool terminado = false;
         try {
             programa.Arranca();
             for (int paso = 0; paso < kPaciencia && interfaz_.HayVentanas(); ++paso) DaUnPaso();
-            CHECK_FALSE(interfaz_.HayVentanas());
         } catch (const ProgramaTerminado&) {
+            terminado = true;
         }
+        CHECK((terminado || !interfaz_.HayVentanas()));
         // Before the program is destroyed: a real process that ends runs no destructor.
         equipo.averias.alLlamar = nullptr;
         CHECK(Secuelas(equipo, banco_.producto.parametros) == "");

@@ -10,7 +10,8 @@ namespace velmora {
 namespace {
 
 constexpr char kArbol[] = R"(Software\Policies\Microsoft\Office)";
-constexpr char kCarpetas[] = R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)";
+constexpr char kCarpetas[] =
+    R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)";
 
 struct Bloqueado : ConContexto {
     explicit Bloqueado(const std::string& aplicacion = "Word") : ConContexto(aplicacion) {
@@ -22,8 +23,12 @@ struct Bloqueado : ConContexto {
     Valor Politica(const std::string& clave, const std::string& nombre) {
         return equipo.registro.ValorDe(kArbol + (R"(\14.0\)" + clave), nombre);
     }
-    std::string Carpeta(const std::string& nombre) { return equipo.registro.ValorDe(kCarpetas, nombre).Texto(); }
-    int AccesoAMacros() { return equipo.registro.ValorDe(ctx.producto.ClaveDeOffice() + "\\Security", "AccessVBOM"); }
+    std::string Carpeta(const std::string& nombre) {
+        return equipo.registro.ValorDe(kCarpetas, nombre).Texto();
+    }
+    int AccesoAMacros() {
+        return equipo.registro.ValorDe(ctx.producto.ClaveDeOffice() + "\\Security", "AccessVBOM");
+    }
 
     void CompruebaLibre() {
         CHECK_FALSE(equipo.registro.Existe(kArbol));
@@ -38,7 +43,7 @@ struct Bloqueado : ConContexto {
 
 TEST_CASE("the policy table is complete") {
     const auto tabla = TablaPoliticas({.NombreAplicacion = "Excel"});
-    const auto cuenta = [&]<class T>(T) {
+    const auto cuenta = [&]<class T>(const T&) {
         int total = 0;
         for (const ClaveDePoliticas& clave : tabla) {
             for (const Politica& politica : clave.valores) total += politica.dato.Es<T>();
@@ -52,8 +57,10 @@ TEST_CASE("the policy table is complete") {
     CHECK(cuenta(Nulo()) == 1);
 }
 
-TEST_CASE_FIXTURE(Bloqueado, "the policies reach the registry, and their removal takes only the tree") {
-    const std::string busqueda = R"(Software\Microsoft\Office\14.0\Clip Organizer\Search\Last Query)";
+TEST_CASE_FIXTURE(Bloqueado,
+                  "the policies reach the registry, and their removal takes only the tree") {
+    const std::string busqueda =
+        R"(Software\Microsoft\Office\14.0\Clip Organizer\Search\Last Query)";
     CHECK_FALSE(equipo.registro.Existe(busqueda));
     equipo.registro.Pon(busqueda, "Clause 1", "perros");
     MSOPolicies(ctx);
@@ -69,7 +76,9 @@ TEST_CASE_FIXTURE(Bloqueado, "the policies reach the registry, and their removal
     EliminaPoliticas(ctx);
     EliminaPoliticas(ctx);
     CHECK_FALSE(equipo.registro.Existe(kArbol));
-    CHECK(equipo.registro.ValorDe(R"(Software\Microsoft\Exchange\Client\Options)", "PickLogonProfile").Como<std::string>() == "0");
+    CHECK(
+        equipo.registro.ValorDe(R"(Software\Microsoft\Exchange\Client\Options)", "PickLogonProfile")
+            .Como<std::string>() == "0");
     CHECK(mensajes.empty());
 }
 
@@ -77,7 +86,8 @@ TEST_CASE("the exam takes over the user's folders, and only Word's opens the mac
     for (const std::string aplicacion : {"Excel", "Word"}) {
         Bloqueado b(aplicacion);
         CHECK(b.Carpeta("My Pictures") == b.Ruta(R"(Personales\Mis Documentos\Mis imágenes)"));
-        CHECK(b.equipo.registro.Lee({Raiz::UsuarioActual, kCarpetas}, "Personal")->tipo == TipoDeDato::Expandible);
+        CHECK(b.equipo.registro.Lee({Raiz::UsuarioActual, kCarpetas}, "Personal")->tipo ==
+              TipoDeDato::Expandible);
         CHECK(b.AccesoAMacros() == (aplicacion == "Word"));
         CHECK(b.Politica(R"(Word\Security)", "AccessVBOM").Entero() == (aplicacion == "Word"));
     }
@@ -108,12 +118,14 @@ TEST_CASE("the workstation is given back whichever registry call fails") {
         c.equipo.averias = {};
         CHECK_FALSE(c.equipo.registro.Existe(kArbol));
         for (const char* carpeta : {"Personal", "My Pictures"}) {
-            CHECK(c.equipo.registro.ValorDe(kCarpetas, carpeta).Texto().starts_with("%USERPROFILE%"));
+            CHECK(
+                c.equipo.registro.ValorDe(kCarpetas, carpeta).Texto().starts_with("%USERPROFILE%"));
         }
     }
 }
 
-TEST_CASE_FIXTURE(ConContexto, "before the exam, freeing the workstation leaves the user's folders alone") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "before the exam, freeing the workstation leaves the user's folders alone") {
     equipo.registro.Pon(kCarpetas, "Personal", R"(D:\Mío)");
     Bloqueo(ctx).Libera();
     CHECK(equipo.registro.ValorDe(kCarpetas, "Personal").Texto() == R"(D:\Mío)");
@@ -121,7 +133,10 @@ TEST_CASE_FIXTURE(ConContexto, "before the exam, freeing the workstation leaves 
 
 TEST_CASE_FIXTURE(Bloqueado, "only Windows XP gets its Spanish folder names back") {
     const std::pair<std::optional<VersionDeWindows>, std::string> casos[] = {
-        {{{2, 5, 1}}, "Mis documentos"}, {{{2, 5, 2}}, "Documents"}, {{{2, 10, 0}}, "Documents"}, {std::nullopt, "Documents"}};
+        {{{2, 5, 1}}, "Mis documentos"},
+        {{{2, 5, 2}}, "Documents"},
+        {{{2, 10, 0}}, "Documents"},
+        {std::nullopt, "Documents"}};
     for (const auto& [version, carpeta] : casos) {
         equipo.sistema.version = version;
         RegresaLlaves(ctx);
@@ -129,12 +144,16 @@ TEST_CASE_FIXTURE(Bloqueado, "only Windows XP gets its Spanish folder names back
     }
 }
 
-TEST_CASE_FIXTURE(ConContexto, "the registry class honours a path's own root and reports a failed write") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "the registry class honours a path's own root and reports a failed write") {
     cQueryReg registro(equipo.registro);
     constexpr Raiz kUsuario = Raiz::UsuarioActual;
-    CHECK(registro.SetReg("HKLM\\A", "n", "31", kUsuario, TipoDeDato::Dword, false) == kRegistroAusente);
-    CHECK(registro.SetReg("HKLM\\A", "n", "31", kUsuario, TipoDeDato::Dword, true) == kRegistroCorrecto);
-    CHECK(registro.GetReg(" HKEY_LOCAL_MACHINE\\A\\", "n", kUsuario, true).Texto() == "0x0000001F (31)");
+    CHECK(registro.SetReg("HKLM\\A", "n", "31", kUsuario, TipoDeDato::Dword, false) ==
+          kRegistroAusente);
+    CHECK(registro.SetReg("HKLM\\A", "n", "31", kUsuario, TipoDeDato::Dword, true) ==
+          kRegistroCorrecto);
+    CHECK(registro.GetReg(" HKEY_LOCAL_MACHINE\\A\\", "n", kUsuario, true).Texto() ==
+          "0x0000001F (31)");
     CHECK(registro.GetReg("A", "n").Es<Vacio>());
 
     registro.SetReg("A", "b", Binario{"\x0A\xFF"}, kUsuario, TipoDeDato::Binario, true);

@@ -221,7 +221,7 @@ TEST_CASE("engine: the exam ends once when time runs out under an open question"
 
 TEST_CASE("engine: what arrives in the middle of a change of item") {
     Examinando e;
-    const auto alAbrir = [&](Accion evento) {
+    const auto alAbrir = [&](const Accion& evento) {
         e.equipo.averias.alLlamar = [evento, pendiente = true](const std::string& llamada) mutable {
             if (llamada.starts_with("automatizacion.Crea") && std::exchange(pendiente, false))
                 evento();

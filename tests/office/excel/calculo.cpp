@@ -23,7 +23,7 @@ Operando Resultado(const Paso& paso) {
     }
 }
 
-const Valor& SinError(const Valor& valor) {
+Valor SinError(const Valor& valor) {
     if (valor.Es<ErrorDeCelda>()) throw valor.Como<ErrorDeCelda>();
     return valor;
 }

@@ -101,7 +101,7 @@ void InsertaFecha(Nodo& rango, const Llamada& llamada) {
 }
 
 // Cuts a range after each of `finales`, or after every character if there are none. No line wraps.
-Funcion Trozos(std::u32string finales) {
+Funcion Trozos(const std::u32string& finales) {
     return [finales](Nodo& rango, const Llamada& llamada) {
         const std::u32string texto = ACaracteres(TextoDelRango(rango));
         std::vector<int> cortes = {0};

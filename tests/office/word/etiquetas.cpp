@@ -18,7 +18,7 @@ Valor Agrega(Nodo& elementos, const Llamada& llamada) {
 }
 
 // In the order of their opening tags: an element comes before those that it holds.
-Listado PorApertura(Listado todos) {
+Listado PorApertura(const Listado& todos) {
     return [todos](Nodo& coleccion) {
         Nodos elementos = todos(coleccion);
         std::ranges::sort(elementos, {}, [](const auto& elemento) {

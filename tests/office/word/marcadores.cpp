@@ -22,7 +22,7 @@ Valor Agrega(Nodo& marcadores, const Llamada& llamada) {
 }
 
 // In alphabetical order, and without the hidden ones.
-Listado Visibles(Listado todos) {
+Listado Visibles(const Listado& todos) {
     return [todos](Nodo& coleccion) {
         const auto nombre = [](const auto& marcador) { return Mayusculas((*marcador)["Name"]); };
         Nodos marcadores = todos(coleccion);
