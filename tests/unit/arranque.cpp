@@ -137,7 +137,8 @@ TEST_CASE_FIXTURE(Arranque, "a second instance leaves the running exam alone") {
     CHECK_FALSE(equipo.escritorio.BarraVisible());
 }
 
-TEST_CASE_FIXTURE(Arranque, "running Office applications stop the start, among any number of processes") {
+TEST_CASE_FIXTURE(Arranque,
+                  "running Office applications stop the start, among any number of processes") {
     for (int i = 0; i < 300; ++i) equipo.procesos.Arranca("svchost.exe");
     equipo.procesos.Arranca("powerpnt.exe");
     equipo.procesos.Arranca("OUTLOOK.EXE");

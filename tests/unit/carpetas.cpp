@@ -29,11 +29,13 @@ TEST_CASE_FIXTURE(ConContexto, "cleaning deletes the candidate's work and nothin
     };
     for (const auto& caso : casos) Crea(caso.archivo);
     VaciaCarpetasPersonales(ctx);
-    for (const auto& c : casos) CHECK_MESSAGE(Existe(c.archivo) == c.trasVaciar, std::string(c.archivo));
+    for (const auto& c : casos)
+        CHECK_MESSAGE(Existe(c.archivo) == c.trasVaciar, std::string(c.archivo));
     CHECK(Existe(R"(Personales\Mis Documentos\Mis imágenes)"));
     CHECK_FALSE(Existe(R"(Personales\Mis Documentos\Proyecto)"));
     LimpiaArchivosDeTrabajo(ctx);
-    for (const auto& c : casos) CHECK_MESSAGE(Existe(c.archivo) == c.trasLimpiar, std::string(c.archivo));
+    for (const auto& c : casos)
+        CHECK_MESSAGE(Existe(c.archivo) == c.trasLimpiar, std::string(c.archivo));
     CHECK_FALSE(Existe("Personales"));
 }
 
@@ -92,7 +94,8 @@ TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling
         InstalaLibrerias(ctx);
         InstalaLibrerias(ctx);
         REQUIRE(equipo.procesos.ejecutados.size() == 2);
-        CHECK(equipo.procesos.ejecutados[1] == R"(C:\Windows\system32\regsvr32.exe "C:\Windows\system32\Opdf.dll" /s)");
+        CHECK(equipo.procesos.ejecutados[1] ==
+              R"(C:\Windows\system32\regsvr32.exe "C:\Windows\system32\Opdf.dll" /s)");
     }
     SUBCASE("a read-only system folder is only logged") {
         archivos.soloLectura = {R"(C:\Windows)"};
@@ -104,8 +107,13 @@ TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling
 
 TEST_CASE("a voucher id cannot move or break its file") {
     const std::pair<std::string, std::string> casos[] = {
-        {"{7F3A-ñ.01}", "{7F3A-ñ.01}"}, {R"(..\..\x)", "______x"}, {"C:/a|b?\n", "C__a_b__"},
-        {"nul", "_nul"}, {"com1 .x", "_com1 .x"}, {"CONTROL", "CONTROL"}, {"a.", "a_"},
+        {"{7F3A-ñ.01}", "{7F3A-ñ.01}"},
+        {R"(..\..\x)", "______x"},
+        {"C:/a|b?\n", "C__a_b__"},
+        {"nul", "_nul"},
+        {"com1 .x", "_com1 .x"},
+        {"CONTROL", "CONTROL"},
+        {"a.", "a_"},
         {std::string(300, 'x'), std::string(100, 'x')}};
     for (const auto& [id, nombre] : casos) CHECK(NombreDeArchivoSeguro(id) == nombre);
 }
@@ -121,13 +129,15 @@ TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
           "V-1; 1001; 2; 0; 87:5; 2013-09-19 10:15:02\r\n");
 }
 
-TEST_CASE_FIXTURE(ConContexto, "the backup scrambles each result row and replaces the old one whole") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "the backup scrambles each result row and replaces the old one whole") {
     const std::string respaldo = R"(Resultados\___V1.TXT)";
     ctx.examen.IdVoucher = R"(..\V1)";
     Crea(respaldo, "old");
-    ctx.ConexionBD = CreaSqlite("", "",
-                                "CREATE TABLE Res (a, b, c DATETIME);"
-                                "INSERT INTO Res VALUES ('añ', 12, NULL), ('', '→', '2013-09-19');");
+    ctx.ConexionBD =
+        CreaSqlite("", "",
+                   "CREATE TABLE Res (a, b, c DATETIME);"
+                   "INSERT INTO Res VALUES ('añ', 12, NULL), ('', '→', '2013-09-19');");
     SUBCASE("written") {
         GeneraRespaldo(ctx);
         CHECK(DeAnsi(archivos.Lee(Ruta(respaldo))) == "<32<òb\r\n42130:10:2<@<\r\n");

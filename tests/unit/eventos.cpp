@@ -25,7 +25,8 @@ TEST_CASE_FIXTURE(ConContexto, "a library's exception is reported as an internal
     CHECK(Anotado("; 51; at; "));
 }
 
-TEST_CASE_FIXTURE(ConContexto, "a fatal report frees the workstation and ends, whatever else fails") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "a fatal report frees the workstation and ends, whatever else fails") {
     bool liberado = false;
     ctx.retiraCubierta = [] { throw Error(kObjetoNulo); };
     ctx.liberaEquipo = [&] {

@@ -56,7 +56,8 @@ TEST_CASE("a persisted recordset is read in any of the server's encodings") {
 TEST_CASE("anything but a whole recordset is refused") {
     const std::string pagina = kPaginaDeAdo;
     std::vector<std::string> malas = {
-        "<html><body>En mantenimiento</body></html>", "<xml/>",
+        "<html><body>En mantenimiento</body></html>",
+        "<xml/>",
         "<!DOCTYPE xml [<!ENTITY e SYSTEM 'file:///c:/boot.ini'>]>" + pagina,
         Reemplaza(pagina, "</rs:data>", "</rs:otro>"),
         Reemplaza(pagina, "&#x27;", "&#x7FFFFFFF;"),
@@ -88,7 +89,9 @@ TEST_CASE_FIXTURE(EnLinea, "the platform's pages get their queries and give date
 }
 
 TEST_CASE_FIXTURE(EnLinea, "a bad page is shown for the date, and only logged for the voucher") {
-    SUBCASE("status 500") { Responde({500, PaginaCon({{"vgetdate", "2014-02-03"}, {"VID", 1}}).cuerpo}); }
+    SUBCASE("status 500") {
+        Responde({500, PaginaCon({{"vgetdate", "2014-02-03"}, {"VID", 1}}).cuerpo});
+    }
     SUBCASE("without the field") { Responde(PaginaCon({{"otro", 1}})); }
     SUBCASE("with a null") { Responde(PaginaCon({{"vgetdate", Nulo{}}, {"VID", Nulo{}}})); }
     SUBCASE("unreachable") {}
@@ -110,8 +113,10 @@ TEST_CASE("a voucher update is tried 11 times, and the final one also when the r
         size_t rechazos;
         size_t pedidas;
         size_t mensajes;
-    } casos[] = {{ExamenIniciado, Pagina({}), 10, 11, 0}, {ExamenIniciado, Pagina({}), 11, 11, 1},
-                 {ExamenIniciado, {500}, 11, 1, 0},       {ExamenTerminado, {500}, 2, 3, 0},
+    } casos[] = {{ExamenIniciado, Pagina({}), 10, 11, 0},
+                 {ExamenIniciado, Pagina({}), 11, 11, 1},
+                 {ExamenIniciado, {500}, 11, 1, 0},
+                 {ExamenTerminado, {500}, 2, 3, 0},
                  {ExamenTerminado, {500}, 11, 11, 1}};
     for (const auto& caso : casos) {
         CAPTURE(&caso - casos);
@@ -125,11 +130,13 @@ TEST_CASE("a voucher update is tried 11 times, and the final one also when the r
     }
 }
 
-TEST_CASE_FIXTURE(ConContexto, "the offline edition finds and updates the voucher in its database") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "the offline edition finds and updates the voucher in its database") {
     ctx.estacion.ModoSinConexion = true;
-    ctx.ConexionServidor = CreaSqlite("", "",
-        "CREATE TABLE TBL_VSN (VID, VUS, VAPP, VST, VR, VT, VFA DATETIME);"
-        "INSERT INTO TBL_VSN (VID, VUS, VAPP) VALUES ('W1', '7', 1), ('E1', '7', 2);");
+    ctx.ConexionServidor =
+        CreaSqlite("", "",
+                   "CREATE TABLE TBL_VSN (VID, VUS, VAPP, VST, VR, VT, VFA DATETIME);"
+                   "INSERT INTO TBL_VSN (VID, VUS, VAPP) VALUES ('W1', '7', 1), ('E1', '7', 2);");
     ObtenFechaServidor(ctx);
     CHECK(ctx.examen.FechaExamen == Fecha{2013, 9, 19});
     ctx.candidato.IdUsuario = "' OR ''='";
@@ -141,7 +148,8 @@ TEST_CASE_FIXTURE(ConContexto, "the offline edition finds and updates the vouche
     ctx.examen.IdVoucher = "E-1";
     for (const auto& [segundos, tiempo] : {std::pair{0, "0:0"}, {59, "-1:-59"}}) {
         ActualizaResultadoDelVoucher(ctx, EstatusVoucher::ExamenIniciado, 0, 0, segundos);
-        const Filas iniciados = ctx.ConexionServidor->Ejecuta("SELECT * FROM TBL_VSN WHERE VST = 1");
+        const Filas iniciados =
+            ctx.ConexionServidor->Ejecuta("SELECT * FROM TBL_VSN WHERE VST = 1");
         REQUIRE(iniciados.size() == 1);
         CHECK(iniciados[0]["VT"].Texto() == std::string(tiempo));
         CHECK(iniciados[0]["VFA"].Como<Fecha>() == equipo.reloj.Ahora());

@@ -5,13 +5,15 @@
 namespace velmora {
 namespace {
 
-IdProceso AbreVentana(EquipoFalso& equipo, const std::string& ejecutable, const std::string& titulo, bool habilitada = true) {
+IdProceso AbreVentana(EquipoFalso& equipo, const std::string& ejecutable, const std::string& titulo,
+                      bool habilitada = true) {
     const IdProceso id = equipo.procesos.Arranca(ejecutable);
     equipo.escritorio.Abre({.proceso = id, .titulo = titulo, .habilitada = habilitada});
     return id;
 }
 
-TEST_CASE_FIXTURE(ConContexto, "the sweep ends the application's first process with a titled window") {
+TEST_CASE_FIXTURE(ConContexto,
+                  "the sweep ends the application's first process with a titled window") {
     const IdProceso word = AbreVentana(equipo, "WINWORD.EXE", "Carta");
     const IdProceso sinTitulo = AbreVentana(equipo, "EXCEL.EXE", "");
     const IdProceso primero = AbreVentana(equipo, "excel.exe", "Libro1");
@@ -42,7 +44,8 @@ TEST_CASE("the sweep passes over the window of a process newer than its snapshot
     AbreVentana(e, "notepad.exe", "Nuevo");
     const IdProceso excel = AbreVentana(e, "EXCEL.EXE", "Libro1");
     SinElRecienLlegado procesos(e.averias);
-    Contexto ctx({e.archivos, e.automatizacion, e.basesDeDatos, e.escritorio, e.interfaz, procesos, e.red, e.registro, e.reloj, e.sistema},
+    Contexto ctx({e.archivos, e.automatizacion, e.basesDeDatos, e.escritorio, e.interfaz, procesos,
+                  e.red, e.registro, e.reloj, e.sistema},
                  {.NombreAplicacion = "Excel"});
     MostrarWindows(ctx);
     CHECK(procesos.terminado == excel);

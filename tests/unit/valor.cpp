@@ -31,8 +31,14 @@ TEST_CASE("text survives its encodings") {
 
 TEST_CASE("a value turns into text one way") {
     const std::pair<Valor, std::string> casos[] = {
-        {85.05f, "85.05"}, {0.1 + 0.2, "0.3"}, {-0.0, "0"}, {1e20, "1E+20"}, {12.0, "12"},
-        {true, "Verdadero"}, {Valor(), ""}, {Fecha{2013, 9, 1}, "01/09/2013"},
+        {85.05f, "85.05"},
+        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},
+        {1e20, "1E+20"},
+        {12.0, "12"},
+        {true, "Verdadero"},
+        {Valor(), ""},
+        {Fecha{2013, 9, 1}, "01/09/2013"},
         {Fecha{2013, 9, 1, 8, 5}, "01/09/2013 08:05:00"}};
     for (const auto& [valor, texto] : casos) CHECK(valor.Texto() == texto);
     CHECK(Formato("{}|{}|{}", "{}", Nulo{}, 2) == "{}||2");
@@ -45,8 +51,10 @@ TEST_CASE("a value converts as in Visual Basic") {
     CHECK(Valor(85.05f).Numero() == 85.05);
     CHECK_FALSE(Valor("falso").Logico());
     const std::pair<Valor, int> errores[] = {
-        {"", kTiposNoCoinciden}, {"1,5", kTiposNoCoinciden}, {"nan", kTiposNoCoinciden},
-        {ErrorDeCelda{2007}, kTiposNoCoinciden}, {Nulo{}, kUsoNoValidoDeNulo}, {3e9, kDesbordamiento}, {Objeto(), kObjetoNulo}};
+        {"", kTiposNoCoinciden},      {"1,5", kTiposNoCoinciden},
+        {"nan", kTiposNoCoinciden},   {ErrorDeCelda{2007}, kTiposNoCoinciden},
+        {Nulo{}, kUsoNoValidoDeNulo}, {3e9, kDesbordamiento},
+        {Objeto(), kObjetoNulo}};
     for (const auto& caso : errores) CHECK(ErrorDe([&] { caso.first.Entero(); }) == caso.second);
 }
 
