@@ -26,7 +26,7 @@ class Capa(EnWine):
         self.equipo.pon_registro(AJUSTES, {"local": 1})
         self.corre("write the policies")
         politicas = self.equipo.exporta_registro(POLITICAS).splitlines()
-        # Five of the 591 writes are to a value that is already written.
+        # Five of the 591 writes lie outside the tree: the cache limits and the mail profile.
         self.assertEqual(sum(linea.startswith('"') for linea in politicas), 591 - 5)
         self.assertEqual(sum(linea.endswith("=hex:00") for linea in politicas), 4)
 
