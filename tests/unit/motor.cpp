@@ -359,6 +359,7 @@ TEST_CASE("grading frame: only a rule's own word makes a sub-item Correcto") {
         CHECK(mesa.Evalua() == caso.esperados);
         CHECK(mesa.Renglones()[0]["SubCategoria"] != "");
         CHECK(mesa.Renglones()[1]["SubCategoria"] == "");
+        CHECK(Contiene(mesa.equipo.Bitacora(), "; FrmMotordeReactivos; ObtenerDetalles; "));
         CHECK(
             Contiene(mesa.equipo.Bitacora(), "9; Falta; FrmMotordeReactivos; CalificaReactivo;") ==
             Contiene(caso.nombre, "error"));
