@@ -126,27 +126,33 @@ TEST_CASE("engine: the draw fills each category, numbers the items and favours n
 }
 
 TEST_CASE("engine: deferred items come back in order, even after a short draw") {
-    Banco banco = BancoCon("calcprobe", PrimerosReactivos("calcprobe", 3));
-    for (Categoria& categoria : banco.categorias) categoria.apariciones += 5;
-    Mesa mesa(banco);
-    mesa.Inicia();
+    for (const char* programa : kProgramas) {
+        INFO(programa);
+        Banco banco = BancoCon(programa, PrimerosReactivos(programa, 3));
+        for (Categoria& categoria : banco.categorias) categoria.apariciones += 5;
+        Mesa mesa(banco);
+        mesa.Inicia();
 
-    std::vector<int> vistos;
-    for (int i = 0; i < 3; ++i) {
-        vistos.push_back(mesa.Actual().reactivo.ID);
-        mesa.Pulsa("CmdSkip");
-    }
-    CHECK_FALSE(mesa.equipo.interfaz.Lee(kModuloDelMotor, "CmdSkip").visible);
+        std::vector<int> vistos;
+        for (int i = 0; i < 3; ++i) {
+            vistos.push_back(mesa.Actual().reactivo.ID);
+            mesa.Pulsa("CmdSkip");
+        }
+        CHECK_FALSE(mesa.equipo.interfaz.Lee(kModuloDelMotor, "CmdSkip").visible);
 
-    // The last one refused to be deferred, so it is graded first.
-    for (const int id : {vistos[2], vistos[0], vistos[1]}) {
-        CHECK(mesa.equipo.interfaz.Lee(kModuloDelMotor, "INST").texto ==
-              mesa.banco.FichaDe(id).reactivo.QUEST);
-        mesa.Resuelve();
-        CHECK(Une(mesa.Evalua(), "") == "");
-        CHECK(mesa.Renglones().back()["IdPregunta"] == id);
+        // The last one refused to be deferred, so it is graded first.
+        for (const int id : {vistos[2], vistos[0], vistos[1]}) {
+            CHECK(mesa.equipo.interfaz.Lee(kModuloDelMotor, "INST").texto ==
+                  mesa.banco.FichaDe(id).reactivo.QUEST);
+            mesa.Resuelve();
+            CHECK(Une(mesa.Evalua(), "") == "");
+            CHECK(mesa.Renglones().back()["IdPregunta"] == id);
+        }
+        CHECK(mesa.resultadosMostrados == 1);
+        CHECK(Secuelas(mesa.equipo, mesa.ctx.producto) == "");
+        CHECK_FALSE(mesa.office.Vive());
+        CompruebaRenglones(BaseDeReactivos(mesa.ctx));
     }
-    CHECK(mesa.resultadosMostrados == 1);
 }
 
 TEST_CASE("engine: a reset loses the work, unless the candidate says no") {
@@ -179,6 +185,9 @@ TEST_CASE("engine: when Office is gone the item opens again and nothing is grade
         e.Resuelve();
         CHECK(Une(e.Evalua(), "") == "");
         CHECK(e.Cuenta("") == 1);
+        e.Evalua();
+        e.Evalua();
+        e.CompruebaElFinal();
     }
 }
 
@@ -350,6 +359,7 @@ TEST_CASE("grading frame: only a rule's own word makes a sub-item Correcto") {
         CHECK(mesa.Evalua() == caso.esperados);
         CHECK(mesa.Renglones()[0]["SubCategoria"] != "");
         CHECK(mesa.Renglones()[1]["SubCategoria"] == "");
+        CHECK(Contiene(mesa.equipo.Bitacora(), "; FrmMotordeReactivos; ObtenerDetalles; "));
         CHECK(
             Contiene(mesa.equipo.Bitacora(), "9; Falta; FrmMotordeReactivos; CalificaReactivo;") ==
             Contiene(caso.nombre, "error"));
