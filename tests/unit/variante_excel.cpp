@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kGuardarParaExcel95 = 8;
 constexpr int kSueldoMaximo = 14;
+constexpr int kFormatosDeNumero = 29;
 constexpr int kOcultarColumnas = 36;
 constexpr int kConectarFormas = 55;
 constexpr int kProtegerHoja = 62;
@@ -137,6 +138,15 @@ TEST_CASE("that no column is hidden is found in a few calls") {
     mesa.Inicia();
     CHECK(mesa.Evalua() == Mensajes{"Reactivo NO resuelto"});
     CHECK(mesa.llamadasDeLaRegla <= 50);
+}
+
+TEST_CASE("a right price list whose last column cannot be read does not pass") {
+    Mesa mesa("calcprobe", {kFormatosDeNumero});
+    mesa.Inicia();
+    mesa.Resuelve();
+    FallaSiContiene(mesa, "J6:J32");
+    CHECK(mesa.Evalua().at(0).starts_with("Se provocó el error No. ("));
+    CHECK(mesa.ErroresEnBitacora() != "");
 }
 
 TEST_CASE("the task and the rule of the protected sheet follow the password setting") {
