@@ -1,6 +1,6 @@
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/reglas.h"
 #include "programs/productos.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // What Excel's side of the engine does around an item, where a case's statements cannot show it.
 #include <doctest/doctest.h>
 
-#include "engine/spreadsheet/variante.h"
+#include "spreadsheet/variante.h"
 #include "tests/mesa.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 // The areas of Excel's object model, a file each, in the order in which they refine one another.
 #pragma once
 
-#include "engine/spreadsheet/constantes.h"
 #include "platform/formato.h"
 #include "platform/texto.h"
+#include "spreadsheet/constantes.h"
 #include "tests/office/nodo.h"
 
 namespace velmora::office::excel {

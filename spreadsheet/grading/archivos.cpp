@@ -1,7 +1,7 @@
 // The workbook as a file: the folder, name and format that it is saved under, and its final mark.
-#include "engine/spreadsheet/constantes.h"
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {

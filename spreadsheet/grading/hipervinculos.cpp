@@ -1,5 +1,5 @@
 // A hyperlink added to a picture.
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,6 +1,6 @@
 // Formulas typed into a cell: judged by the function and its result, or letter by letter.
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,9 +1,9 @@
 // Charts on a sheet of their own: made from scratch, restyled, labelled or given other axes.
 #include <array>
 
-#include "engine/spreadsheet/constantes.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,4 +1,4 @@
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 

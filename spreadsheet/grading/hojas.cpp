@@ -1,10 +1,10 @@
 // A sheet as a whole: how it prints, its columns, its name and tab, its comments and its spelling.
 #include <algorithm>
 
-#include "engine/spreadsheet/constantes.h"
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {

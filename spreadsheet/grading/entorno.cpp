@@ -1,7 +1,7 @@
 // What the window shows, and Excel's own options. The variant puts those back when an item is left.
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,10 +1,10 @@
 // A list of employees filtered, sorted or summarised with subtotals.
 #include <algorithm>
 
-#include "engine/spreadsheet/constantes.h"
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {

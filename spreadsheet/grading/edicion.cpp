@@ -1,8 +1,8 @@
 // Data transposed, replaced, filled as a series or split into columns.
-#include "engine/spreadsheet/constantes.h"
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,4 +1,4 @@
-#include "grading/spreadsheet/celdas.h"
+#include "spreadsheet/grading/celdas.h"
 
 #include <algorithm>
 

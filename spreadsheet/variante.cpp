@@ -1,10 +1,10 @@
-#include "engine/spreadsheet/variante.h"
+#include "spreadsheet/variante.h"
 
 #include "core/carpetas.h"
 #include "core/consulta_registro.h"
 #include "core/eventos.h"
-#include "engine/spreadsheet/constantes.h"
 #include "lockdown/politicas.h"
+#include "spreadsheet/constantes.h"
 
 namespace velmora::excel {
 namespace {

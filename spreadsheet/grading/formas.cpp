@@ -1,6 +1,6 @@
 // Pictures and drawing shapes. Every measure is in points.
 #include "engine/constantes_office.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,9 +1,9 @@
 // The look of cells: alignment, colours, number formats and conditional formats.
 #include <algorithm>
 
-#include "engine/spreadsheet/constantes.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/constantes.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
 
 namespace velmora::excel {
 namespace {

@@ -1,7 +1,7 @@
 // Getting a workbook ready for others: protected, shared, backed up, checked and cleaned.
-#include "engine/spreadsheet/variante.h"
-#include "grading/spreadsheet/celdas.h"
-#include "grading/spreadsheet/reglas.h"
+#include "spreadsheet/grading/celdas.h"
+#include "spreadsheet/grading/reglas.h"
+#include "spreadsheet/variante.h"
 
 namespace velmora::excel {
 namespace {
