@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-constexpr char kVersion[] = "2.0.2";
+constexpr char kVersion[] = VELMORA_VERSION;  // The project's, set by CMake.
 constexpr char kTituloDeMensajes[] = "Velmora Evolución";
 constexpr int kMinutosDeExamen = 120;
 constexpr char kClaveDeAjustes[] = R"(Software\Policies\Velmora Evolución)";  // The user's.
