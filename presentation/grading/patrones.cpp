@@ -32,14 +32,18 @@ Veredicto FuenteDelPatronDeTitulos(Revision& r) {
     return SegunFallas(fallas);
 }
 
+// A layout holds placeholders alone, so any other shape there is an error.
+bool EsMarcadorDePie(const Objeto& marcador) {
+    return marcador("PlaceholderFormat")("Type") == ppPlaceholderFooter;
+}
+
 bool EsPieDePagina(const Objeto& forma) {
-    return forma("Type") == msoPlaceholder &&
-           forma("PlaceholderFormat")("Type") == ppPlaceholderFooter;
+    return forma("Type") == msoPlaceholder && EsMarcadorDePie(forma);
 }
 
 Veredicto FechaEnElPieDelDiseno(Revision& r) {
     const Objeto diseno = Presentacion(r)("SlideMaster")("CustomLayouts", 1);
-    const auto pie = BuscaForma(diseno, EsPieDePagina);
+    const auto pie = BuscaForma(diseno, EsMarcadorDePie);
     if (!pie) {
         return Falla(
             "Eliminó el marcador de posición del píe de página en el patrón de diapositivas.");
