@@ -175,6 +175,7 @@ TEST_CASE("item 67 gives the user's documents folder back") {
 
 TEST_CASE("a right answer whose last check cannot be read does not pass") {
     const std::tuple<int, const char*, const char*> casos[] = {
+        {39, "FormFields", "Se provocó el error"},
         {52, "Information", "Se provocó el error"},
         {53, "Alignment", "Se provocó el error"},
         {63, "DataSheet", "El componente Microsoft Graph"},
