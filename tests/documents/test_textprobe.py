@@ -8,6 +8,7 @@ import tempfile
 import time
 import tomllib
 import unittest
+import zipfile
 from collections import defaultdict, namedtuple
 from contextlib import contextmanager
 from pathlib import Path
@@ -15,10 +16,13 @@ from pathlib import Path
 import docx
 import uno
 from com.sun.star.connection import NoConnectException
+from openpyxl import load_workbook
 
 RAIZ = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(RAIZ / "tools"))
 
+from formatos.libreoffice import convierte  # noqa: E402
+from formatos.libro import celdas_descritas  # noqa: E402
 from formatos.texto import filas_de, parrafos_de  # noqa: E402
 from formatos.texto.formato import NOMBRES_INTEGRADOS, color  # noqa: E402
 
@@ -329,3 +333,51 @@ class DocumentosGuardados(unittest.TestCase):
                 self.assertEqual(pagina.IsLandscape, descrita.get("Orientation", 0))
                 for margen in () if pagina.IsLandscape else ("LeftMargin", "RightMargin"):
                     self.assertEqual(puntos(getattr(pagina, margen)), descrita.get(margen, 85.05))
+
+
+class OtrosDocumentos(unittest.TestCase):
+    """The workbooks and the slide show that items find beside their scenario."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.descripciones = {ruta.stem: tomllib.loads(ruta.read_text(encoding="utf-8"))
+                             for ruta in sorted(ESCENARIOS.glob("*.toml"))}
+        carpeta = cls.enterClassContext(tempfile.TemporaryDirectory())
+        cls.convertidos = {}
+        for origen, destino in (("xls", "xlsx"), ("pps", "pptx")):
+            nombres = [n for n, d in cls.descripciones.items() if d["formato"] == origen]
+            convierte([DOCUMENTOS / f"{n}.{origen}" for n in nombres], destino, carpeta)
+            cls.convertidos |= {n: Path(carpeta) / f"{n}.{destino}" for n in nombres}
+
+    def test_workbooks_hold_their_sheets_and_cells(self):
+        for nombre, ruta in self.convertidos.items():
+            if ruta.suffix != ".xlsx":
+                continue
+            hojas = self.descripciones[nombre]["Sheets"]
+            libro = load_workbook(ruta)
+            with self.subTest(nombre):
+                self.assertEqual(libro.sheetnames, [hoja["Name"] for hoja in hojas])
+                for hoja in hojas:
+                    leidas = {(c.row, c.column): c.value for fila in libro[hoja["Name"]].iter_rows()
+                              for c in fila if c.value is not None}
+                    self.assertEqual(leidas, {(f, c): v for f, c, v in
+                                              celdas_descritas(hoja["datos"])})
+
+    def test_the_slide_show_has_its_slides(self):
+        for nombre, ruta in self.convertidos.items():
+            if ruta.suffix != ".pptx":
+                continue
+            with zipfile.ZipFile(ruta) as paquete:
+                cuantas = sum(bool(re.fullmatch(r"ppt/slides/slide\d+\.xml", parte))
+                              for parte in paquete.namelist())
+                leidas = [re.findall(r"<a:t>([^<]*)</a:t>",
+                                     paquete.read(f"ppt/slides/slide{n}.xml").decode())
+                          for n in range(1, cuantas + 1)]
+            descritas = self.descripciones[nombre]["diapositivas"]
+            with self.subTest(nombre):
+                self.assertEqual(len(leidas), len(descritas))
+                for textos, diapositiva in zip(leidas, descritas):
+                    for forma in diapositiva["Shapes"]:
+                        texto = forma["texto"]
+                        for parrafo in [texto] if isinstance(texto, str) else texto:
+                            self.assertIn(parrafo, textos)

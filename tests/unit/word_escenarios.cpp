@@ -116,6 +116,26 @@ TEST_CASE("a saved file is deleted after its grading, but not one that was merel
     }
 }
 
+TEST_CASE("a saved file that cannot be deleted changes nothing in the verdict") {
+    for (const int id : {20, 22, 27, 45}) {
+        INFO(Formato("item {}", id));
+        Mesa mesa("textprobe", {id});
+        mesa.Inicia();
+        mesa.Resuelve();
+        const std::string guardado = Leido(mesa, "ActiveDocument.FullName");
+        int intentos = 0;
+        mesa.equipo.averias.alLlamar = [&](const std::string& llamada) {
+            if (llamada == "archivos.Borra " + guardado && intentos++ == 0) {
+                throw Error(kPermisoDenegado);
+            }
+        };
+
+        CHECK(mesa.Evalua() == Mensajes{""});
+        CHECK(intentos > 0);
+        CHECK(mesa.ErroresEnBitacora() != "");
+    }
+}
+
 TEST_CASE("item 71 leaves the user's own building blocks alone") {
     Mesa mesa("textprobe", {71});
     GuardaBloque(mesa, "Firma", "General");
@@ -175,6 +195,7 @@ TEST_CASE("item 67 gives the user's documents folder back") {
 
 TEST_CASE("a right answer whose last check cannot be read does not pass") {
     const std::tuple<int, const char*, const char*> casos[] = {
+        {39, "FormFields", "Se provocó el error"},
         {52, "Information", "Se provocó el error"},
         {53, "Alignment", "Se provocó el error"},
         {63, "DataSheet", "El componente Microsoft Graph"},

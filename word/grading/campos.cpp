@@ -71,12 +71,13 @@ Veredicto SegunElCampoDeFormulario(const Objeto& app) {
     return Falla("El campo que insertó no corresponde a una casilla de verificación. ");
 }
 
+// Any other error goes to the frame, which says so in the row.
 Veredicto CasillaDeVerificacion(Revision& r) {
     Veredicto veredicto = NoResuelto();
     const auto error = Intenta([&] { veredicto = SegunElCampoDeFormulario(r.App); });
-    if (error && error->Numero() == kMarcadorInexistente) return Falla("Error 5101");
-    if (error) r.Registra(*error);
-    return veredicto;
+    if (!error) return veredicto;
+    if (error->Numero() == kMarcadorInexistente) return Falla("Error 5101");
+    throw *error;
 }
 
 // The address comes after every element that the scenario has tagged.
