@@ -12,7 +12,6 @@ namespace velmora {
 struct Estacion {
     std::string RutaPrograma;
     std::string RutaTrabajo;
-    std::string DirWindows;
     std::string DirSistema;
     int AnchoPantalla = 0;
     int AltoPantalla = 0;
@@ -59,7 +58,7 @@ struct Contexto {
 
     std::string ProcedimientoActual;  // The last procedure entered, for error reports.
 
-    // How the reporter reaches the layers above it; programs/ sets them.
+    // How the reporter reaches the layers above it: programs/ sets the first, Bloqueo the second.
     Accion retiraCubierta = [] {};
     Accion liberaEquipo = [] {};
 };

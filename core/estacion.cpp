@@ -53,10 +53,8 @@ std::string ValidaResolucion(Contexto& ctx) {
 }
 
 void GetOSDirs(Contexto& ctx) {
-    Protege(ctx, {.procedimiento = "GetOSDirs"}, [&] {
-        ctx.estacion.DirWindows = ctx.equipo.sistema.CarpetaDeWindows();
-        ctx.estacion.DirSistema = ctx.equipo.sistema.CarpetaDelSistema();
-    });
+    Protege(ctx, {.procedimiento = "GetOSDirs"},
+            [&] { ctx.estacion.DirSistema = ctx.equipo.sistema.CarpetaDelSistema(); });
 }
 
 std::string NombreSistemaOperativo(Sistema& sistema) {

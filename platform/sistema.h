@@ -25,7 +25,6 @@ public:
 
     // Folders come without a final backslash.
     virtual std::string CarpetaDelPrograma() = 0;
-    virtual std::string CarpetaDeWindows() = 0;
     virtual std::string CarpetaDelSistema() = 0;
     virtual std::string CarpetaDeDatosDeAplicacion() = 0;  // The user's roaming one.
 

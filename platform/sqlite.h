@@ -14,7 +14,8 @@ public:
                                             const std::string& clave) override;
 };
 
-// A new database filled by an SQL script. An empty path keeps it in memory, unencrypted.
+// Opens or creates a database and runs an SQL script on it. An empty path keeps it in memory,
+// unencrypted.
 std::unique_ptr<BaseDeDatos> CreaSqlite(const std::string& ruta, const std::string& clave,
                                         const std::string& guion);
 

@@ -70,7 +70,6 @@ public:
     ~SistemaWindows() override { RescatePendiente() = nullptr; }
 
     std::string CarpetaDelPrograma() override { return CarpetaDe(RutaDelModulo()); }
-    std::string CarpetaDeWindows() override { return PideCarpeta(GetWindowsDirectoryW); }
     std::string CarpetaDelSistema() override { return PideCarpeta(GetSystemDirectoryW); }
 
     std::string CarpetaDeDatosDeAplicacion() override {

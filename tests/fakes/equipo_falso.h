@@ -15,7 +15,6 @@ struct ProgramaTerminado {};
 
 struct SistemaFalso : Sistema {
     std::string CarpetaDelPrograma() override { return R"(C:\Exámenes Velmora)"; }
-    std::string CarpetaDeWindows() override { return R"(C:\Windows)"; }
     std::string CarpetaDelSistema() override { return R"(C:\Windows\system32)"; }
     std::string CarpetaDeDatosDeAplicacion() override { return R"(C:\Users\Ana\AppData\Roaming)"; }
     std::string NombreDelPrograma() override { return nombre; }
