@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/error.h"
+
 namespace velmora {
 
 struct Averias {
@@ -12,6 +14,13 @@ struct Averias {
 
     void Pasa(const std::string& llamada) const {
         if (alLlamar) alLlamar(llamada);
+    }
+
+    // From now on, every call whose description holds `parte` fails with error `numero`.
+    void FallaSiContiene(const std::string& parte, int numero) {
+        alLlamar = [parte, numero](const std::string& llamada) {
+            if (llamada.find(parte) != std::string::npos) throw Error(numero);
+        };
     }
 };
 

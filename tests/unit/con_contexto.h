@@ -30,9 +30,7 @@ struct ConContexto {
 
     // From now on, every outside call whose description holds this text fails.
     void Averia(const std::string& parte) {
-        equipo.averias.alLlamar = [parte](const std::string& llamada) {
-            if (Contiene(llamada, parte)) throw Error(kErrorDeDispositivo);
-        };
+        equipo.averias.FallaSiContiene(parte, kErrorDeDispositivo);
     }
 
     EquipoFalso equipo;

@@ -18,9 +18,7 @@ constexpr int kOpcionesDeUsuario = 82;
 constexpr int kAutoRecuperacion = 84;
 
 void FallaSiContiene(Mesa& mesa, const std::string& parte) {
-    mesa.equipo.averias.alLlamar = [parte](const std::string& llamada) {
-        if (Contiene(llamada, parte)) throw Error(kErrorDeAplicacion);
-    };
+    mesa.equipo.averias.FallaSiContiene(parte, kErrorDeAplicacion);
 }
 
 // Where Excel keeps the options that an item lets the candidate change.
