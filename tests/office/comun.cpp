@@ -103,6 +103,13 @@ Clase& DefineArchivo(Clase& documento) {
         });
 }
 
+Valor LeeDelRegistro(Nodo& nodo, const Clave& clave, const std::string& nombre,
+                     const Valor& deFabrica) {
+    const auto dato = nodo.anfitrion().registro.Lee(clave, nombre);
+    if (!dato) return deFabrica;
+    return deFabrica.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
+}
+
 std::string CarpetaDeDocumentos(Anfitrion& anfitrion) {
     const auto personal = anfitrion.registro.Lee(
         {Raiz::UsuarioActual,

@@ -23,6 +23,11 @@ Clase& DefineArchivo(Clase& documento);
 
 std::string CarpetaDeDocumentos(Anfitrion& anfitrion);  // The user's.
 
+// An option that the application keeps in the registry: what is stored there, read as a Boolean
+// where the default is one, or else the default.
+Valor LeeDelRegistro(Nodo& nodo, const Clave& clave, const std::string& nombre,
+                     const Valor& deFabrica);
+
 // A path as the application reads it. A relative one starts at Application's "_carpeta" if that
 // is set, and otherwise at the user's documents folder.
 std::string RutaCompleta(Nodo& nodo, const std::string& ruta);

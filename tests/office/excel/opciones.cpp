@@ -1,4 +1,5 @@
 // The options that outlive an instance, because Excel keeps them in the registry.
+#include "tests/office/comun.h"
 #include "tests/office/excel/areas.h"
 
 namespace velmora::office::excel {
@@ -14,11 +15,7 @@ struct Opcion {
     std::string nombre;
     Valor deFabrica;
 
-    Valor Lee(Nodo& nodo) const {
-        const auto dato = nodo.anfitrion().registro.Lee(clave, nombre);
-        if (!dato) return deFabrica;
-        return deFabrica.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
-    }
+    Valor Lee(Nodo& nodo) const { return LeeDelRegistro(nodo, clave, nombre, deFabrica); }
 
     void Escribe(Nodo& nodo, const Valor& valor) const {
         Registro& registro = nodo.anfitrion().registro;

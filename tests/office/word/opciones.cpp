@@ -16,9 +16,7 @@ constexpr char kAutocorreccionInicial[] = "(c)\t©\n(r)\t®\nademas\tademás\nqe
 constexpr double kPuntosPorCentimetro = 28.35;
 
 Valor LeeOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion) {
-    const auto dato = nodo.anfitrion().registro.Lee({Raiz::UsuarioActual, ruta}, opcion.nombre);
-    if (!dato) return opcion.valor;
-    return opcion.valor.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
+    return LeeDelRegistro(nodo, {Raiz::UsuarioActual, ruta}, opcion.nombre, opcion.valor);
 }
 
 // An option that is as it came leaves no trace.
