@@ -174,13 +174,24 @@ TEST_CASE("item 67 gives the user's documents folder back") {
 }
 
 TEST_CASE("a right answer whose last check cannot be read does not pass") {
-    const std::tuple<int, const char*, const char*> casos[] = {
+    struct Caso {
+        int id;
+        const char* miembro;
+        const char* mensaje;
+        bool registrado = true;
+    };
+    const Caso casos[] = {
         {52, "Information", "Se provocó el error"},
         {53, "Alignment", "Se provocó el error"},
         {63, "DataSheet", "El componente Microsoft Graph"},
         {65, "Item(2)", "Se provocó el error"},
+        {108, "Shapes", "Mofdificó alguna de las características de la portada", false},
+        {118, "NextParagraphStyle", "Se provocó el error"},
+        {121, "Columns.Width", "Se provocó el error"},
+        {126, "Cells.Item(1).Range", "Se provocó el error"},
+        {135, "Paragraphs(14).SpaceBefore", "Se provocó el error"},  // The last one of the walk.
     };
-    for (const auto& [id, miembro, mensaje] : casos) {
+    for (const auto& [id, miembro, mensaje, registrado] : casos) {
         INFO(Formato("item {}", id));
         Mesa mesa("textprobe", {id});
         mesa.Inicia();
@@ -189,7 +200,7 @@ TEST_CASE("a right answer whose last check cannot be read does not pass") {
             if (llamada.starts_with("office.") && Contiene(llamada, rota)) throw Error(kObjetoNulo);
         };
         CHECK(mesa.Evalua().at(0).starts_with(mensaje));
-        CHECK(mesa.ErroresEnBitacora() != "");
+        CHECK((mesa.ErroresEnBitacora() != "") == registrado);
     }
 }
 
