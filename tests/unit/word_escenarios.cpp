@@ -97,6 +97,20 @@ TEST_CASE("item 119 deletes no file outside the work folder") {
     CHECK(mesa.equipo.archivos.ExisteArchivo(propio));
 }
 
+TEST_CASE("a web page of item 119 that cannot be deleted leaves the item solved") {
+    Mesa mesa("textprobe", {119});
+    mesa.Inicia();
+    mesa.Resuelve();
+    const std::string pagina = Leido(mesa, "ActiveDocument.FullName");
+    mesa.equipo.averias.alLlamar = [&](const std::string& llamada) {
+        if (llamada == "archivos.Borra " + pagina) throw Error(kErrorDeAplicacion);
+    };
+
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(mesa.ErroresEnBitacora() != "");
+    CHECK(mesa.equipo.archivos.ExisteArchivo(pagina));
+}
+
 TEST_CASE("a saved file is deleted after its grading, but not one that was merely opened") {
     const std::string propio = R"(C:\Users\Ana\Carta.docx)";
     for (const int id : {20, 22, 27, 45}) {
