@@ -179,11 +179,17 @@ TEST_CASE("item 66 does not pass on an option that was already on, and leaves it
 TEST_CASE("item 67 gives the user's documents folder back") {
     const std::string opcion = "Options.DefaultFilePath(0)";
     Mesa mesa("textprobe", {67});
-    LeidoEnOtroWord(mesa, opcion + R"( = "D:\Tesis")");
+    LeidoEnOtroWord(mesa, opcion + R"( = "D:\Tesis")" + "\nQuit");
     mesa.Inicia();
     mesa.Resuelve();
 
-    CHECK(mesa.Evalua() == Mensajes{"", ""});
+    SUBCASE("after its grading") { CHECK(mesa.Evalua() == Mensajes{"", ""}); }
+    SUBCASE("after Word was closed, and without passing for untouched") {
+        mesa.Actua("Quit");
+        mesa.Evalua();
+        mesa.Actua(R"(Documents.Open("RESPALDOS\Visual Studio.rtf"))");
+        CHECK(Contiene(mesa.Evalua().at(0), "Ejercicio sin resolver"));
+    }
     CHECK(LeidoEnOtroWord(mesa, opcion) == R"(D:\Tesis)");
 }
 
