@@ -45,6 +45,9 @@ VarianteWord::VarianteWord(Contexto& ctx)
 
 void VarianteWord::AbreEscenario(Reactivo& reactivo) {
     ctx_.equipo.interfaz.AtiendeEventos();
+    if (const Accion pendiente = std::exchange(pendiente_, {})) {
+        Protege(ctx_, EnSilencio("DejaReactivo"), pendiente);
+    }
     VaciaCarpetasPersonales(ctx_);
     NoRecovery();
 
@@ -68,7 +71,13 @@ void VarianteWord::AbreEscenario(Reactivo& reactivo) {
 }
 
 void VarianteWord::DejaReactivo() {
-    if (const Accion deshace = std::exchange(escenario.deshace, {})) deshace();
+    const Accion deshace = std::exchange(escenario.deshace, {});
+    if (!deshace) return;
+    // A Word closed by the candidate keeps the change, and the next one would take it for the
+    // user's own.
+    pendiente_ = deshace;
+    deshace();
+    if (!App().EsNada() && IsAppLoad(ctx_) != 0) pendiente_ = {};
 }
 
 void VarianteWord::CierraEscenario() { CierraTodoYSale("ActiveDocument"); }

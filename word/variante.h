@@ -27,6 +27,8 @@ private:
     void MuestraWord(bool conDocumento);
     void RestWord(bool conDocumento);
     void AjustaOpciones();
+
+    Accion pendiente_;  // What a Word that was already gone could not be told.
 };
 
 // What the item's preparation left for its rule.

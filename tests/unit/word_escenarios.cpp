@@ -97,6 +97,20 @@ TEST_CASE("item 119 deletes no file outside the work folder") {
     CHECK(mesa.equipo.archivos.ExisteArchivo(propio));
 }
 
+TEST_CASE("a web page of item 119 that cannot be deleted leaves the item solved") {
+    Mesa mesa("textprobe", {119});
+    mesa.Inicia();
+    mesa.Resuelve();
+    const std::string pagina = Leido(mesa, "ActiveDocument.FullName");
+    mesa.equipo.averias.alLlamar = [&](const std::string& llamada) {
+        if (llamada == "archivos.Borra " + pagina) throw Error(kErrorDeAplicacion);
+    };
+
+    CHECK(mesa.Evalua() == Mensajes{""});
+    CHECK(mesa.ErroresEnBitacora() != "");
+    CHECK(mesa.equipo.archivos.ExisteArchivo(pagina));
+}
+
 TEST_CASE("a saved file is deleted after its grading, but not one that was merely opened") {
     const std::string propio = R"(C:\Users\Ana\Carta.docx)";
     for (const int id : {20, 22, 27, 45}) {
@@ -185,23 +199,40 @@ TEST_CASE("item 66 does not pass on an option that was already on, and leaves it
 TEST_CASE("item 67 gives the user's documents folder back") {
     const std::string opcion = "Options.DefaultFilePath(0)";
     Mesa mesa("textprobe", {67});
-    LeidoEnOtroWord(mesa, opcion + R"( = "D:\Tesis")");
+    LeidoEnOtroWord(mesa, opcion + R"( = "D:\Tesis")" + "\nQuit");
     mesa.Inicia();
     mesa.Resuelve();
 
-    CHECK(mesa.Evalua() == Mensajes{"", ""});
+    SUBCASE("after its grading") { CHECK(mesa.Evalua() == Mensajes{"", ""}); }
+    SUBCASE("after Word was closed, and without passing for untouched") {
+        mesa.Actua("Quit");
+        mesa.Evalua();
+        mesa.Actua(R"(Documents.Open("RESPALDOS\Visual Studio.rtf"))");
+        CHECK(Contiene(mesa.Evalua().at(0), "Ejercicio sin resolver"));
+    }
     CHECK(LeidoEnOtroWord(mesa, opcion) == R"(D:\Tesis)");
 }
 
 TEST_CASE("a right answer whose last check cannot be read does not pass") {
-    const std::tuple<int, const char*, const char*> casos[] = {
+    struct Caso {
+        int id;
+        const char* miembro;
+        const char* mensaje;
+        bool registrado = true;
+    };
+    const Caso casos[] = {
         {39, "FormFields", "Se provocó el error"},
         {52, "Information", "Se provocó el error"},
         {53, "Alignment", "Se provocó el error"},
         {63, "DataSheet", "El componente Microsoft Graph"},
         {65, "Item(2)", "Se provocó el error"},
+        {108, "Shapes", "Mofdificó alguna de las características de la portada", false},
+        {118, "NextParagraphStyle", "Se provocó el error"},
+        {121, "Columns.Width", "Se provocó el error"},
+        {126, "Cells.Item(1).Range", "Se provocó el error"},
+        {135, "Paragraphs(14).SpaceBefore", "Se provocó el error"},  // The last one of the walk.
     };
-    for (const auto& [id, miembro, mensaje] : casos) {
+    for (const auto& [id, miembro, mensaje, registrado] : casos) {
         INFO(Formato("item {}", id));
         Mesa mesa("textprobe", {id});
         mesa.Inicia();
@@ -210,7 +241,7 @@ TEST_CASE("a right answer whose last check cannot be read does not pass") {
             if (llamada.starts_with("office.") && Contiene(llamada, rota)) throw Error(kObjetoNulo);
         };
         CHECK(mesa.Evalua().at(0).starts_with(mensaje));
-        CHECK(mesa.ErroresEnBitacora() != "");
+        CHECK((mesa.ErroresEnBitacora() != "") == registrado);
     }
 }
 
