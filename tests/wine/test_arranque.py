@@ -98,6 +98,7 @@ class Arranque(unittest.TestCase):
                 base = equipo.carpeta / f"MSODB{aplicacion}.accdb"
                 self.assertEqual(base.read_bytes(), (RECURSOS / programa / "banco.db").read_bytes())
 
+                equipo.espera_cierre("frmInicio")  # It logs its unload just after the login shows.
                 equipo.envia(SESION, entorno.WM_SYSCOMMAND, entorno.SC_CLOSE)
                 self.assertEqual(proceso.wait(PLAZO), 0)
                 self.assertEqual(self.eventos(programa), [10100, 10201, 10200])
