@@ -149,6 +149,7 @@ LRESULT ControlWindows::Atiende(const MensajeDeVentana& mensaje) {
 LRESULT ControlWindows::AtiendeEnElLienzo(const MensajeDeVentana& mensaje) {
     switch (mensaje.codigo) {
         case WM_PAINT: lienzo_().Pinta(ventana_, {control_.area.x, control_.area.y}); return 0;
+        case WM_NCPAINT: return 0;  // There is no frame, and painting it would take a shared DC.
         case WM_NCHITTEST:
             return control_.alHacerClic || !control_.ayuda.empty() ? HTCLIENT : HTTRANSPARENT;
         case WM_SETCURSOR:

@@ -144,6 +144,10 @@ LRESULT VentanaWindows::PideCierre(MotivoDeCierre motivo) {
 LRESULT VentanaWindows::Atiende(const MensajeDeVentana& mensaje) {
     switch (mensaje.codigo) {
         case WM_PAINT: LienzoAlDia().Pinta(ventana_, {0, 0}); return 0;
+        // There is no frame. Painting it, or its change on activation (-1), would take a shared DC.
+        case WM_NCPAINT: return 0;
+        case WM_NCACTIVATE:
+            return MensajeDeVentana{ventana_, mensaje.codigo, mensaje.w, -1}.Predeterminado();
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
             if (ControlWindows* control = ControlCon(mensaje.l)) {

@@ -10,7 +10,9 @@ void AseguraClase(const std::wstring& nombre) {
     WNDCLASSW clase;
     if (GetClassInfoW(nullptr, nombre.c_str(), &clase)) return;  // One of Windows' own.
     if (GetClassInfoW(programa, nombre.c_str(), &clase)) return;
-    clase = {.style = CS_DBLCLKS,
+    // Under Wine a shared DC holds on to the picture of the last window it drew, a whole screen's
+    // for the cover, until it is used again. A window's own DC goes with the window.
+    clase = {.style = CS_DBLCLKS | CS_OWNDC,
              .lpfnWndProc = DefWindowProcW,
              .hInstance = programa,
              .hIcon = LoadIconW(programa, MAKEINTRESOURCEW(kIconoDelPrograma)),

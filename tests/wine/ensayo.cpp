@@ -30,8 +30,10 @@ void Muere(const std::string& modo) {
 
 class Ensayo {
 public:
-    Ensayo(Interfaz& interfaz, const std::string& muerte)
-        : interfaz_(interfaz), ventana_(interfaz.CreaVentana(Disena(muerte))) {
+    Ensayo(Interfaz& interfaz, Escritorio& escritorio, const std::string& muerte)
+        : interfaz_(interfaz),
+          escritorio_(escritorio),
+          ventana_(interfaz.CreaVentana(Disena(muerte))) {
         ventana_->PonVisible(true);
     }
 
@@ -87,8 +89,26 @@ private:
                               {.tipo = Imagen,
                                .nombre = "CmdFin",
                                .area = fila(8),
-                               .alHacerClic = [this, muerte] { Termina(muerte); }}},
+                               .alHacerClic = [this, muerte] { Termina(muerte); }},
+                              {.tipo = Imagen,
+                               .nombre = "CmdCubre",
+                               .area = fila(9),
+                               .alHacerClic = [this] { Cubre(); }}},
                 .alPedirCierre = [this](auto motivo) { Anota(Formato("cierre{}", motivo))(); }};
+    }
+
+    // As the cover between items: the whole screen, until its picture is clicked.
+    void Cubre() {
+        const Tamano pantalla = escritorio_.Pantalla();
+        cubierta_ =
+            interfaz_.CreaVentana({.nombre = "Cubierta",
+                                   .area = {0, 0, pantalla.ancho, pantalla.alto},
+                                   .siempreEncima = true,
+                                   .controles = {{.tipo = TipoDeControl::Imagen,
+                                                  .nombre = "ImgLogo",
+                                                  .area = {0, 0, 100, 100},
+                                                  .alHacerClic = [this] { cubierta_.reset(); }}}});
+        cubierta_->PonVisible(true);
     }
 
     void Pregunta() { Anota(interfaz_.Mensaje("¿Seguro?", "", Estilo::Pregunta) ? "sí" : "no")(); }
@@ -99,7 +119,9 @@ private:
     }
 
     Interfaz& interfaz_;
+    Escritorio& escritorio_;
     std::unique_ptr<Ventana> ventana_;
+    std::unique_ptr<Ventana> cubierta_;
 };
 
 }  // namespace
@@ -115,6 +137,6 @@ int main(int argc, char** argv) {
         MSOPolicies(ctx);
         PonBarraDeTareas(ctx.equipo.escritorio, false);
     }
-    const Ensayo ensayo(equipo.interfaz, argc > 1 ? argv[1] : "");
+    const Ensayo ensayo(equipo.interfaz, *equipo.escritorio, argc > 1 ? argv[1] : "");
     equipo.interfaz.AtiendeHastaElFin();
 }

@@ -1,11 +1,20 @@
 """The window layer under a real mouse and keyboard, on the window of ensayo.cpp."""
 
+from pathlib import Path
+
 from PIL import ImageOps
 
 from tests.wine import entorno
 from tests.wine.entorno import CAJA, PLAZO, EnWine, espera
 
 VENTANA = "XLMAIN"
+
+
+def compartida_kb(proceso):
+    """The sizes of the process's shared memory, where Wine keeps each window's picture for X."""
+    mapas = Path(f"/proc/{proceso.pid}/maps").read_text(encoding="utf-8").splitlines()
+    rangos = (linea.split()[0].split("-") for linea in mapas if "/SYSV" in linea)
+    return [(int(fin, 16) - int(inicio, 16)) // 1024 for inicio, fin in rangos]
 
 
 class Ventanas(EnWine):
@@ -66,6 +75,19 @@ class Ventanas(EnWine):
         self.clic("CmdBoton")
         self.equipo.xdotool("mousemove", x + 4, y + alto // 2, "click", 1)
         self.espera_eventos("sí")
+
+    def test_a_window_as_big_as_the_screen_takes_its_picture_with_it(self):
+        ancho, alto = self.equipo.pantalla
+        pantalla_kb = ancho * alto * 4 // 1024
+        self.equipo.pulsa(VENTANA, "CmdCubre")
+        self.equipo.espera_ventana("Cubierta")
+        self.assertGreaterEqual(max(compartida_kb(self.proceso), default=0), pantalla_kb)
+        self.equipo.pulsa("Cubierta", "ImgLogo")
+        self.equipo.espera_cierre("Cubierta")
+        espera(
+            lambda: max(compartida_kb(self.proceso), default=0) < pantalla_kb,
+            "the picture of the window that has gone to be freed",
+        )
 
     def test_close_reasons_and_the_end_with_the_last_window(self):
         self.clic("TxtTarea")
