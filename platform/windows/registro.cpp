@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 
 #include "platform/windows/comun.h"
 #include "platform/windows/servicios.h"
@@ -121,21 +122,47 @@ public:
                 const DatoDeRegistro& dato) override {
         std::string bytes;
         if (Intenta([&] { bytes = BytesDe(dato); })) return ERROR_INVALID_DATA;
-        return ConClave(clave, KEY_SET_VALUE, [&](HKEY abierta) {
+        return EnLaClave(clave, [&](HKEY abierta) {
             return RegSetValueExW(abierta, Ancho(nombre).c_str(), 0, static_cast<DWORD>(dato.tipo),
                                   reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
         });
     }
 
     int BorraValor(const Clave& clave, const std::string& nombre) override {
-        return ConClave(clave, KEY_SET_VALUE, [&](HKEY abierta) {
-            return RegDeleteValueW(abierta, Ancho(nombre).c_str());
-        });
+        return EnLaClave(
+            clave, [&](HKEY abierta) { return RegDeleteValueW(abierta, Ancho(nombre).c_str()); });
     }
 
     int BorraClave(const Clave& clave) override {
+        abierta_.reset();
         return RegDeleteKeyW(ManijaDe(clave.raiz), Ancho(clave.ruta).c_str());
     }
+
+private:
+    struct ClaveAbierta {
+        Clave clave;
+        Dueno<HKEY, RegCloseKey> manija;
+    };
+
+    // The policy set writes hundreds of values into a few dozen keys, and each opening and
+    // closing is a round trip to the system: the last key written to stays open for the next.
+    template <class Operacion>
+    int EnLaClave(const Clave& clave, Operacion operacion) {
+        if (!abierta_ || abierta_->clave.raiz != clave.raiz || abierta_->clave.ruta != clave.ruta) {
+            abierta_.reset();
+            HKEY manija = nullptr;
+            const LONG resultado = RegOpenKeyExW(ManijaDe(clave.raiz), Ancho(clave.ruta).c_str(), 0,
+                                                 KEY_SET_VALUE, &manija);
+            if (resultado != ERROR_SUCCESS) return resultado;
+            abierta_.emplace(ClaveAbierta{clave, Dueno<HKEY, RegCloseKey>(manija)});
+        }
+        const LONG resultado = operacion(abierta_->manija.get());
+        if (resultado != ERROR_KEY_DELETED) return resultado;
+        abierta_.reset();  // Someone else deleted it; it may be there again.
+        return ConClave(clave, KEY_SET_VALUE, operacion);
+    }
+
+    std::optional<ClaveAbierta> abierta_;
 };
 
 }  // namespace
