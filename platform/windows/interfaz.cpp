@@ -55,7 +55,7 @@ InterfazWindows::InterfazWindows() {
 InterfazWindows::~InterfazWindows() { Gdiplus::GdiplusShutdown(gdiplus_); }
 
 std::unique_ptr<Ventana> InterfazWindows::CreaVentana(DisenoDeVentana diseno) {
-    auto ventana = std::make_unique<VentanaWindows>(std::move(diseno), [this] {
+    auto ventana = std::make_unique<VentanaWindows>(std::move(diseno), imagenes_, [this] {
         // A message that is sent, not posted, is handled without GetMessage returning.
         if (--ventanas_ == 0) PostMessageW(nullptr, WM_NULL, 0, 0);
     });

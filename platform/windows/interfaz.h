@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/interfaz.h"
+#include "platform/windows/lienzo.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     uintptr_t gdiplus_ = 0;
+    Imagenes imagenes_;
     int ventanas_ = 0;
 };
 

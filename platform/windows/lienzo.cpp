@@ -12,6 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr uint32_t kSinAlfa = 0xFFFFFF;
+constexpr int kPixelesGuardables = 200'000;  // The cover's logo and the strip, but no screen.
 
 uint32_t PixelDe(Color color) {
     return GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
@@ -67,8 +68,22 @@ uint32_t Mezcla(uint32_t arriba, uint32_t abajo, std::optional<uint32_t> clave) 
 
 }  // namespace
 
-Lienzo::Lienzo(Tamano tamano, Color fondo, bool fondoTransparente)
+Imagenes::Pixeles Imagenes::De(const std::string& nombre, Tamano tamano) {
+    const auto llave = std::tuple(nombre, tamano.ancho, tamano.alto);
+    if (const auto guardada = guardadas_.find(llave); guardada != guardadas_.end()) {
+        return guardada->second;
+    }
+    const auto png = RecursoDelPrograma("IMAGENES", nombre);
+    if (!png) return nullptr;
+    auto pixeles =
+        std::make_shared<const std::vector<uint32_t>>(Decodifica(*png, tamano.ancho, tamano.alto));
+    if (tamano.ancho * tamano.alto <= kPixelesGuardables) guardadas_.emplace(llave, pixeles);
+    return pixeles;
+}
+
+Lienzo::Lienzo(Tamano tamano, Color fondo, bool fondoTransparente, Imagenes& imagenes)
     : tamano_(tamano),
+      imagenes_(imagenes),
       clave_(fondoTransparente ? std::optional(PixelDe(fondo)) : std::nullopt),
       mapa_(CreaMapa()),
       dc_(CreateCompatibleDC(nullptr)),
@@ -93,9 +108,10 @@ void Lienzo::Rellena(const Rectangulo& area, Color color) {
 }
 
 void Lienzo::DibujaImagen(const std::string& nombre, const Rectangulo& area) {
-    const auto png = nombre.empty() ? std::nullopt : RecursoDelPrograma("IMAGENES", nombre);
-    if (!png || !pixeles_ || area.ancho <= 0 || area.alto <= 0) return;
-    const std::vector<uint32_t> imagen = Decodifica(*png, area.ancho, area.alto);
+    if (nombre.empty() || !pixeles_ || area.ancho <= 0 || area.alto <= 0) return;
+    const Imagenes::Pixeles pixeles = imagenes_.De(nombre, {area.ancho, area.alto});
+    if (!pixeles) return;
+    const std::vector<uint32_t>& imagen = *pixeles;
     GdiFlush();
     for (int y = std::max(area.y, 0); y < std::min(area.y + area.alto, tamano_.alto); ++y) {
         for (int x = std::max(area.x, 0); x < std::min(area.x + area.ancho, tamano_.ancho); ++x) {

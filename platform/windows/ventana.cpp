@@ -32,8 +32,9 @@ auto& ControlLlamado(Controles& controles, const std::string& nombre) {
 
 }  // namespace
 
-VentanaWindows::VentanaWindows(DisenoDeVentana diseno, Accion alDestruirse)
+VentanaWindows::VentanaWindows(DisenoDeVentana diseno, Imagenes& imagenes, Accion alDestruirse)
     : diseno_(std::move(diseno)),
+      imagenes_(imagenes),
       alDestruirse_(std::move(alDestruirse)),
       ventana_(MoldeDe(diseno_), std::bind_front(&VentanaWindows::Atiende, this)) {
     SetWindowTextW(ventana_, Ancho(diseno_.titulo).c_str());
@@ -89,7 +90,7 @@ void VentanaWindows::Enfoca(const std::string& control) {
 const Lienzo& VentanaWindows::LienzoAlDia() {
     if (lienzo_) return *lienzo_;
     const Rectangulo todo{0, 0, diseno_.area.ancho, diseno_.area.alto};
-    lienzo_.emplace(Tamano{todo.ancho, todo.alto}, diseno_.colorDeFondo, transparente_);
+    lienzo_.emplace(Tamano{todo.ancho, todo.alto}, diseno_.colorDeFondo, transparente_, imagenes_);
     lienzo_->DibujaImagen(diseno_.fondo, todo);
     for (const ControlWindows& hijo : controles_) {
         const Control& control = hijo.Estado();

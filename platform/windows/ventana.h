@@ -16,7 +16,7 @@ namespace velmora {
 
 class VentanaWindows : public Ventana {
 public:
-    VentanaWindows(DisenoDeVentana diseno, Accion alDestruirse);
+    VentanaWindows(DisenoDeVentana diseno, Imagenes& imagenes, Accion alDestruirse);
     ~VentanaWindows() override;
 
     void PonVisible(bool visible) override;
@@ -38,6 +38,7 @@ private:
     LRESULT Atiende(const MensajeDeVentana& mensaje);
 
     DisenoDeVentana diseno_;  // But for its controls, which `controles_` keeps up to date.
+    Imagenes& imagenes_;
     const Accion alDestruirse_;
     bool transparente_ = false;
     std::optional<Lienzo> lienzo_;  // None: it must be composed again.
