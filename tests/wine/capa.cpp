@@ -48,6 +48,12 @@ TEST_CASE_FIXTURE(EnWindows, "registry values come back as written") {
     CHECK(registro.Subclaves({Raiz::UsuarioActual, R"(Software\Año)"}).at(0) == "Niño");
     CHECK(registro.BorraValor(clave, "índice") == kRegistroCorrecto);
     CHECK(!registro.Lee(clave, "índice"));
+
+    // The key written to last stays open; another program may delete it, and make it again.
+    REQUIRE(RegDeleteKeyW(HKEY_CURRENT_USER, Ancho(clave.ruta).c_str()) == ERROR_SUCCESS);
+    CHECK(registro.Escribe(clave, "índice", {TipoDeDato::Dword, 1}) == kRegistroAusente);
+    REQUIRE(registro.CreaClave(clave) == kRegistroCorrecto);
+    CHECK(idaYVuelta(TipoDeDato::Dword, 3).Entero() == 3);
 }
 
 TEST_CASE_FIXTURE(EnWindows, "files, read-only or not, and their errors") {
