@@ -27,6 +27,9 @@ BITS = os.environ.get("VELMORA_BITS", "64")
 BINARIOS = RAIZ / f"build/win{BITS}"
 RECURSOS = RAIZ / "build/recursos"
 PREFIJOS = RAIZ / "build/wine"
+# Each build names its own loader and server: once 32-bit Wine is in, plain "wine" is the 32-bit one.
+WINE = f"/usr/lib/wine/{'wine' if BITS == '32' else 'wine64'}"
+WINESERVER = f"/usr/lib/wine/wineserver{BITS}"
 
 CARPETA = "Exámenes de Año Nuevo"
 AJUSTES = r"HKEY_CURRENT_USER\Software\Policies\Velmora Evolución"
@@ -55,6 +58,8 @@ def _variables(prefijo):
     return os.environ | {
         "WINEPREFIX": str(prefijo),
         "WINEARCH": f"win{BITS}",
+        "WINELOADER": WINE,
+        "WINESERVER": WINESERVER,
         "WINEDEBUG": "-all",
         "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe=",
         "LOCPATH": str(PREFIJOS),
@@ -74,8 +79,8 @@ def _plantilla():
         if not (plantilla / "lista").exists():
             # With a home of its own, Wine links none of its folders to the user's documents.
             variables = _variables(plantilla) | {"HOME": str(plantilla), "DISPLAY": ""}
-            subprocess.run(["wineboot", "-i"], env=variables, check=True, capture_output=True)
-            subprocess.run(["wineserver", "-w"], env=variables, check=True)
+            subprocess.run([WINE, "wineboot", "-i"], env=variables, check=True, capture_output=True)
+            subprocess.run([WINESERVER, "-w"], env=variables, check=True)
             (plantilla / "lista").touch()
     return plantilla
 
@@ -154,11 +159,11 @@ class Entorno:
         return f":{int(xvfb.stdout.readline())}"
 
     def _abre_escritorio(self):
-        subprocess.run(["wineserver", "-p"], env=self.variables, check=True)
-        self._cierres.callback(subprocess.run, ["wineserver", "-w"], env=self.variables)
-        self._cierres.callback(subprocess.run, ["wineserver", "-k"], env=self.variables)
+        subprocess.run([WINESERVER, "-p"], env=self.variables, check=True)
+        self._cierres.callback(subprocess.run, [WINESERVER, "-w"], env=self.variables)
+        self._cierres.callback(subprocess.run, [WINESERVER, "-k"], env=self.variables)
         self._mando = self._lanza(
-            [*_con_conexion(self._conexion), "wine", BINARIOS / "mando.exe"],
+            [*_con_conexion(self._conexion), WINE, BINARIOS / "mando.exe"],
             env=self.variables,
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
@@ -191,7 +196,7 @@ class Entorno:
     def arranca(self, programa, *argumentos, **opciones):
         """Starts an installed program, or one of Windows' by its name, and returns its process."""
         nombre = self.ruta_de_windows(programa) if isinstance(programa, Path) else programa
-        orden = ["wine", nombre, *argumentos]
+        orden = [WINE, nombre, *argumentos]
         return self._lanza(orden, env=self.variables, cwd=self.disco, **opciones)
 
     def ejecuta(self, programa, *argumentos):
