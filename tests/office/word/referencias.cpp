@@ -32,16 +32,23 @@ void DefineNotas(Modelo& modelo, const std::string& clase, int lugar, int numera
         .Calculada("Range", [](Nodo& nota) { return NuevoRange(TextoPropioDe(nota)); });
 }
 
+// Each entry takes the style of its heading's level.
 Valor AgregaIndice(Nodo& indices, const Llamada& llamada) {
     constexpr int kNiveles = 3;
     std::string entradas;
+    std::vector<int> niveles;
     for (const auto& parrafo : AnclasDe(CuerpoDe(indices), "Paragraph")) {
         if (NivelDeEsquema(*parrafo) > kNiveles) continue;
         const Rango titulo = LugarDe(*parrafo).SinMarca();
         entradas += Formato("{}\t{}\r", TextoDe(titulo), PaginaEn(titulo));
+        niveles.push_back(NivelDeEsquema(*parrafo));
     }
     if (entradas.empty()) entradas = "No se encontraron elementos de tabla de contenido.";
     Nodo& campo = InsertaCampo(RangoDe(llamada["Range"]), wdFieldTOC, R"(TOC \o "1-3")", entradas);
+    const Nodos parrafos = AnclasEn(LugarDe(campo), "Paragraph");
+    for (size_t i = 0; i < niveles.size(); ++i) {
+        parrafos[i]->Ref().Pon("Style", Formato("TDC {}", niveles[i]));
+    }
     return Ancla(LugarDe(campo), "TableOfContents").Ref();
 }
 

@@ -11,6 +11,7 @@ NOMBRES_INTEGRADOS = {
     "Párrafo de lista": "List Paragraph", "Hipervínculo": "Hyperlink",
     "Título": "Title", "Subtítulo": "Subtitle",
     "Título 1": "heading 1", "Título 2": "heading 2", "Título 3": "heading 3",
+    "TDC 1": "toc 1", "TDC 2": "toc 2", "TDC 3": "toc 3",
 }
 TIPOS_DE_ESTILO = {1: "paragraph", 2: "character"}
 PAPELES = {2: (612, 792), 7: (595.3, 841.9)}  # WdPaperSize: letter and A4.
