@@ -94,10 +94,17 @@ constexpr int wdLineWidth300pt = 24;
 constexpr int wdLineWidth450pt = 36;
 constexpr int wdLineWidth600pt = 48;
 
-// WdRowHeightRule
+// WdRowHeightRule, WdPreferredWidthType and WdRulerStyle
 constexpr int wdRowHeightAuto = 0;
 constexpr int wdRowHeightAtLeast = 1;
 constexpr int wdRowHeightExactly = 2;
+constexpr int wdPreferredWidthAuto = 1;
+constexpr int wdPreferredWidthPercent = 2;
+constexpr int wdPreferredWidthPoints = 3;
+constexpr int wdAdjustNone = 0;
+constexpr int wdAdjustProportional = 1;
+constexpr int wdAdjustFirstColumn = 2;
+constexpr int wdAdjustSameWidth = 3;
 
 // WdTableFieldSeparator
 constexpr int wdSeparateByParagraphs = 0;
@@ -130,7 +137,8 @@ constexpr int wdPaperLetter = 2;
 constexpr int wdPaperA4 = 7;
 constexpr int wdPaperCustom = 41;
 
-// WdPageNumberStyle
+// WdHeaderFooterIndex and WdPageNumberStyle
+constexpr int wdHeaderFooterPrimary = 1;
 constexpr int wdPageNumberStyleArabic = 0;
 constexpr int wdPageNumberStyleUppercaseRoman = 1;
 constexpr int wdPageNumberStyleLowercaseRoman = 2;
@@ -170,6 +178,7 @@ constexpr int wdSeekCurrentPageHeader = 9;
 constexpr int wdSeekCurrentPageFooter = 10;
 constexpr int wdWindowStateNormal = 0;
 constexpr int wdTaskPaneResearch = 10;
+constexpr int wdTaskPaneNav = 18;
 constexpr int wdLeftMargin = 0;
 constexpr int wdRightMargin = 1;
 
@@ -191,11 +200,13 @@ constexpr int wdFormLetters = 0;
 constexpr int wdNoMergeInfo = -1;
 constexpr int wdMergeInfoFromODSO = 5;
 
-// WdInlineShapeType, WdShapePosition and WdRelative{Horizontal,Vertical}Position
+// WdInlineShapeType, WdLinkType, WdShapePosition and WdRelative{Horizontal,Vertical}Position
 constexpr int wdInlineShapeEmbeddedOLEObject = 1;
+constexpr int wdInlineShapeLinkedOLEObject = 2;
 constexpr int wdInlineShapePicture = 3;
 constexpr int wdInlineShapeChart = 12;
 constexpr int wdInlineShapeSmartArt = 15;
+constexpr int wdLinkTypeOLE = 0;
 constexpr int wdShapeLeft = -999998;
 constexpr int wdShapeRight = -999996;
 constexpr int wdRelativeHorizontalPositionMargin = 0;
@@ -237,24 +248,31 @@ constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 
 // WdCompatibilityMode
+constexpr int wdWord2003 = 11;
 constexpr int wdWord2007 = 12;
 constexpr int wdWord2010 = 14;
 
 // WdDefaultFilePath
 constexpr int wdDocumentsPath = 0;
 
-// WdBuiltInProperty and WdRemoveDocInfoType
+// WdBuiltInProperty, WdRemoveDocInfoType and WdBuildingBlockTypes
 constexpr int wdPropertyTitle = 1;
 constexpr int wdPropertySubject = 2;
 constexpr int wdPropertyAuthor = 3;
 constexpr int wdPropertyKeywords = 4;
 constexpr int wdPropertyComments = 5;
+constexpr int wdPropertyLastAuthor = 7;
 constexpr int wdPropertyTimeCreated = 11;
 constexpr int wdPropertyPages = 14;
 constexpr int wdPropertyCategory = 18;
 constexpr int wdPropertyManager = 20;
 constexpr int wdPropertyCompany = 21;
+constexpr int wdRDIRemovePersonalInformation = 4;
 constexpr int wdRDIDocumentProperties = 8;
+constexpr int wdTypeQuickParts = 1;
+constexpr int wdTypeCoverPage = 2;
+constexpr int wdTypeAutoText = 9;
+constexpr int wdTypeTextBox = 10;
 
 // Word's errors.
 constexpr int kSinDocumento = 4248;

@@ -24,8 +24,7 @@ void PonColor(Nodo& color, const Valor& rgb) {
 }
 
 void PonColorDelTema(Nodo& color, const Valor& indice) {
-    if (indice < 1 || indice > std::ssize(kColoresDelTema)) throw FueraDeIntervalo();
-    color["RGB"] = kColoresDelTema[indice.Entero() - 1];
+    color["RGB"] = ColorDelTema(indice);
     color.Guarda("ObjectThemeColor", indice);
 }
 
@@ -364,6 +363,11 @@ void Alinea(const Nodos& formas, int orden, const Caja& referencia) {
         }
         Encuadra(*forma, caja);
     }
+}
+
+int ColorDelTema(int indice) {
+    if (indice < 1 || indice > std::ssize(kColoresDelTema)) throw FueraDeIntervalo();
+    return kColoresDelTema[indice - 1];
 }
 
 void DefineDibujo(Modelo& modelo) {

@@ -15,6 +15,9 @@ void DefineDibujo(Modelo& modelo);
 // What Office answers for a shape that is not there, or a member that a shape does not have.
 Error FueraDeIntervalo();
 
+// A colour of the Office theme, by MsoThemeColorIndex from 1, as Office reads it (red lowest).
+int ColorDelTema(int indice);
+
 // What several objects answer when they differ, for Conjunto.
 inline Valor ValorMixto(const std::string&, const Valor&) { return msoTriStateMixed; }
 

@@ -13,16 +13,20 @@ namespace {
 constexpr char kIntegrados[] = R"toml(
 [[Templates]]
 Name = "Normal.dotm"
-bloques = [{ Name = "U" }, { Name = "Usuario" }, { Name = "Atentamente," }]
+bloques = [
+    { Name = "U", tipo = 9 },
+    { Name = "Usuario", tipo = 9 },
+    { Name = "Atentamente,", tipo = 9 },
+]
 
 [[Templates]]
 Name = "Built-In Building Blocks.dotx"
 bloques = [
-    { Name = "Contraste", formas = 5 },
-    { Name = "Rayas", formas = 4 },
-    { Name = "Pilas", filas = 3 },
-    { Name = "Cita austera", cuadro = 26 },
-    { Name = "Cuadro de texto simple", cuadro = 1 },
+    { Name = "Contraste", tipo = 2, formas = 5 },
+    { Name = "Rayas", tipo = 2, formas = 4 },
+    { Name = "Pilas", tipo = 2, filas = 3 },
+    { Name = "Cita austera", tipo = 10, cuadro = 26 },
+    { Name = "Cuadro de texto simple", tipo = 10, cuadro = 1 },
 ]
 
 [[Templates]]
@@ -75,8 +79,14 @@ Valor Plantillas(Nodo& app) {
     return plantillas.Ref();
 }
 
+// The gallery that a building block belongs to, a WdBuildingBlockTypes.
+constexpr int kTiposDeBloque = 35;
+
 Valor AgregaBloque(Nodo& bloques, const Llamada& llamada) {
+    const int tipo = llamada["Type"];
+    if (tipo < 1 || tipo > kTiposDeBloque) throw ValorFueraDeIntervalo();
     Nodo& bloque = bloques.Agrega();
+    bloque["_tipo"] = tipo;
     bloque["Name"] = llamada["Name"].Texto();
     bloque["Description"] = llamada.O("Description", "").Texto();
     bloque.Hijo("Category")["Name"] = llamada["Category"].Texto();
@@ -110,16 +120,24 @@ void DefineBloque(Modelo& modelo) {
     Clase& bloque = modelo["BuildingBlock"];
     bloque.Propiedades({{"Name", ""}, {"Description", ""}})
         .Hijo("Category", "Category")
+        .Calculada("Type",
+                   [](Nodo& nodo) {
+                       const auto tipo = nodo.Vista("BuildingBlockType");
+                       (*tipo)["Index"] = nodo["_tipo"];
+                       return tipo->Ref();
+                   })
         .Orden("Insert", {"Where", "RichText"}, InsertaBloque)
         .Orden("Delete", {}, [](Nodo& nodo, const Llamada&) { nodo.Retira(); });
-    for (const std::string clave : {"formas", "filas", "cuadro"}) {
+    for (const std::string clave : {"tipo", "formas", "filas", "cuadro"}) {
         bloque.Describe(clave,
                         [clave](Nodo& nodo, const Dato& dato) { nodo["_" + clave] = dato.valor; });
     }
+    modelo["BuildingBlockType"].Constantes({{"Index", 0}});
     modelo["Category"].Constantes({{"Name", "General"}});
     modelo["BuildingBlockEntries"]
         .ColeccionDe("BuildingBlock", ElementoInexistente())
-        .Metodo("Add", {"Name", "Type", "Category", "Range", "Description"}, AgregaBloque);
+        .Metodo("Add", {"Name", "Type", "Category", "Range", "Description", "InsertOptions"},
+                AgregaBloque);
 
     // A text box's text is on the page of its anchor.
     modelo["Shape"].Hijo("TextFrame", "TextFrame");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -97,10 +98,49 @@ std::string Calcula(const Rango& lugar, const std::string& codigo) {
     return Valor(Redondea(funciones.at(partes[0]), 2)).Texto();
 }
 
+// A numeric picture (\#): 0 is a digit, # a digit or a blank, a comma groups the thousands,
+// and what comes before or after the digits is copied.
+std::string SegunModelo(double numero, const std::string& picture) {
+    const Nombres partes = Divide(picture, ";");
+    std::string modelo = partes[numero < 0 && partes.size() > 1 ? 1 : 0];
+    if (numero == 0 && partes.size() > 2) modelo = partes[2];
+    const size_t primera = modelo.find_first_of("0#,."), ultima = modelo.find_last_of("0#,.");
+    if (primera == modelo.npos) return modelo;
+    const std::string cifras = modelo.substr(primera, ultima - primera + 1);
+    const size_t punto = std::min(cifras.find('.'), cifras.size());
+    const std::string entera = cifras.substr(0, punto);
+    const int decimales = static_cast<int>(std::max<size_t>(cifras.size(), punto + 1) - punto - 1);
+
+    char cifrado[64];
+    const double escala = std::pow(10, decimales);
+    std::snprintf(cifrado, sizeof cifrado, "%.*f", decimales,
+                  std::round(std::abs(numero) * escala) / escala);
+    const std::string texto = cifrado;
+    std::string digitos = texto.substr(0, texto.find('.'));
+    if (digitos == "0" && !Contiene(entera, "0")) digitos.clear();
+    while (std::ssize(digitos) < std::ranges::count(entera, '0')) digitos = "0" + digitos;
+    if (Contiene(entera, ",")) {
+        for (int i = static_cast<int>(digitos.size()) - 3; i > 0; i -= 3) digitos.insert(i, ",");
+    }
+    if (numero < 0 && partes.size() == 1) digitos = "-" + digitos;
+    if (digitos.size() < entera.size()) digitos.insert(0, entera.size() - digitos.size(), ' ');
+    const std::string fraccion = decimales ? texto.substr(texto.find('.')) : "";
+    return modelo.substr(0, primera) + digitos + fraccion + modelo.substr(ultima + 1);
+}
+
+// An expression, and the picture that its switch may give the result.
+std::string Evalua(const Rango& lugar, const std::string& codigo) {
+    const Nombres partes = Divide(codigo, "\\#");
+    const std::string resultado = Calcula(lugar, partes[0]);
+    const auto numero = LeeNumero(resultado);
+    if (partes.size() < 2 || !numero) return resultado;
+    return SegunModelo(*numero, Quita(Recorta(partes[1]), "\""));
+}
+
 Nodo& InsertaCodigo(const Rango& rango, const std::string& codigo) {
     const std::string nombre = Mayusculas(Divide(codigo, " ")[0]);
     if (codigo.starts_with('=')) {
-        return InsertaCampo(rango, wdFieldExpression, codigo, Calcula(rango, codigo));
+        return InsertaCampo(rango, wdFieldExpression, codigo, Evalua(rango, codigo));
     }
     if (nombre == "PAGE") {
         return InsertaCampo(rango, wdFieldPage, codigo, Valor(PaginaEn(rango)).Texto());
@@ -132,6 +172,32 @@ void InsertaFecha(Nodo& objeto, const Llamada& llamada) {
                             ? LugarDe(InsertaCodigo(rango, "TIME \\@ \"" + modelo + "\""))
                             : Edita(rango, FechaSegun(objeto, modelo));
     Redefine(objeto, fecha.En(fecha.fin));
+}
+
+// Without a formula, Word proposes the sum of the numbers above the cell, or else to its left.
+std::string FormulaPropuesta(const Rango& lugar) {
+    for (const char* referencia : {"ABOVE", "LEFT"}) {
+        const auto bloque = BloqueDe(lugar, referencia);
+        if (bloque && !Operandos(TablaEn(lugar), *bloque).empty()) {
+            return Formato("=SUM({})", referencia);
+        }
+    }
+    throw ParametroIncorrecto();
+}
+
+std::string CodigoDeFormula(const Rango& lugar, const Llamada& llamada,
+                            const std::string& formato) {
+    const std::string formula =
+        llamada.Tiene("Formula") ? llamada["Formula"].Texto() : FormulaPropuesta(lugar);
+    if (llamada.O(formato, "").Texto().empty()) return formula;
+    return Formato("{} \\# \"{}\"", formula, llamada[formato].Texto());
+}
+
+void InsertaFormula(Nodo& seleccion, const Llamada& llamada) {
+    const Rango rango = Editable(seleccion);
+    const Rango campo =
+        LugarDe(InsertaCodigo(rango, CodigoDeFormula(rango, llamada, "NumberFormat")));
+    Redefine(seleccion, campo.En(campo.fin));
 }
 
 // A hyperlink is a field as well.
@@ -211,9 +277,12 @@ void DefineCampos(Modelo& modelo) {
     for (const char* clase : kClasesDeRango) {
         modelo[clase].Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha);
     }
-    modelo["Cell"].Orden("Formula", {"Formula"}, [](Nodo& celda, const Llamada& llamada) {
-        InsertaCodigo(LugarDe(celda).SinMarca(), llamada["Formula"]);
-    });
+    modelo["Cell"].Orden("Formula", {"Formula", "NumFormat"},
+                         [](Nodo& celda, const Llamada& llamada) {
+                             const Rango lugar = LugarDe(celda).SinMarca();
+                             InsertaCodigo(lugar, CodigoDeFormula(lugar, llamada, "NumFormat"));
+                         });
+    modelo["Selection"].Orden("InsertFormula", {"Formula", "NumberFormat"}, InsertaFormula);
     modelo["Range"].Describe("campo", [](Nodo& range, const Dato& codigo) {
         Redefine(range, LugarDe(InsertaCodigo(RangoDe(range), codigo.valor)));
     });

@@ -99,12 +99,22 @@ Valor Agrega(Nodo& documentos, const Llamada& llamada) {
     return documento.Ref();
 }
 
+// Who wrote, saved, managed or owns the document.
+void QuitaDatosPersonales(Nodo& documento) {
+    Nodos& propiedades = documento.Hijo("BuiltInDocumentProperties").elementos;
+    for (const int propiedad :
+         {wdPropertyAuthor, wdPropertyLastAuthor, wdPropertyManager, wdPropertyCompany}) {
+        (*propiedades[propiedad - 1])["Value"] = "";
+    }
+}
+
 void GuardaEn(Nodo& documento, std::string ruta, int formato) {
     if (ExtensionDe(ruta).empty()) ruta += ExtensionDel(formato);
     ruta = RutaCompleta(documento, ruta);
     if (!documento.anfitrion().archivos.ExisteCarpeta(CarpetaDe(ruta))) {
         throw Error(5152, "No es un nombre de archivo válido.");
     }
+    if (documento["RemovePersonalInformation"].Logico()) QuitaDatosPersonales(documento);
     GuardaArchivo(documento, ruta);
     AdoptaFormato(documento, formato);
 }
@@ -112,6 +122,16 @@ void GuardaEn(Nodo& documento, std::string ruta, int formato) {
 void GuardaComo(Nodo& documento, const Llamada& llamada) {
     if (llamada.Tiene("Password")) documento["_contrasena"] = llamada["Password"].Texto();
     GuardaEn(documento, llamada["FileName"], llamada.O("FileFormat", documento["SaveFormat"]));
+}
+
+// Its mode 0 keeps the document's own.
+void GuardaComo2(Nodo& documento, const Llamada& llamada) {
+    const int modo = llamada.O("CompatibilityMode", 0);
+    if (modo != 0 && modo != wdWord2003 && modo != wdWord2007 && modo != wdWord2010) {
+        throw ParametroIncorrecto();
+    }
+    GuardaComo(documento, llamada);
+    if (modo != 0) documento["CompatibilityMode"] = modo;
 }
 
 // A converted document takes its new extension when it is saved.
@@ -145,11 +165,15 @@ Valor ValorDePropiedad(Nodo& propiedad) {
     return propiedad.Indice() == wdPropertyPages ? Valor(PaginasDe(propiedad)) : propiedad["Value"];
 }
 
-// What the Document Inspector does for "properties and personal information".
+// What the Document Inspector does for "properties and personal information". Personal
+// information stays out of every later save.
 void QuitaInformacion(Nodo& documento, const Llamada& llamada) {
-    if (llamada["RemoveDocInfoType"] != wdRDIDocumentProperties) {
-        throw ParametroIncorrecto();
+    const int tipo = llamada["RemoveDocInfoType"];
+    if (tipo == wdRDIRemovePersonalInformation) {
+        documento["RemovePersonalInformation"] = true;
+        return QuitaDatosPersonales(documento);
     }
+    if (tipo != wdRDIDocumentProperties) throw ParametroIncorrecto();
     for (const auto& propiedad : documento.Hijo("BuiltInDocumentProperties").elementos) {
         if ((*propiedad)["Value"].Es<std::string>()) (*propiedad)["Value"] = "";
     }
@@ -166,13 +190,20 @@ void DefineDocumento(Modelo& modelo) {
                            "EmbedTrueTypeFonts",
                            "SaveNativePictureFormat",
                            "SaveFormsData",
-                           "SaveAsAOCELetter"};
+                           "SaveAsAOCELetter",
+                           "Encoding",
+                           "InsertLineBreaks",
+                           "AllowSubstitutions",
+                           "LineEnding",
+                           "AddBiDiMarks"};
+    Nombres guardado2 = guardado;
+    guardado2.push_back("CompatibilityMode");
     DefineArchivo(modelo["Document"])
         .Predeterminado("Name")
         .Constantes({{"Type", wdTypeDocument},
                      {"SaveFormat", wdFormatXMLDocument},
                      {"CompatibilityMode", wdWord2007}})
-        .Propiedades({{"Final", false}})
+        .Propiedades({{"Final", false}, {"RemovePersonalInformation", false}})
         .Calculada("HasPassword", [](Nodo& documento) { return documento["_contrasena"] != ""; })
         .Hijo("AttachedTemplate", "Template")
         .Hijo("BuiltInDocumentProperties", "DocumentProperties")
@@ -182,6 +213,7 @@ void DefineDocumento(Modelo& modelo) {
         .Orden("Convert", {}, Convierte)
         .Orden("Save", {}, [](Nodo& documento, const Llamada&) { Guarda(documento); })
         .Orden("SaveAs", guardado, GuardaComo)
+        .Orden("SaveAs2", guardado2, GuardaComo2)
         .Orden("Close", {"SaveChanges", "OriginalFormat"}, Cierra);
     modelo["Template"].Constantes({{"Name", "Normal.dotm"}, {"Path", ""}}).Predeterminado("Name");
     modelo["DocumentProperty"].Calculada(

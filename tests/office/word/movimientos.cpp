@@ -117,6 +117,22 @@ Valor VeA(Nodo& seleccion, const Llamada& llamada) {
     return NuevoRange(destino);
 }
 
+// Returns how many units the end moved; the start follows it back if it must.
+Valor MueveFin(Nodo& objeto, const Llamada& llamada) {
+    const int unidad = llamada.O("Unit", wdCharacter);
+    const int cuantas = llamada.O("Count", 1);
+    const Rango rango = RangoDe(objeto);
+    const int paso = cuantas < 0 ? -1 : 1;
+    int fin = rango.fin, movidas = 0;
+    for (; movidas != cuantas; movidas += paso) {
+        const int siguiente = Avanza(rango.En(fin), unidad, paso);
+        if (siguiente == fin) break;
+        fin = siguiente;
+    }
+    Redefine(objeto, fin < rango.inicio ? rango.En(fin) : rango.Entre(rango.inicio, fin));
+    return movidas;
+}
+
 Valor Informa(Nodo& objeto, const Llamada& llamada) {
     const Rango rango = RangoDe(objeto);
     const Rango final = rango.En(rango.Vacio() ? rango.fin : rango.fin - 1);
@@ -139,7 +155,11 @@ void DefineMovimientos(Modelo& modelo) {
         .Orden("HomeKey", {"Unit", "Extend"}, AlInicio)
         .Orden("EndKey", {"Unit", "Extend"}, AlFinal)
         .Metodo("GoTo", {"What", "Which", "Count", "Name"}, VeA);
-    for (const char* clase : kClasesDeRango) modelo[clase].Metodo("Information", {"Type"}, Informa);
+    for (const char* clase : kClasesDeRango) {
+        modelo[clase]
+            .Metodo("Information", {"Type"}, Informa)
+            .Metodo("MoveEnd", {"Unit", "Count"}, MueveFin);
+    }
 }
 
 }  // namespace velmora::office::word

@@ -51,11 +51,24 @@ std::string ClaseDeArchivo(Nodo& nodo, const std::string& ruta) {
     return formato == "ppt" || formato == "pps" ? "PowerPoint.Show.8" : "Package";
 }
 
+// A linked object keeps the path of its file.
+void EnlazaArchivo(Nodo& forma, const std::string& ruta) {
+    Nodo& vinculo = forma.Hijo("LinkFormat");
+    vinculo["SourceFullName"] = ruta;
+    vinculo["SourceName"] = NombreDe(ruta);
+    vinculo["SourcePath"] = CarpetaDe(ruta);
+}
+
 Valor Incrusta(Nodo& formas, const Llamada& llamada) {
     const std::string archivo = llamada.O("FileName", "");
+    const bool vinculado = llamada.O("LinkToFile", false).Logico();
+    if (vinculado && archivo.empty()) throw ParametroIncorrecto();
     const std::string clase =
         archivo.empty() ? llamada["ClassType"].Texto() : ClaseDeArchivo(formas, archivo);
-    Nodo& forma = InsertaEnLinea(RangoPedido(formas, llamada), wdInlineShapeEmbeddedOLEObject);
+    Nodo& forma =
+        InsertaEnLinea(RangoPedido(formas, llamada),
+                       vinculado ? wdInlineShapeLinkedOLEObject : wdInlineShapeEmbeddedOLEObject);
+    if (vinculado) EnlazaArchivo(forma, RutaCompleta(formas, archivo));
     Nodo& ole = forma.Hijo("OLEFormat");
     ole["ProgID"] = clase;
     ole.Guarda("DisplayAsIcon", llamada.O("DisplayAsIcon", false));
@@ -70,8 +83,14 @@ Valor AgregaGrafico(Nodo& formas, const Llamada& llamada) {
 
 // A picture has none.
 Valor FormatoOle(Nodo& forma) {
-    return forma["Type"] == wdInlineShapeEmbeddedOLEObject ? forma.Hijo("OLEFormat").Ref()
-                                                           : Objeto();
+    const bool ole = forma["Type"] == wdInlineShapeEmbeddedOLEObject ||
+                     forma["Type"] == wdInlineShapeLinkedOLEObject;
+    return ole ? forma.Hijo("OLEFormat").Ref() : Objeto();
+}
+
+Valor FormatoDeVinculo(Nodo& forma) {
+    return forma["Type"] == wdInlineShapeLinkedOLEObject ? forma.Hijo("LinkFormat").Ref()
+                                                         : Objeto();
 }
 
 void DefineGraph(Modelo& modelo) {
@@ -97,7 +116,17 @@ void DefineObjetos(Modelo& modelo) {
                  "IconIndex", "IconLabel", "Range"},
                 Incrusta)
         .Metodo("AddChart", {"Type", "Range"}, AgregaGrafico);
-    modelo["InlineShape"].Hijo("OLEFormat", "OLEFormat").Calculada("OLEFormat", FormatoOle);
+    modelo["InlineShape"]
+        .Hijo("OLEFormat", "OLEFormat")
+        .Calculada("OLEFormat", FormatoOle)
+        .Hijo("LinkFormat", "LinkFormat")
+        .Calculada("LinkFormat", FormatoDeVinculo);
+    modelo["LinkFormat"]
+        .Constantes({{"SourceFullName", ""},
+                     {"SourceName", ""},
+                     {"SourcePath", ""},
+                     {"Type", wdLinkTypeOLE}})
+        .Propiedades({{"AutoUpdate", true}, {"Locked", false}});
     modelo["OLEFormat"]
         .Propiedades({{"DisplayAsIcon", false}, {"IconLabel", ""}})
         .Calculada("ClassType", [](Nodo& ole) { return ole["ProgID"]; })

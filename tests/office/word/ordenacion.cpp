@@ -25,10 +25,19 @@ std::vector<std::vector<Rango>> RegistrosEn(const Rango& rango) {
     return registros;
 }
 
-// A number, "Columna 3", or "Párrafos".
-size_t CampoDe(const Llamada& llamada) {
-    const std::string campo = Quita(llamada.O("FieldNumber", 1), "Columna ");
-    return static_cast<size_t>(LeeNumero(campo).value_or(1)) - 1;
+Error CampoNoValido() { return Error(5137, "No se puede ordenar por ese campo."); }
+
+// A number, "Columna 3", or the text of a header that is left in its place.
+size_t CampoDe(const Llamada& llamada, const Nombres& encabezado) {
+    const Valor campo = llamada.O("FieldNumber", 1);
+    if (!campo.Es<std::string>()) return static_cast<size_t>(campo.Entero() - 1);
+    if (const auto numero = LeeNumero(Quita(campo, "Columna "))) {
+        return static_cast<size_t>(*numero - 1);
+    }
+    const auto titulo = std::ranges::find_if(
+        encabezado, [&](const std::string& texto) { return IgualesSinCaja(texto, campo); });
+    if (titulo == encabezado.end()) throw CampoNoValido();
+    return static_cast<size_t>(titulo - encabezado.begin());
 }
 
 Valor ClaveDe(const std::string& texto, int tipo) {
@@ -44,15 +53,20 @@ Valor ClaveDe(const std::string& texto, int tipo) {
 
 void Ordena(Nodo& objeto, const Llamada& llamada) {
     auto registros = RegistrosEn(RangoDe(objeto));
-    if (llamada.O("ExcludeHeader", false).Logico()) registros.erase(registros.begin());
-    const size_t campo = CampoDe(llamada);
     Filas textos;
     for (const auto& registro : registros) {
-        if (campo >= registro.size() || registro.size() != registros[0].size()) {
-            throw Error(5137, "No se puede ordenar por ese campo.");
-        }
         textos.emplace_back();
         for (const Rango& parte : registro) textos.back().push_back(TextoDe(parte));
+    }
+    Nombres encabezado;
+    if (llamada.O("ExcludeHeader", false).Logico()) {
+        encabezado = textos.front();
+        registros.erase(registros.begin());
+        textos.erase(textos.begin());
+    }
+    const size_t campo = CampoDe(llamada, encabezado);
+    for (const Nombres& registro : textos) {
+        if (campo >= registro.size() || registro.size() != textos[0].size()) throw CampoNoValido();
     }
     const int tipo = llamada.O("SortFieldType", wdSortFieldAlphanumeric);
     const bool descendente = llamada.O("SortOrder", wdSortOrderAscending) == wdSortOrderDescending;
@@ -68,14 +82,20 @@ void Ordena(Nodo& objeto, const Llamada& llamada) {
 }  // namespace
 
 void DefineOrdenacion(Modelo& modelo) {
-    const Nombres parametros{
-        "ExcludeHeader",   "FieldNumber",    "SortFieldType", "SortOrder",      "FieldNumber2",
-        "SortFieldType2",  "SortOrder2",     "FieldNumber3",  "SortFieldType3", "SortOrder3",
-        "SortColumn",      "Separator",      "CaseSensitive", "LanguageID",     "SubFieldNumber",
-        "SubFieldNumber2", "SubFieldNumber3"};
-    for (const char* clase : {"Range", "Selection", "Table"}) {
-        modelo[clase].Orden("Sort", parametros, Ordena);
-    }
+    const Nombres claves{"ExcludeHeader",  "FieldNumber",    "SortFieldType", "SortOrder",
+                         "FieldNumber2",   "SortFieldType2", "SortOrder2",    "FieldNumber3",
+                         "SortFieldType3", "SortOrder3"};
+    const Nombres idioma{"CaseSensitive",    "BidiSort", "IgnoreThe", "IgnoreKashida",
+                         "IgnoreDiacritics", "IgnoreHe", "LanguageID"};
+    Nombres deTabla = claves;
+    deTabla.insert(deTabla.end(), idioma.begin(), idioma.end());
+    modelo["Table"].Orden("Sort", deTabla, Ordena);
+
+    Nombres deTexto = claves;
+    deTexto.insert(deTexto.end(), {"SortColumn", "Separator"});
+    deTexto.insert(deTexto.end(), idioma.begin(), idioma.end());
+    deTexto.insert(deTexto.end(), {"SubFieldNumber", "SubFieldNumber2", "SubFieldNumber3"});
+    for (const char* clase : kClasesDeRango) modelo[clase].Orden("Sort", deTexto, Ordena);
 }
 
 }  // namespace velmora::office::word

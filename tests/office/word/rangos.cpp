@@ -23,14 +23,6 @@ Valor LeeTexto(Nodo& objeto) {
     return TextoDe(EsSeleccion(objeto) ? ConAlgo(rango) : rango);
 }
 
-// Typing over a cell leaves its mark.
-Rango Editable(Nodo& objeto) {
-    const Rango rango = RangoDe(objeto);
-    const Nodos celdas = AnclasEn(rango, "Cell");
-    const bool esCelda = celdas.size() == 1 && LugarDe(*celdas[0]).fin == rango.fin;
-    return esCelda && !rango.Vacio() ? rango.SinMarca() : rango;
-}
-
 void EscribeTexto(Nodo& objeto, const Valor& texto) {
     Redefine(objeto, Edita(Editable(objeto), texto));
 }
@@ -149,6 +141,13 @@ Rango RangoDe(Nodo& objeto) {
 }
 
 Rango RangoDe(const Valor& objeto) { return RangoDe(NodoDe(objeto)); }
+
+Rango Editable(Nodo& objeto) {
+    const Rango rango = RangoDe(objeto);
+    const Nodos celdas = AnclasEn(rango, "Cell");
+    const bool esCelda = celdas.size() == 1 && LugarDe(*celdas[0]).fin == rango.fin;
+    return esCelda && !rango.Vacio() ? rango.SinMarca() : rango;
+}
 
 Rango RangoPedido(Nodo& nodo, const Llamada& llamada) {
     return RangoDe(llamada.O("Range", nodo.App().Ref()("Selection")));

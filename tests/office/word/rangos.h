@@ -13,6 +13,7 @@ constexpr const char* kClasesDeRango[] = {"Range", "Selection"};
 Rango RangoDe(Nodo& objeto);
 Rango RangoDe(const Valor& objeto);
 Rango RangoPedido(Nodo& nodo, const Llamada& llamada);  // Its Range argument, or the Selection.
+Rango Editable(Nodo& objeto);  // What typing replaces: over a whole cell, all but its mark.
 Valor NuevoRange(const Rango& rango);
 void Redefine(Nodo& objeto, const Rango& rango);  // Moves a Range or the Selection.
 void Selecciona(const Rango& rango);              // Activating its document and its story.

@@ -41,7 +41,9 @@ void DefineRevisiones(Modelo& modelo) {
         .Propiedades({{"TrackRevisions", false}})
         .Constantes({{"ProtectionType", wdNoProtection}})
         .Orden("Protect", {"Type", "NoReset", "Password"}, Protege)
-        .Orden("Unprotect", {"Password"}, Desprotege);
+        .Orden("Unprotect", {"Password"}, Desprotege)
+        .Orden("AcceptAllRevisions", {},
+               [](Nodo& documento, const Llamada&) { documento.Ref()("Revisions")("AcceptAll"); });
 }
 
 }  // namespace velmora::office::word

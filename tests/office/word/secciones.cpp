@@ -2,6 +2,7 @@
 // linked to the previous one's, so the document keeps one of each.
 #include <algorithm>
 
+#include "platform/texto.h"
 #include "tests/office/word/areas.h"
 #include "tests/office/word/rangos.h"
 #include "tests/office/word/ventanas.h"
@@ -46,6 +47,63 @@ void PonPapel(Nodo& pagina, const Valor& tipo) {
     pagina["PageHeight"] = apaisada ? papel->ancho : papel->alto;
 }
 
+// Replaces the range with a break; returns where the text after it starts.
+int InsertaSaltoEn(const Rango& rango, int tipo) {
+    const Rango salto = Edita(rango, tipo == wdPageBreak ? "\f\r" : "\r");
+    if (tipo != wdPageBreak) {
+        TerminaSeccion(ParrafoEn(salto));
+        SeccionEn(salto.En(salto.fin)).Hijo("PageSetup")["SectionStart"] =
+            tipo == wdSectionBreakNextPage ? wdSectionNewPage : wdSectionContinuous;
+    }
+    return salto.fin;
+}
+
+Valor PaginaDe(Nodo& dueno) { return Mezclados(dueno.Ref()("Sections").Elementos())("PageSetup"); }
+
+// Columns given to a part of a section make that part a section of its own, between continuous
+// breaks, as "Aplicar a: Texto seleccionado" does.
+void AislaEnSeccion(Nodo& seleccion) {
+    Rango texto = RangoDe(seleccion);
+    if (texto.Vacio() || texto.historia != &CuerpoDe(seleccion)) return;
+    if (texto.fin < LugarDe(SeccionEn(texto.En(texto.fin - 1))).fin) {
+        InsertaSaltoEn(texto.En(texto.fin), wdSectionBreakContinuous);
+    }
+    if (LugarDe(SeccionEn(texto)).inicio < texto.inicio) {
+        const int desde = InsertaSaltoEn(texto.En(texto.inicio), wdSectionBreakContinuous);
+        texto = texto.Entre(desde, texto.fin + desde - texto.inicio);
+    }
+    Redefine(seleccion, texto);
+}
+
+// The page setup of the Selection's sections, or their columns.
+class PaginaDeLaSeleccion : public Despachador {
+public:
+    explicit PaginaDeLaSeleccion(Nodo& seleccion, bool columnas = false)
+        : seleccion_(seleccion.shared_from_this()), columnas_(columnas) {}
+
+    Valor Lee(const std::string& miembro, const Argumentos& argumentos) override {
+        if (!columnas_ && IgualesSinCaja(miembro, "TextColumns")) {
+            return Objeto(std::make_shared<PaginaDeLaSeleccion>(*seleccion_, true));
+        }
+        if (columnas_ && IgualesSinCaja(miembro, "SetCount")) AislaEnSeccion(*seleccion_);
+        return Destino().Destino().Lee(miembro, argumentos);
+    }
+    void Escribe(const std::string& miembro, const Argumentos& indices,
+                 const Valor& valor) override {
+        Destino().Destino().Escribe(miembro, indices, valor);
+    }
+    Matriz Elementos() override { return Destino().Elementos(); }
+
+private:
+    Objeto Destino() {
+        const Valor pagina = PaginaDe(*seleccion_);
+        return (columnas_ ? pagina("TextColumns") : pagina).ComoObjeto();
+    }
+
+    std::shared_ptr<Nodo> seleccion_;
+    bool columnas_;
+};
+
 void DefinePagina(Modelo& modelo) {
     DefineMedidas(modelo["PageSetup"], {{"PageWidth", 612.0f},
                                         {"PageHeight", 792.0f},
@@ -68,11 +126,12 @@ void DefinePagina(Modelo& modelo) {
             columnas.Guarda("Count", llamada["NumColumns"]);
         });
     modelo["Section"].Hijo("PageSetup", "PageSetup");
-    for (const char* clase : {"Document", "Range", "Selection"}) {
-        modelo[clase].Calculada("PageSetup", [](Nodo& dueno) {
-            return Mezclados(dueno.Ref()("Sections").Elementos())("PageSetup");
-        });
+    for (const char* clase : {"Document", "Range"}) {
+        modelo[clase].Calculada("PageSetup", PaginaDe);
     }
+    modelo["Selection"].Calculada("PageSetup", [](Nodo& seleccion) {
+        return Objeto(std::make_shared<PaginaDeLaSeleccion>(seleccion));
+    });
 }
 
 void InsertaSalto(Nodo& objeto, const Llamada& llamada) {
@@ -80,19 +139,22 @@ void InsertaSalto(Nodo& objeto, const Llamada& llamada) {
     if (tipo != wdSectionBreakNextPage && tipo != wdSectionBreakContinuous && tipo != wdPageBreak) {
         throw Error(9118, "El valor del parámetro está fuera del intervalo aceptable.");
     }
-    const Rango salto = Edita(RangoDe(objeto), tipo == wdPageBreak ? "\f\r" : "\r");
-    if (tipo != wdPageBreak) {
-        TerminaSeccion(ParrafoEn(salto));
-        SeccionEn(salto.En(salto.fin)).Hijo("PageSetup")["SectionStart"] =
-            tipo == wdSectionBreakNextPage ? wdSectionNewPage : wdSectionContinuous;
-    }
-    Redefine(objeto, salto.En(salto.fin));
+    const Rango rango = RangoDe(objeto);
+    Redefine(objeto, rango.En(InsertaSaltoEn(rango, tipo)));
 }
 
 Valor Margen(Nodo& seccion, const std::string& historia) {
     const auto margen = seccion.Vista("HeaderFooter");
     (*margen)["_historia"] = historia;
     return margen->Ref();
+}
+
+// Only the primary ones are kept: a first page or even pages of their own are refused.
+Funcion Margenes(const std::string& historia) {
+    return [historia](Nodo& seccion, const Llamada& llamada) {
+        if (llamada["Index"] != wdHeaderFooterPrimary) throw ElementoInexistente();
+        return Margen(seccion, historia);
+    };
 }
 
 Valor MargenDeLaSeleccion(Nodo& seleccion) {
@@ -107,7 +169,8 @@ void DefineMargenes(Modelo& modelo) {
     modelo["Document"].Hijo(kEncabezado, "Historia").Hijo(kPie, "Historia");
     modelo["Section"]
         .Hijo("_numeros", "PageNumbers")
-        .Metodo("Footers", {"Index"}, [](Nodo& s, const Llamada&) { return Margen(s, kPie); });
+        .Metodo("Headers", {"Index"}, Margenes(kEncabezado))
+        .Metodo("Footers", {"Index"}, Margenes(kPie));
     modelo["Selection"].Calculada("HeaderFooter", MargenDeLaSeleccion);
     modelo["HeaderFooter"]
         .Calculada("Range",

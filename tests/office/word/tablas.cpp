@@ -134,16 +134,31 @@ Nodos Columnas(Nodo& columnas) {
     return vistas;
 }
 
-Valor CeldasDeColumna(Nodo& columna) {
-    Matriz celdas;
+Nodos CeldasDeColumna(Nodo& columna) {
+    Nodos celdas;
     for (const auto& fila : FilasDe(columna.Padre())) {
         const Nodos todas = CeldasDe(*fila);
         if (columna["Index"] > std::ssize(todas)) {
             throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
         }
-        celdas.push_back(Elemento(todas, columna["Index"]).Ref());
+        celdas.push_back(Elemento(todas, columna["Index"]).shared_from_this());
     }
-    return Mezclados(celdas);
+    return celdas;
+}
+
+Nodos CeldasDeColumnas(Nodo& columnas) {
+    Nodos celdas;
+    for (const auto& columna : Columnas(columnas)) {
+        const Nodos suyas = CeldasDeColumna(*columna);
+        celdas.insert(celdas.end(), suyas.begin(), suyas.end());
+    }
+    return celdas;
+}
+
+Valor Mezcladas(const Nodos& celdas) {
+    Matriz objetos;
+    for (const auto& celda : celdas) objetos.push_back(celda->Ref());
+    return Mezclados(objetos);
 }
 
 void PonAlto(Nodo& fila, const Valor& alto) {
@@ -188,26 +203,95 @@ void DefineFilas(Modelo& modelo) {
     DefineVista(modelo, {"Table"}, "Rows", "Rows");
 }
 
+// A percentage is of the width between the margins, and an automatic width reads as 0.
+Valor AnchoPreferido(Nodo& celda) {
+    switch (celda["PreferredWidthType"].Entero()) {
+        case wdPreferredWidthAuto: return 0.0f;
+        case wdPreferredWidthPercent:
+            return EnTwips(100 * celda["Width"].Numero() / AnchoEntreMargenes(LugarDe(celda)));
+        default: return celda["Width"];
+    }
+}
+
+// Giving a width ticks "Ancho preferido".
+void PonAnchoPreferido(Nodo& celda, const Valor& ancho) {
+    if (celda["PreferredWidthType"] == wdPreferredWidthPercent) {
+        celda["Width"] = EnTwips(ancho.Numero() / 100 * AnchoEntreMargenes(LugarDe(celda)));
+        return;
+    }
+    celda["Width"] = EnTwips(ancho);
+    celda["PreferredWidthType"] = wdPreferredWidthPoints;
+}
+
+// What the cells to the right of those that changed give or take, by the RulerStyle, so that
+// the row keeps its width.
+void Compensa(const Nodos& derecha, double sobra, int estilo) {
+    double resto = 0;
+    for (const auto& celda : derecha) resto += (*celda)["Width"].Numero();
+    for (const auto& celda : derecha) {
+        const double antes = (*celda)["Width"].Numero();
+        double despues = antes;
+        if (estilo == wdAdjustProportional) despues = antes * (resto + sobra) / resto;
+        if (estilo == wdAdjustSameWidth) despues = (resto + sobra) / std::ssize(derecha);
+        if (estilo == wdAdjustFirstColumn && celda == derecha.front()) despues = antes + sobra;
+        (*celda)["Width"] = EnTwips(despues);
+    }
+}
+
+void PonAnchos(const Nodos& celdas, const Llamada& llamada) {
+    const double ancho = llamada["ColumnWidth"].Numero();
+    const int estilo = llamada.O("RulerStyle", wdAdjustNone);
+    std::map<Nodo*, std::vector<Nodo*>> porFila;
+    for (const auto& celda : celdas) porFila[&FilaDe(*celda)].push_back(celda.get());
+    for (const auto& [fila, cambiadas] : porFila) {
+        Nodos derecha = CeldasDe(*fila);
+        double sobra = 0;
+        for (Nodo* celda : cambiadas) {
+            sobra += (*celda)["Width"].Numero() - ancho;
+            (*celda)["Width"] = EnTwips(ancho);
+        }
+        for (auto celda = derecha.end(); celda-- != derecha.begin();) {
+            if (std::ranges::count(cambiadas, celda->get())) {
+                derecha.erase(derecha.begin(), celda + 1);
+                break;
+            }
+        }
+        if (estilo != wdAdjustNone && !derecha.empty()) Compensa(derecha, sobra, estilo);
+    }
+}
+
+Procedimiento AnchoDe(std::function<Nodos(Nodo&)> celdas) {
+    return [celdas](Nodo& nodo, const Llamada& llamada) { PonAnchos(celdas(nodo), llamada); };
+}
+
 void DefineCeldas(Modelo& modelo) {
+    const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
+    const Nombres ancho{"ColumnWidth", "RulerStyle"};
     DefineMedidas(DefineAncla(modelo, "Cell", Agarre::Marca), {{"Width", 0.0f}})
-        .Calculada(
-            "PreferredWidth", [](Nodo& celda) { return celda["Width"]; },
-            [](Nodo& celda, const Valor& ancho) { celda["Width"] = EnTwips(ancho); })
+        .Propiedades({{"PreferredWidthType", wdPreferredWidthPoints}})
+        .Calculada("PreferredWidth", AnchoPreferido, PonAnchoPreferido)
+        .Orden("SetWidth", ancho,
+               AnchoDe([](Nodo& celda) { return Nodos{celda.shared_from_this()}; }))
         .Calculada("ColumnIndex", ColumnaDe)
         .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
-    DefineColeccion(modelo, "Cells", "Cell").Orden("Merge", {}, [](Nodo& celdas, const Llamada&) {
-        Combina(AnclasEn(RangoDe(celdas.Padre()), "Cell"));
-    });
+    const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
+    DefineColeccion(modelo, "Cells", "Cell")
+        .Delega(anchos, Todos)
+        .Orden("SetWidth", ancho, AnchoDe(celdasDe))
+        .Orden("Merge", {},
+               [celdasDe](Nodo& celdas, const Llamada&) { Combina(celdasDe(celdas)); });
     DefineVista(modelo, {"Row"}, "Cells", "Cells");
 
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
     modelo["Columns"]
         .ColeccionDe("Column", ElementoInexistente(), Columnas)
-        .Delega({"Width", "PreferredWidth"}, Todos);
+        .Delega(anchos, Todos)
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas));
     modelo["Column"]
         .Constantes({{"Index", 0}})
-        .Delega({"Width", "PreferredWidth"}, CeldasDeColumna);
+        .Delega(anchos, [](Nodo& columna) { return Mezcladas(CeldasDeColumna(columna)); })
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace velmora::office::word {
 namespace {
 
-constexpr int kPanelesDeTareas = 18;
+constexpr int kPanelesDeTareas = wdTaskPaneNav + 2;
 
 Nodo& VentanaDe(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("ActiveWindow"); }
 Nodo& VistaDe(Nodo& nodo) { return VentanaDe(nodo).Hijo("View"); }
@@ -88,7 +88,10 @@ Valor TextoEnPantalla(Nodo& candidato) {
 
 void DefineVistas(Modelo& modelo) {
     modelo["View"]
-        .Propiedades({{"Type", wdPrintView}, {"SeekView", wdSeekMainDocument}, {"ShowAll", false}})
+        .Propiedades({{"Type", wdPrintView},
+                      {"SeekView", wdSeekMainDocument},
+                      {"ShowAll", false},
+                      {"DisplayBackgrounds", false}})
         .Predeterminado("Type")
         .Calculada(
             "SeekView", [](Nodo& vista) { return vista["SeekView"]; }, Busca)
@@ -108,7 +111,19 @@ void DefineVistas(Modelo& modelo) {
         .ColeccionDe("TaskPane")
         .Constantes({{"Count", kPanelesDeTareas}})
         .Metodo("Item", {"Index"}, PanelDeTareas);
-    modelo["TaskPane"].Propiedades({{"Visible", false}});
+    // The navigation pane is the active window's document map.
+    const auto navega = [](Nodo& panel) { return panel.Indice() - 1 == wdTaskPaneNav; };
+    modelo["TaskPane"]
+        .Propiedades({{"Visible", false}})
+        .Calculada(
+            "Visible",
+            [navega](Nodo& panel) {
+                return navega(panel) ? VentanaActiva(panel)("DocumentMap") : panel["Visible"];
+            },
+            [navega](Nodo& panel, const Valor& visible) {
+                if (!navega(panel)) return panel.Guarda("Visible", visible);
+                VentanaActiva(panel).ComoObjeto().Pon("DocumentMap", visible);
+            });
 }
 
 }  // namespace

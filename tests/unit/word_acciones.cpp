@@ -1,0 +1,277 @@
+// The members that a candidate's natural actions in Word reach, or that the macro recorder writes
+// for them, and the state that each leaves.
+#include <doctest/doctest.h>
+
+#include "tests/mesa.h"
+
+namespace velmora {
+namespace {
+
+struct Caso {
+    std::string sentencias;  // The last line is read.
+    std::string esperado;    // Or "error N".
+};
+
+std::string Resultado(Mesa& mesa, const std::string& sentencias) {
+    std::string texto;
+    if (const auto error = Intenta([&] { texto = mesa.Actua(sentencias).Texto(); })) {
+        return Formato("error {}", error->Numero());
+    }
+    return texto;
+}
+
+// Each case starts from the same new document, beside the files of the item's scenario.
+void Comprueba(const std::string& documento, std::initializer_list<Caso> casos, int item = 13) {
+    Mesa mesa("textprobe", {item});
+    mesa.Inicia();
+    for (const auto& [sentencias, esperado] : casos) {
+        INFO(sentencias);
+        mesa.Actua("Documents.Add\n" + documento);
+        CHECK(Resultado(mesa, sentencias) == esperado);
+    }
+}
+
+TEST_CASE("columns given to a selected paragraph make it a section of its own") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {"Selection.PageSetup.TextColumns.SetCount(2)\nActiveDocument.Sections.Count", "3"},
+            {"Selection.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.Sections(2).PageSetup.TextColumns.Count",
+             "2"},
+            {"Selection.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.Sections(1).PageSetup.TextColumns.Count",
+             "1"},
+            {"Selection.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.Sections(3).PageSetup.SectionStart",
+             "0"},
+            {"Selection.PageSetup.TextColumns.SetCount(2)\nSelection.Text", "Dos.\r"},
+            {"Selection.PageSetup.TextColumns.SetCount(2)\nSelection.PageSetup.TopMargin", "70.85"},
+            {"ActiveDocument.Paragraphs(3).Range.Select\n"
+             "Selection.MoveEnd(4, 1)\n"
+             "Selection.PageSetup.TextColumns.SetCount(2)\nActiveDocument.Sections.Count",
+             "2"},
+            {"Selection.WholeStory\nSelection.PageSetup.TextColumns.SetCount(3)\n"
+             "ActiveDocument.Sections.Count",
+             "1"},
+            {"Selection.Collapse\nSelection.PageSetup.TextColumns.SetCount(3)\n"
+             "ActiveDocument.Sections(1).PageSetup.TextColumns.Count",
+             "3"},
+            {"ActiveDocument.Range(0, 2).PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.Sections.Count",
+             "1"},
+        });
+}
+
+TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
+    Comprueba(R"(ActiveDocument.Tables.Add(Selection.Range, 4, 3)
+                 With ActiveDocument.Tables(1)
+                     .Cell(1, 1).Range.Text = "Nombre"
+                     .Cell(1, 2).Range.Text = "Monto"
+                     .Cell(2, 1).Range.Text = "Beta"
+                     .Cell(2, 2).Range.Text = "1250"
+                     .Cell(3, 1).Range.Text = "Alfa"
+                     .Cell(3, 2).Range.Text = "10.5"
+                 End With)",
+              {
+                  {"ActiveDocument.Tables(1).Sort(True, \"Nombre\")\n"
+                   "ActiveDocument.Tables(1).Cell(3, 1).Range.Words(1)",
+                   "Alfa"},
+                  {"ActiveDocument.Tables(1).Sort(True, \"monto\", 1, 1)\n"
+                   "ActiveDocument.Tables(1).Cell(2, 1).Range.Words(1)",
+                   "Beta"},
+                  {"ActiveDocument.Tables(1).Sort(True, \"Precio\")", "error 5137"},
+                  {"ActiveDocument.Tables(1).Sort(False, \"Nombre\")", "error 5137"},
+                  {"ActiveDocument.Tables(1).Sort(ExcludeHeader:=True, FieldNumber:=\"Nombre\", "
+                   "LanguageID:=3082)\n"
+                   "ActiveDocument.Tables(1).Cell(1, 1).Range.Words(1)",
+                   "Nombre"},
+                  {"ActiveDocument.Tables(1).Cell(4, 2).Formula\n"
+                   "ActiveDocument.Tables(1).Cell(4, 2).Range.Fields(1).Code",
+                   " =SUM(ABOVE) "},
+                  {"ActiveDocument.Tables(1).Cell(4, 2).Formula(NumFormat:=\"#,##0.00\")\n"
+                   "ActiveDocument.Tables(1).Cell(4, 2).Range.Fields(1).Result",
+                   "1,260.50"},
+                  {"ActiveDocument.Tables(1).Cell(3, 3).Formula(, \"#,##0\")\n"
+                   "ActiveDocument.Tables(1).Cell(3, 3).Range.Fields(1).Result",
+                   "   11"},
+                  {"ActiveDocument.Tables(1).Cell(4, 2).Formula(\"=MAX(ABOVE)\", "
+                   "\"$#,##0.00;($#,##0.00)\")\n"
+                   "ActiveDocument.Tables(1).Cell(4, 2).Range.Fields(1).Result",
+                   "$1,250.00"},
+                  {"ActiveDocument.Tables(1).Cell(1, 3).Formula", "error 4120"},
+                  {"ActiveDocument.Tables(1).Cell(4, 2).Select\n"
+                   "Selection.InsertFormula(\"=SUM(ABOVE)\", \"0%\")\n"
+                   "ActiveDocument.Tables(1).Cell(4, 2).Range.Fields(1).Result",
+                   "1261%"},
+                  {"ActiveDocument.Tables(1).Cell(4, 1).Select\nSelection.InsertFormula\n"
+                   "ActiveDocument.Tables(1).Cell(4, 1).Range.Fields(1).Code",
+                   "error 4120"},
+                  {"ActiveDocument.Tables(1).Columns.PreferredWidthType = 3\n"
+                   "ActiveDocument.Tables(1).Columns.PreferredWidth = 56.7\n"
+                   "ActiveDocument.Tables(1).Cell(2, 3).Width",
+                   "56.7"},
+                  {"ActiveDocument.Tables(1).Columns(1).PreferredWidthType = 1\n"
+                   "ActiveDocument.Tables(1).Columns(1).PreferredWidth",
+                   "0"},
+                  {"ActiveDocument.Tables(1).Columns(1).PreferredWidthType = 2\n"
+                   "ActiveDocument.Tables(1).Columns(1).PreferredWidth = 50\n"
+                   "ActiveDocument.Tables(1).Cell(1, 1).Width",
+                   "220.95"},
+                  {"ActiveDocument.Tables(1).Columns(1).PreferredWidthType = 1\n"
+                   "ActiveDocument.Tables(1).Columns(1).PreferredWidth = 100\n"
+                   "ActiveDocument.Tables(1).Columns(1).PreferredWidthType",
+                   "3"},
+                  {"ActiveDocument.Tables(1).Columns(1).SetWidth(100, 0)\n"
+                   "ActiveDocument.Tables(1).Cell(1, 2).Width",
+                   "149.65"},
+                  {"ActiveDocument.Tables(1).Columns(1).SetWidth(ColumnWidth:=100, RulerStyle:=1)\n"
+                   "ActiveDocument.Tables(1).Cell(1, 2).Width",
+                   "174.5"},
+                  {"ActiveDocument.Tables(1).Columns(1).SetWidth(100, 2)\n"
+                   "ActiveDocument.Tables(1).Cell(4, 2).Width",
+                   "199.3"},
+                  {"ActiveDocument.Tables(1).Columns(1).SetWidth(100, 2)\n"
+                   "ActiveDocument.Tables(1).Cell(4, 3).Width",
+                   "149.65"},
+                  {"ActiveDocument.Tables(1).Columns(1).SetWidth(100, 3)\n"
+                   "ActiveDocument.Tables(1).Cell(4, 3).Width",
+                   "174.5"},
+                  {"ActiveDocument.Tables(1).Columns.SetWidth(100)\n"
+                   "ActiveDocument.Tables(1).Columns.Width",
+                   "100"},
+                  {"ActiveDocument.Tables(1).Rows(2).Cells.Width = 50\n"
+                   "ActiveDocument.Tables(1).Cell(2, 3).Width",
+                   "50"},
+                  {"ActiveDocument.Tables(1).Rows(2).Cells.Width = 50\n"
+                   "ActiveDocument.Tables(1).Cell(1, 3).Width",
+                   "149.65"},
+                  {"ActiveDocument.Tables(1).Cell(1, 1).Select\nSelection.Cells.SetWidth(60, 2)\n"
+                   "ActiveDocument.Tables(1).Cell(1, 2).Width",
+                   "239.3"},
+                  {"ActiveDocument.Tables(1).Cell(1, 1).SetWidth(60, 0)\n"
+                   "ActiveDocument.Tables(1).Cell(1, 1).Width",
+                   "60"},
+              });
+}
+
+TEST_CASE("what Word's tabs and options do to a whole document") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Tema" & Chr(13) & "Texto" & Chr(13) & "Parte"
+                 ActiveDocument.Paragraphs(1).Style = "Título 1"
+                 ActiveDocument.Paragraphs(3).Style = "Título 2"
+                 ActiveDocument.BuiltInDocumentProperties("Title") = "Informe"
+                 ActiveDocument.BuiltInDocumentProperties("Author") = "Ana Ríos"
+                 ActiveDocument.BuiltInDocumentProperties("Company") = "Velmora"
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {"ActiveDocument.RemovePersonalInformation", "Falso"},
+            {"ActiveDocument.RemoveDocumentInformation(4)\n"
+             "ActiveDocument.RemovePersonalInformation",
+             "Verdadero"},
+            {"ActiveDocument.RemoveDocumentInformation(4)\n"
+             "ActiveDocument.BuiltInDocumentProperties(\"Company\")",
+             ""},
+            {"ActiveDocument.RemoveDocumentInformation(4)\n"
+             "ActiveDocument.BuiltInDocumentProperties(\"Title\")",
+             "Informe"},
+            {"ActiveDocument.RemovePersonalInformation = True\n"
+             "ActiveDocument.BuiltInDocumentProperties(\"Author\")",
+             "Ana Ríos"},
+            {"ActiveDocument.RemovePersonalInformation = True\n"
+             "ActiveDocument.SaveAs2(\"Informe.docx\")\n"
+             "ActiveDocument.BuiltInDocumentProperties(\"Author\")",
+             ""},
+            {"ActiveDocument.SaveAs2(FileName:=\"Informe.docx\", FileFormat:=12, "
+             "LockComments:=False, Password:=\"\", AddToRecentFiles:=True, "
+             "WritePassword:=\"\", ReadOnlyRecommended:=False, EmbedTrueTypeFonts:=False, "
+             "SaveNativePictureFormat:=False, SaveFormsData:=False, "
+             "SaveAsAOCELetter:=False, CompatibilityMode:=14)\n"
+             "ActiveDocument.CompatibilityMode",
+             "14"},
+            {"ActiveDocument.SaveAs2(\"Informe.docx\")\nActiveDocument.Name", "Informe.docx"},
+            {"ActiveDocument.SaveAs2(\"Informe.docx\")\nActiveDocument.CompatibilityMode", "12"},
+            {"ActiveDocument.SaveAs2(\"Informe.docx\", CompatibilityMode:=13)", "error 4120"},
+            {"ActiveDocument.TrackRevisions = True\nSelection.TypeText(\"Nuevo\")\n"
+             "ActiveDocument.AcceptAllRevisions\nActiveDocument.Revisions.Count",
+             "0"},
+            {"ActiveDocument.Sections(1).Headers(1).Range.Text = \"Arriba\"\n"
+             "ActiveDocument.Sections(1).Headers(1).Range.Text",
+             "Arriba\r"},
+            {"ActiveDocument.Sections(1).Headers(2).Range.Text", "error 5941"},
+            {"Selection.Collapse\nSelection.MoveEnd(2, 2)", "2"},
+            {"Selection.Collapse\nSelection.MoveEnd(2, 2)\nSelection.Text", "Texto\r"},
+            {"Selection.MoveEnd(1, -3)\nSelection.Text", "Tex"},
+            {"Selection.MoveEnd(4, -1)\nSelection.Start", "5"},
+            {"Selection.MoveEnd(4, -2)\nSelection.Start", "0"},
+            {"Selection.MoveEnd(6, 5)", "1"},
+            {"ActiveWindow.View.DisplayBackgrounds", "Falso"},
+            {"ActiveWindow.View.DisplayBackgrounds = True\n"
+             "ActiveWindow.View.DisplayBackgrounds",
+             "Verdadero"},
+            {"ActiveWindow.DocumentMap = True\nTaskPanes(18).Visible", "Verdadero"},
+            {"TaskPanes(18).Visible = True\nActiveWindow.DocumentMap", "Verdadero"},
+            {"ActiveWindow.DocumentMap = True\nTaskPanes(18).Visible = False\n"
+             "ActiveWindow.DocumentMap",
+             "Falso"},
+            {"TaskPanes(10).Visible = True\nActiveWindow.DocumentMap", "Falso"},
+            {"ActiveDocument.Background.Fill.ForeColor.ObjectThemeColor = 9\n"
+             "ActiveDocument.Background.Fill.ForeColor.RGB",
+             "4626167"},
+            {"With ActiveDocument.Background.Fill.ForeColor\n"
+             ".ObjectThemeColor = 9\n.TintAndShade = 0.4\nEnd With\n"
+             "ActiveDocument.Background.Fill.ForeColor.RGB",
+             "9486586"},
+            {"With ActiveDocument.Background.Fill.ForeColor\n"
+             ".ObjectThemeColor = 9\n.TintAndShade = 0.4\nEnd With\n"
+             "ActiveDocument.Background.Fill.ForeColor.ObjectThemeColor = 12\n"
+             "ActiveDocument.Background.Fill.ForeColor.RGB",
+             "16777215"},
+            {"ActiveDocument.Background.Fill.ForeColor.ObjectThemeColor = 12\n"
+             "ActiveDocument.Background.Fill.ForeColor.RGB",
+             "16777215"},
+            {"ActiveDocument.Background.Fill.ForeColor.ObjectThemeColor = 16", "error -2147024809"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range)\n"
+             "ActiveDocument.Paragraphs(2).Style",
+             "TDC 1"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range)\n"
+             "ActiveDocument.Paragraphs(3).Style",
+             "TDC 2"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range)\n"
+             "ActiveDocument.Paragraphs(4).Style",
+             "Título 2"},
+        });
+}
+
+TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
+    constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
+    Comprueba(
+        "",
+        {
+            {"Selection.InlineShapes.AddOLEObject(FileName:=\"Júpiter-El coloso.pps\", "
+             "LinkToFile:=True).Type",
+             "2"},
+            {"Selection.InlineShapes.AddOLEObject(, \"Júpiter-El coloso.pps\", True)\n"
+             "ActiveDocument.InlineShapes(1).LinkFormat.SourceName",
+             "Júpiter-El coloso.pps"},
+            {"Selection.InlineShapes.AddOLEObject(, \"Júpiter-El coloso.pps\", True)\n"
+             "ActiveDocument.InlineShapes(1).OLEFormat.ProgID",
+             "PowerPoint.Show.8"},
+            {"Selection.InlineShapes.AddOLEObject(FileName:=\"Júpiter-El coloso.pps\")\n"
+             "ActiveDocument.InlineShapes(1).LinkFormat.SourceName",
+             "error 91"},
+            {"Selection.InlineShapes.AddOLEObject(\"Excel.Sheet.8\", LinkToFile:=True)",
+             "error 4120"},
+            {Formato("{}.Add(\"Disco\", 1, \"Tecnología\", Selection.Range).Type.Index", kBloques),
+             "1"},
+            {Formato("{}.Add(\"Disco\", 0, \"Tecnología\", Selection.Range)", kBloques),
+             "error 4608"},
+            {R"(Templates("Built-In Building Blocks.dotx").BuildingBlockEntries("Contraste").Type.Index)",
+             "2"},
+        },
+        64);
+}
+
+}  // namespace
+}  // namespace velmora
