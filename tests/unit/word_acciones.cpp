@@ -70,9 +70,9 @@ TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
                      .Cell(1, 1).Range.Text = "Nombre"
                      .Cell(1, 2).Range.Text = "Monto"
                      .Cell(2, 1).Range.Text = "Beta"
-                     .Cell(2, 2).Range.Text = "1250"
+                     .Cell(2, 2).Range.Text = "10.5"
                      .Cell(3, 1).Range.Text = "Alfa"
-                     .Cell(3, 2).Range.Text = "10.5"
+                     .Cell(3, 2).Range.Text = "1250"
                  End With)",
               {
                   {"ActiveDocument.Tables(1).Sort(True, \"Nombre\")\n"
@@ -80,7 +80,7 @@ TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
                    "Alfa"},
                   {"ActiveDocument.Tables(1).Sort(True, \"monto\", 1, 1)\n"
                    "ActiveDocument.Tables(1).Cell(2, 1).Range.Words(1)",
-                   "Beta"},
+                   "Alfa"},
                   {"ActiveDocument.Tables(1).Sort(True, \"Precio\")", "error 5137"},
                   {"ActiveDocument.Tables(1).Sort(False, \"Nombre\")", "error 5137"},
                   {"ActiveDocument.Tables(1).Sort(ExcludeHeader:=True, FieldNumber:=\"Nombre\", "
@@ -93,8 +93,8 @@ TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
                   {"ActiveDocument.Tables(1).Cell(4, 2).Formula(NumFormat:=\"#,##0.00\")\n"
                    "ActiveDocument.Tables(1).Cell(4, 2).Range.Fields(1).Result",
                    "1,260.50"},
-                  {"ActiveDocument.Tables(1).Cell(3, 3).Formula(, \"#,##0\")\n"
-                   "ActiveDocument.Tables(1).Cell(3, 3).Range.Fields(1).Result",
+                  {"ActiveDocument.Tables(1).Cell(2, 3).Formula(, \"#,##0\")\n"
+                   "ActiveDocument.Tables(1).Cell(2, 3).Range.Fields(1).Result",
                    "   11"},
                   {"ActiveDocument.Tables(1).Cell(4, 2).Formula(\"=MAX(ABOVE)\", "
                    "\"$#,##0.00;($#,##0.00)\")\n"
