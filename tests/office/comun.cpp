@@ -110,6 +110,15 @@ Valor LeeDelRegistro(Nodo& nodo, const Clave& clave, const std::string& nombre,
     return deFabrica.Es<bool>() ? Valor(dato->valor.Logico()) : dato->valor;
 }
 
+Valor DatoDelUsuario(Nodo& nodo, const std::string& dato) {
+    const Clave propia{Raiz::UsuarioActual, R"(Software\Microsoft\Office\Common\UserInfo)"};
+    const Clave impuesta{Raiz::UsuarioActual,
+                         R"(Software\Policies\Microsoft\Office\Common\UserInfo)"};
+    const Valor deLaPolitica = LeeDelRegistro(nodo, impuesta, dato, "");
+    if (deLaPolitica != "") return deLaPolitica;
+    return LeeDelRegistro(nodo, propia, dato, dato == "UserName" ? "Usuario" : "U");
+}
+
 std::string CarpetaDeDocumentos(Anfitrion& anfitrion) {
     const auto personal = anfitrion.registro.Lee(
         {Raiz::UsuarioActual,

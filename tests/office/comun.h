@@ -28,6 +28,9 @@ std::string CarpetaDeDocumentos(Anfitrion& anfitrion);  // The user's.
 Valor LeeDelRegistro(Nodo& nodo, const Clave& clave, const std::string& nombre,
                      const Valor& deFabrica);
 
+// "UserName" or "UserInitials" as Office signs with them: a policy's, or else the user's own.
+Valor DatoDelUsuario(Nodo& nodo, const std::string& dato);
+
 // A path as the application reads it. A relative one starts at Application's "_carpeta" if that
 // is set, and otherwise at the user's documents folder.
 std::string RutaCompleta(Nodo& nodo, const std::string& ruta);

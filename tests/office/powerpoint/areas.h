@@ -50,5 +50,6 @@ Nodo& OcupaMarcador(Nodo& forma);
 bool TieneMarcoDeTexto(Nodo& forma);
 std::string TextoDe(Nodo& forma);
 void PonTexto(Nodo& forma, const std::string& texto);
+void AgregaParrafo(Nodo& forma, const std::string& texto, int nivel);  // At the end.
 
 }  // namespace velmora::office::powerpoint

@@ -36,6 +36,25 @@ void AplicaDiseno(Nodo& diapositiva, const Valor& tipo) {
     }
 }
 
+Valor DisenoDeLaDiapositiva(Nodo& diapositiva) {
+    for (const auto& diseno :
+         TemaDe(diapositiva).Hijo("SlideMaster").Hijo("CustomLayouts").elementos) {
+        if ((*diseno)["_tipo"] == diapositiva["Layout"]) return diseno->Ref();
+    }
+    throw FueraDeIntervalo();
+}
+
+// A layout of another master brings that master's theme with it.
+void CambiaDiseno(Nodo& diapositiva, const Valor& diseno) {
+    Nodo& nuevo = NodoDe(diseno);
+    if (nuevo.clase().nombre != "CustomLayout") throw Error(kTiposNoCoinciden);
+    if (&nuevo.Ancestro("Presentation") != &diapositiva.Ancestro("Presentation")) {
+        throw FueraDeIntervalo();
+    }
+    diapositiva["_tema"] = TemaDe(nuevo).Indice();
+    AplicaDiseno(diapositiva, nuevo["_tipo"]);
+}
+
 void Mueve(Nodo& diapositiva, const Llamada& llamada) {
     Nodo& diapositivas = diapositiva.Padre();
     const int destino = llamada["toPos"];
@@ -58,24 +77,56 @@ Valor EligeDiapositivas(Nodo& diapositivas, const Llamada& llamada) {
     return Conjunto(elegidas, ValorMixto);
 }
 
-// A slide for each first-level heading of a Word document.
-void InsertaEsquema(Nodo& diapositivas, const Llamada& llamada) {
-    const Dato documento =
-        DescripcionDe(diapositivas, RutaCompleta(diapositivas, llamada["FileName"]));
-    int posicion = llamada["Index"];
+struct Renglon {
+    int nivel;
+    std::string texto;
+};
+
+// A Word document's headings, as "# Heading 1", "## Heading 2" and so on. Other paragraphs go.
+std::vector<Renglon> EncabezadosDe(const Dato& documento) {
+    std::vector<Renglon> encabezados;
     for (const Dato& bloque : documento.HijosDe("cuerpo")) {
         for (const std::string& parrafo : Divide(bloque.O("texto", ""), "\n")) {
-            if (!parrafo.starts_with("# ")) continue;
-            Nodo& diapositiva = AgregaDiapositiva(diapositivas, ++posicion, ppLayoutText);
-            PonTexto(*diapositiva.Hijo("Shapes").elementos.front(), parrafo.substr(2));
+            const size_t nivel = parrafo.find_first_not_of('#');
+            if (nivel == 0 || nivel == parrafo.npos || parrafo[nivel] != ' ') continue;
+            encabezados.push_back({static_cast<int>(nivel), parrafo.substr(nivel + 1)});
         }
     }
+    return encabezados;
+}
+
+// A slide for each first-level heading of a Word document, from SlideStart to SlideEnd, with the
+// headings under it as the levels of its body. Returns how many slides it inserted.
+Valor InsertaEsquema(Nodo& diapositivas, const Llamada& llamada) {
+    const std::vector<Renglon> encabezados =
+        EncabezadosDe(DescripcionDe(diapositivas, RutaCompleta(diapositivas, llamada["FileName"])));
+    const int primera = llamada.O("SlideStart", 1);
+    const int ultima = llamada.O("SlideEnd", -1);
+    const int indice = llamada["Index"];
+    int leidas = 0;
+    int posicion = indice;
+    Nodo* cuerpo = nullptr;
+    for (const auto& [nivel, texto] : encabezados) {
+        if (nivel == 1) {
+            ++leidas;
+            cuerpo = nullptr;
+            if (leidas < primera || (ultima != -1 && leidas > ultima)) continue;
+            Nodo& formas = AgregaDiapositiva(diapositivas, ++posicion, ppLayoutText).Hijo("Shapes");
+            PonTexto(*formas.elementos.at(0), texto);
+            cuerpo = formas.elementos.at(1).get();
+        } else if (cuerpo) {
+            AgregaParrafo(*cuerpo, texto, nivel - 1);
+        }
+    }
+    return posicion - indice;
 }
 
 void NuevoComentario(Nodo& candidato, const Llamada& llamada) {
     const float lugar = HayFormaSeleccionada(candidato) ? 120.0f : 1.25f;
     Nodo& comentario = DiapositivaActiva(candidato).Hijo("Comments").Agrega();
     comentario["Text"] = llamada["Texto"];
+    comentario["Author"] = DatoDelUsuario(candidato, "UserName");
+    comentario["AuthorInitials"] = DatoDelUsuario(candidato, "UserInitials");
     comentario["Left"] = lugar;
     comentario["Top"] = lugar;
 }
@@ -84,7 +135,8 @@ void NuevoComentario(Nodo& candidato, const Llamada& llamada) {
 void DefineComentarios(Modelo& modelo) {
     modelo["Comments"].ColeccionDe("Comment", EnteroFueraDeIntervalo());
     modelo["Comment"]
-        .Constantes({{"Author", ""}, {"Text", ""}, {"Left", 1.25f}, {"Top", 1.25f}})
+        .Constantes(
+            {{"Author", ""}, {"AuthorInitials", ""}, {"Text", ""}, {"Left", 1.25f}, {"Top", 1.25f}})
         .Orden("Delete", {}, [](Nodo& nodo, const Llamada&) { nodo.Retira(); });
     modelo["Candidato"]
         .Orden("NuevoComentario", {"Texto"}, NuevoComentario)
@@ -116,7 +168,7 @@ void DefineDiapositivas(Modelo& modelo) {
     modelo["Slides"]
         .ColeccionDe("Slide", EnteroFueraDeIntervalo())
         .Metodo("Range", {"Index"}, EligeDiapositivas)
-        .Orden("InsertFromFile", {"FileName", "Index"}, InsertaEsquema)
+        .Metodo("InsertFromFile", {"FileName", "Index", "SlideStart", "SlideEnd"}, InsertaEsquema)
         .Metodo("Add", {"Index", "Layout"}, [](Nodo& nodo, const Llamada& llamada) {
             return AgregaDiapositiva(nodo, llamada["Index"], llamada["Layout"]).Ref();
         });
@@ -124,6 +176,7 @@ void DefineDiapositivas(Modelo& modelo) {
         .Constantes({{"SlideID", 0}, {"Layout", ppLayoutBlank}})
         .Calculada(
             "Layout", [](Nodo& nodo) { return nodo["Layout"]; }, AplicaDiseno)
+        .Calculada("CustomLayout", DisenoDeLaDiapositiva, CambiaDiseno)
         .Hijo("Shapes", "Shapes")
         .Hijo("Comments", "Comments")
         .Orden("MoveTo", {"toPos"}, Mueve)

@@ -119,12 +119,16 @@ void DefineTablas(Modelo& modelo) {
         .Describe("tabla", [](Nodo& forma, const Dato&) { forma["Type"] = msoTable; });
     modelo["Table"]
         .Hijo("Style", "TableStyle")
-        .Orden("ApplyStyle", {"StyleID"}, [](Nodo& tabla, const Llamada& llamada) {
-            const auto estilo = kEstilosDeTabla.find(llamada["StyleID"].Texto());
-            if (estilo == kEstilosDeTabla.end()) throw FueraDeIntervalo();
-            tabla.Hijo("Style")["Name"] = estilo->second;
-        });
-    modelo["TableStyle"].Constantes({{"Name", ""}});
+        // The cells keep no formatting of their own here, so SaveFormatting changes nothing.
+        .Orden("ApplyStyle", {"StyleID", "SaveFormatting"},
+               [](Nodo& tabla, const Llamada& llamada) {
+                   const std::string id = llamada["StyleID"];
+                   const auto estilo = kEstilosDeTabla.find(id);
+                   if (estilo == kEstilosDeTabla.end()) throw FueraDeIntervalo();
+                   tabla.Hijo("Style")["Id"] = id;
+                   tabla.Hijo("Style")["Name"] = estilo->second;
+               });
+    modelo["TableStyle"].Constantes({{"Id", ""}, {"Name", ""}});
 }
 
 void DefineMarcadores(Modelo& modelo) {

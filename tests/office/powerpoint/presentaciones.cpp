@@ -9,6 +9,14 @@
 namespace velmora::office::powerpoint {
 namespace {
 
+constexpr int ppSlideSizeLetterPaper = 2;
+constexpr int ppSlideSizeA4Paper = 3;
+constexpr int ppSlideSize35MM = 4;
+constexpr int ppSlideSizeOverhead = 5;
+constexpr int ppSlideSizeBanner = 6;
+constexpr int ppSlideSizeCustom = 7;
+constexpr int ppSlideSizeOnScreen16x9 = 15;
+
 const std::map<int, std::string> kExtensiones = {
     {ppSaveAsPresentation, ".ppt"},
     {ppSaveAsOpenXMLPresentation, ".pptx"},
@@ -75,6 +83,45 @@ void EmpaquetaParaCd(Nodo& candidato, const Llamada& llamada) {
                      archivos.Lee(presentacion("FullName")));
 }
 
+// What each size of the dialog measures lying down, in points. Only these are known here.
+const std::map<int, std::pair<float, float>> kTamanos = {
+    {ppSlideSizeOnScreen, {720, 540}},     {ppSlideSizeLetterPaper, {720, 540}},
+    {ppSlideSizeA4Paper, {780, 540}},      {ppSlideSize35MM, {810, 540}},
+    {ppSlideSizeOverhead, {720, 540}},     {ppSlideSizeBanner, {576, 72}},
+    {ppSlideSizeOnScreen16x9, {720, 405}}, {ppSlideSizeOnScreen16x10, {720, 450}},
+};
+
+// A slide has no orientation of its own: it stands up when it is taller than it is wide.
+Valor OrientacionDe(Nodo& pagina) {
+    const bool vertical = pagina["SlideHeight"].Numero() > pagina["SlideWidth"].Numero();
+    return vertical ? msoOrientationVertical : msoOrientationHorizontal;
+}
+
+void PonOrientacion(Nodo& pagina, const Valor& orientacion) {
+    if (orientacion != msoOrientationHorizontal && orientacion != msoOrientationVertical) {
+        throw FueraDeIntervalo();
+    }
+    if (orientacion == OrientacionDe(pagina)) return;
+    std::swap(pagina["SlideWidth"], pagina["SlideHeight"]);
+}
+
+void PonTamano(Nodo& pagina, const Valor& tamano) {
+    const auto medidas = kTamanos.find(tamano.Entero());
+    if (medidas == kTamanos.end()) throw FueraDeIntervalo();
+    const Valor orientacion = OrientacionDe(pagina);
+    pagina["SlideSize"] = medidas->first;
+    pagina["SlideWidth"] = medidas->second.first;
+    pagina["SlideHeight"] = medidas->second.second;
+    PonOrientacion(pagina, orientacion);
+}
+
+// From one inch to 56, and the size is then a custom one.
+void PonMedida(Nodo& pagina, const std::string& lado, const Valor& puntos) {
+    if (puntos.Numero() < 72 || puntos.Numero() > 4032) throw FueraDeIntervalo();
+    pagina.Guarda(lado, puntos);
+    pagina["SlideSize"] = ppSlideSizeCustom;
+}
+
 void DefinePresentacion(Modelo& modelo) {
     DefineArchivo(modelo["Presentation"])
         .Propiedades({{"DisplayComments", msoTrue}})
@@ -90,9 +137,17 @@ void DefinePresentacion(Modelo& modelo) {
         .Orden("Close", {}, [](Nodo& nodo, const Llamada&) { nodo.Retira(); });
 
     modelo["PageSetup"]
-        .Propiedades(
-            {{"SlideSize", ppSlideSizeOnScreen}, {"SlideOrientation", msoOrientationHorizontal}})
-        .Constantes({{"SlideWidth", 720.0f}, {"SlideHeight", 540.0f}});
+        .Constantes(
+            {{"SlideSize", ppSlideSizeOnScreen}, {"SlideWidth", 720.0f}, {"SlideHeight", 540.0f}})
+        .Calculada(
+            "SlideSize", [](Nodo& pagina) { return pagina["SlideSize"]; }, PonTamano)
+        .Calculada(
+            "SlideWidth", [](Nodo& pagina) { return pagina["SlideWidth"]; },
+            [](Nodo& pagina, const Valor& ancho) { PonMedida(pagina, "SlideWidth", ancho); })
+        .Calculada(
+            "SlideHeight", [](Nodo& pagina) { return pagina["SlideHeight"]; },
+            [](Nodo& pagina, const Valor& alto) { PonMedida(pagina, "SlideHeight", alto); })
+        .Calculada("SlideOrientation", OrientacionDe, PonOrientacion);
 }
 
 }  // namespace

@@ -4,6 +4,35 @@
 namespace velmora::office::powerpoint {
 namespace {
 
+constexpr int ppSoundStopPrevious = 1;
+
+// The sounds of the transitions' list, by their Spanish names, and the files that they are.
+const PorNombre<std::string> kSonidos = {
+    {"Aplausos", "applause.wav"}, {"Flecha", "arrow.wav"},
+    {"Bomba", "bomb.wav"},        {"Brisa", "breeze.wav"},
+    {"Cámara", "camera.wav"},     {"Caja registradora", "cashreg.wav"},
+    {"Campanilla", "chime.wav"},  {"Clic", "click.wav"},
+    {"Moneda", "coin.wav"},       {"Redoble de tambor", "drumroll.wav"},
+    {"Explosión", "explode.wav"}, {"Martillo", "hammer.wav"},
+    {"Láser", "laser.wav"},       {"Empujar", "push.wav"},
+    {"Succión", "suction.wav"},   {"Máquina de escribir", "typewriter.wav"},
+    {"Voltaje", "voltage.wav"},   {"Silbido", "whoosh.wav"},
+    {"Viento", "wind.wav"},
+};
+
+// A name picks one of the list, as choosing it there does.
+void EligeSonido(Nodo& sonido, const Valor& nombre) {
+    if (nombre == "[Sin sonido]" || nombre == "[Detener sonido anterior]") {
+        sonido["Type"] = nombre == "[Sin sonido]" ? ppSoundNone : ppSoundStopPrevious;
+        sonido["Name"] = nombre;
+        return;
+    }
+    const auto archivo = kSonidos.find(nombre.Texto());
+    if (archivo == kSonidos.end()) throw FueraDeIntervalo();
+    sonido["Type"] = ppSoundFile;
+    sonido["Name"] = archivo->second;
+}
+
 void DefineTransiciones(Modelo& modelo) {
     modelo["Slide"].Hijo("SlideShowTransition", "SlideShowTransition");
     modelo["SlideShowTransition"]
@@ -15,6 +44,8 @@ void DefineTransiciones(Modelo& modelo) {
     modelo["SoundEffect"]
         .Propiedades({{"Type", ppSoundNone}})
         .Constantes({{"Name", "[Sin sonido]"}})
+        .Calculada(
+            "Name", [](Nodo& sonido) { return sonido["Name"]; }, EligeSonido)
         .Orden("ImportFromFile", {"FileName"}, [](Nodo& sonido, const Llamada& llamada) {
             sonido["Type"] = ppSoundFile;
             sonido["Name"] = NombreDe(llamada["FileName"]);

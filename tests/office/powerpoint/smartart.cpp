@@ -5,33 +5,62 @@
 namespace velmora::office::powerpoint {
 namespace {
 
+constexpr int msoShapeRoundedRectangle = 5;
 constexpr int msoShapeTrapezoid = 3;
 constexpr int msoDiagramMixed = -2;
 
 struct Grafico {
+    std::string id;
+    std::string nombre;
+    std::string categoria;
     int figura;
     int nodos;  // How many a new graphic has.
     int diagrama = msoDiagramMixed;
 };
 
-const PorNombre<Grafico> kGraficos = {
-    {"urn:microsoft.com/office/officeart/2005/8/layout/default", {msoShapeRectangle, 5}},
-    {"urn:microsoft.com/office/officeart/2005/8/layout/pyramid1",
-     {msoShapeTrapezoid, 3, msoDiagramPyramid}},
-    {"urn:microsoft.com/office/officeart/2005/8/layout/radial3", {msoShapeOval, 5}},
-    {"urn:microsoft.com/office/officeart/2005/8/layout/venn1", {msoShapeOval, 3}},
+// Of Office's order only the first is known: the gallery starts with it.
+constexpr int kConocidosEnOrden = 1;
+const std::vector<Grafico> kGraficos = {
+    {"urn:microsoft.com/office/officeart/2005/8/layout/default", "Lista de bloques básica", "Lista",
+     msoShapeRectangle, 5},
+    // The first that "Convertir en SmartArt" offers.
+    {"urn:microsoft.com/office/officeart/2005/8/layout/vList2", "Lista de viñetas vertical",
+     "Lista", msoShapeRoundedRectangle, 2},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/pyramid1", "Pirámide básica", "Pirámide",
+     msoShapeTrapezoid, 3, msoDiagramPyramid},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/radial3", "Venn radial", "Relación",
+     msoShapeOval, 5},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/venn1", "Venn básico", "Relación",
+     msoShapeOval, 3},
 };
 
-Valor EligeGrafico(Nodo& app, const Llamada& llamada) {
-    if (!kGraficos.contains(llamada["Index"].Texto())) throw FueraDeIntervalo();
-    const auto grafico = app.Vista("SmartArtLayout");
-    (*grafico)["Id"] = llamada["Index"];
-    return grafico->Ref();
+const Grafico* BuscaGrafico(const Valor& indice) {
+    if (!indice.Es<std::string>()) {
+        const int posicion = indice;
+        return posicion >= 1 && posicion <= kConocidosEnOrden ? &kGraficos[posicion - 1] : nullptr;
+    }
+    for (const Grafico& grafico : kGraficos) {
+        if (grafico.id == indice.Texto()) return &grafico;
+    }
+    return nullptr;
 }
 
-const Grafico& GraficoDe(const Llamada& llamada) {
-    return kGraficos.at(llamada["Layout"]("Id").Texto());
+const Grafico& GraficoDe(const Valor& indice) {
+    const Grafico* grafico = BuscaGrafico(indice);
+    if (!grafico) throw FueraDeIntervalo();
+    return *grafico;
 }
+
+Valor EligeGrafico(Nodo& graficos, const Llamada& llamada) {
+    const Grafico& grafico = GraficoDe(llamada["Index"].Escalar());
+    const auto elegido = graficos.Vista("SmartArtLayout");
+    (*elegido)["Id"] = grafico.id;
+    (*elegido)["Name"] = grafico.nombre;
+    (*elegido)["Category"] = grafico.categoria;
+    return elegido->Ref();
+}
+
+const Grafico& GraficoDe(const Llamada& llamada) { return GraficoDe(llamada["Layout"]("Id")); }
 
 void HazSmartArt(Nodo& forma, const Grafico& grafico, const std::vector<std::string>& textos) {
     forma["Type"] = msoSmartArt;
@@ -113,8 +142,9 @@ void AgregaNodo(Nodo& nodo, const Llamada&) {
 }  // namespace
 
 void DefineSmartArt(Modelo& modelo) {
-    modelo["Application"].Metodo("SmartArtLayouts", {"Index"}, EligeGrafico);
-    modelo["SmartArtLayout"].Constantes({{"Id", ""}});
+    modelo["Application"].Hijo("SmartArtLayouts", "SmartArtLayouts");
+    modelo["SmartArtLayouts"].Metodo("Item", {"Index"}, EligeGrafico).Predeterminado("Item");
+    modelo["SmartArtLayout"].Constantes({{"Id", ""}, {"Name", ""}, {"Category", ""}});
     modelo["Shapes"].Metodo("AddSmartArt", {"Layout", "Left", "Top", "Width", "Height"},
                             AgregaSmartArt);
     modelo["Shape"]

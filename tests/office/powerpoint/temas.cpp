@@ -1,4 +1,6 @@
 // Themes, their masters and layouts, and the masters' headers and footers.
+#include <algorithm>
+
 #include "tests/office/powerpoint/areas.h"
 
 namespace velmora::office::powerpoint {
@@ -56,6 +58,20 @@ void BorraTema(Nodo& tema, const Llamada&) {
     tema.Retira();
 }
 
+bool EnUso(Nodo& tema) {
+    return std::ranges::any_of(DiapositivasDe(tema), [&](const auto& diapositiva) {
+        return &TemaDe(*diapositiva) == &tema;
+    });
+}
+
+// Applying a theme takes away those that no slide uses any more, unless they are preserved.
+void AplicaTemaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
+    PonTema(diapositiva, TemaInstalado(llamada));
+    for (const auto& tema : Nodos(diapositiva.Ancestro("Presentation").Hijo("Designs").elementos)) {
+        if (!(*tema)["Preserved"] && !EnUso(*tema)) BorraTema(*tema, llamada);
+    }
+}
+
 void BorraDiseno(Nodo& diseno, const Llamada&) {
     for (const auto& diapositiva : DiapositivasDe(diseno)) {
         if (&TemaDe(*diapositiva) == &TemaDe(diseno) &&
@@ -90,7 +106,7 @@ Valor PatronDeTitulos(Nodo& presentacion) {
 void DefineTema(Modelo& modelo) {
     modelo["Designs"].ColeccionDe("Design", EnteroFueraDeIntervalo());
     modelo["Design"]
-        .Propiedades({{"Name", ""}})
+        .Propiedades({{"Name", ""}, {"Preserved", msoFalse}})
         .Constantes({{"HasTitleMaster", msoFalse}})
         .Hijo("SlideMaster", "Master")
         .Orden("Delete", {}, BorraTema)
@@ -104,11 +120,28 @@ void DefineTema(Modelo& modelo) {
         });
 }
 
+bool EsDeDiapositiva(Nodo& pies) { return pies.Padre().clase().nombre == "Slide"; }
+
+// What a slide has not set itself it takes from its master, which may hide it on a title slide.
+Valor DelPatron(Nodo& pie, const std::string& dato) {
+    Nodo& pies = pie.Padre();
+    if (pie.Tiene(dato) || !EsDeDiapositiva(pies)) return pie[dato];
+    Nodo& diapositiva = pies.Padre();
+    Nodo& delPatron = TemaDe(diapositiva).Hijo("SlideMaster").Hijo("HeadersFooters");
+    const std::string miembro = &pies.Hijo("Footer") == &pie ? "Footer" : "SlideNumber";
+    const bool oculto = diapositiva["Layout"] == ppLayoutTitle && !delPatron["DisplayOnTitleSlide"];
+    if (dato == "Visible" && oculto) return msoFalse;
+    return delPatron.Hijo(miembro)[dato];
+}
+
 void DefinePatrones(Modelo& modelo) {
     modelo["Master"]
         .Hijo("CustomLayouts", "CustomLayouts")
         .Hijo("HeadersFooters", "HeadersFooters")
-        .Calculada("Design", [](Nodo& patron) { return TemaDe(patron).Ref(); });
+        .Calculada("Design", [](Nodo& patron) { return TemaDe(patron).Ref(); })
+        .Orden("ApplyTheme", {"themeName"}, [](Nodo& patron, const Llamada& llamada) {
+            TemaDe(patron)["Name"] = TemaInstalado(llamada);
+        });
     modelo["CustomLayouts"].ColeccionDe("CustomLayout", EnteroFueraDeIntervalo());
     modelo["CustomLayout"]
         .Propiedades({{"Name", ""}})
@@ -116,9 +149,17 @@ void DefinePatrones(Modelo& modelo) {
         .Orden("Delete", {}, BorraDiseno);
     modelo["HeadersFooters"]
         .Propiedades({{"DisplayOnTitleSlide", msoTrue}})
+        .Condiciona(
+            "DisplayOnTitleSlide", [](Nodo& pies) { return !EsDeDiapositiva(pies); },
+            SolicitudNoValida("Solo un patrón tiene esta propiedad."))
         .Hijo("Footer", "HeaderFooter")
         .Hijo("SlideNumber", "HeaderFooter");
-    modelo["HeaderFooter"].Propiedades({{"Visible", msoFalse}, {"Text", ""}});
+    Clase& pie = modelo["HeaderFooter"].Propiedades({{"Visible", msoFalse}, {"Text", ""}});
+    for (const std::string dato : {"Visible", "Text"}) {
+        pie.Calculada(
+            dato, [dato](Nodo& nodo) { return DelPatron(nodo, dato); },
+            [dato](Nodo& nodo, const Valor& valor) { nodo.Guarda(dato, valor); });
+    }
 }
 
 }  // namespace
@@ -156,6 +197,7 @@ void DefineTemas(Modelo& modelo) {
     modelo["Presentation"]
         .Hijo("Designs", "Designs")
         .Hijo("NotesMaster", "Master")
+        .Hijo("HandoutMaster", "Master")
         .Calculada("SlideMaster",
                    [](Nodo& nodo) { return PrimerTema(nodo).Hijo("SlideMaster").Ref(); })
         .Calculada("TitleMaster", PatronDeTitulos)
@@ -169,8 +211,8 @@ void DefineTemas(Modelo& modelo) {
         });
     modelo["Slide"]
         .Calculada("Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); })
-        .Orden("ApplyTheme", {"themeName"},
-               [](Nodo& nodo, const Llamada& llamada) { PonTema(nodo, TemaInstalado(llamada)); })
+        .Hijo("HeadersFooters", "HeadersFooters")
+        .Orden("ApplyTheme", {"themeName"}, AplicaTemaADiapositiva)
         .Describe("tema", [](Nodo& nodo, const Dato& nombre) { PonTema(nodo, nombre.valor); });
 }
 

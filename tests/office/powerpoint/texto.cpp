@@ -10,6 +10,13 @@ namespace velmora::office::powerpoint {
 namespace {
 
 constexpr int kVinetaRedonda = 8226;
+constexpr int ppAlignLeft = 1;
+constexpr int ppAlignCenter = 2;
+constexpr int ppAlignRight = 3;
+constexpr int ppAlignJustifyLow = 7;
+
+// PpParagraphAlignment and the MsoTextEffectAlignment that shows it.
+constexpr std::pair<int, int> kAlineacionesDelEfecto[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}};
 
 // Characters from `inicio`, which starts at 1.
 struct Tramo {
@@ -86,18 +93,47 @@ Funcion Inserta(bool alFinal) {
     };
 }
 
-// A date field shows today's date: with its weekday and month in words, or else in figures.
-void InsertaFecha(Nodo& rango, const Llamada& llamada) {
-    constexpr int ppDateTimeddddMMMMddyyyy = 2;
+// The dialog's formats in Spanish, by PpDateTimeFormat, from 1; the last leaves it to PowerPoint,
+// which writes the date in figures.
+std::string FechaConFormato(Sistema& sistema, const Fecha& hoy, int formato) {
     const auto dias = Divide("sábado domingo lunes martes miércoles jueves viernes", " ");
     const auto meses = Divide(
         "enero febrero marzo abril mayo junio julio agosto septiembre octubre noviembre diciembre",
         " ");
-    const Fecha hoy = rango.anfitrion().reloj.Ahora();
-    const std::string larga = Formato("{}, {} de {} de {}", dias[static_cast<int>(hoy.Serie()) % 7],
-                                      ConCeros(hoy.dia, 2), meses[hoy.mes - 1], hoy.anio);
-    const bool enLetras = llamada["DateTimeFormat"] == ppDateTimeddddMMMMddyyyy;
-    EscribeTexto(rango, enLetras ? larga : rango.anfitrion().sistema.FechaCorta(hoy));
+    const std::string mes = meses[hoy.mes - 1];
+    const std::string anio = ConCeros(hoy.anio % 100, 2);
+    const std::string corta = sistema.FechaCorta(hoy);
+    const std::string hora = Formato("{}:{}", ConCeros(hoy.hora, 2), ConCeros(hoy.minuto, 2));
+    const std::string segundos = ":" + ConCeros(hoy.segundo, 2);
+    const std::string hora12 =
+        Formato("{}:{}", ConCeros((hoy.hora + 11) % 12 + 1, 2), ConCeros(hoy.minuto, 2));
+    const std::string meridiano = hoy.hora < 12 ? " a.m." : " p.m.";
+    switch (formato) {
+        case 1:
+        case 14: return corta;
+        case 2:
+            return Formato("{}, {} de {} de {}", dias[static_cast<int>(hoy.Serie()) % 7],
+                           ConCeros(hoy.dia, 2), mes, hoy.anio);
+        case 3: return Formato("{} de {} de {}", hoy.dia, mes, hoy.anio);
+        case 4: return Formato("{} {}, {}", mes, hoy.dia, hoy.anio);
+        case 5: return Formato("{}-{}-{}", hoy.dia, Izquierda(mes, 3), anio);
+        case 6: return Formato("{} de {}", mes, anio);
+        case 7: return Formato("{}-{}", Izquierda(mes, 3), anio);
+        case 8: return corta + " " + hora;
+        case 9: return corta + " " + hora12 + meridiano;
+        case 10: return hora;
+        case 11: return hora + segundos;
+        case 12: return hora12 + meridiano;
+        case 13: return hora12 + segundos + meridiano;
+    }
+    throw EnteroFueraDeIntervalo();
+}
+
+// A date field shows the date and time of now.
+void InsertaFecha(Nodo& rango, const Llamada& llamada) {
+    Anfitrion& anfitrion = rango.anfitrion();
+    EscribeTexto(rango, FechaConFormato(anfitrion.sistema, anfitrion.reloj.Ahora(),
+                                        llamada["DateTimeFormat"]));
 }
 
 // Cuts a range after each of `finales`, or after every character if there are none. No line wraps.
@@ -164,13 +200,65 @@ Valor TipoDeVineta(Nodo& vineta) {
     return deImagen ? ppBulletPicture : ppBulletUnnumbered;
 }
 
+// Showing a bullet where there was none gives the plain one.
+void MuestraVineta(Nodo& vineta, const Valor& visible) {
+    if (!visible) {
+        vineta["_tipo"] = ppBulletNone;
+    } else if (TipoDeVineta(vineta) == ppBulletNone) {
+        vineta["_tipo"] = ppBulletUnnumbered;
+    }
+}
+
+// As the Office theme aligns them: titles in the centre, lists and text boxes to the left.
+Valor AlineacionDe(Nodo& parrafo) {
+    if (parrafo.Tiene("Alignment")) return parrafo["Alignment"];
+    Nodo& forma = parrafo.Ancestro("Shape");
+    if (forma["Type"] == msoTextBox) return ppAlignLeft;
+    if (forma["Type"] != msoPlaceholder) return ppAlignCenter;
+    switch (forma.Hijo("PlaceholderFormat")["Type"].Entero()) {
+        case ppPlaceholderTitle:
+        case ppPlaceholderCenterTitle:
+        case ppPlaceholderSubtitle:
+        case ppPlaceholderFooter: return ppAlignCenter;
+        case ppPlaceholderSlideNumber: return ppAlignRight;
+    }
+    return ppAlignLeft;
+}
+
 void DefineParrafos(Modelo& modelo) {
     modelo["_Parrafos"].ColeccionDe("ParagraphFormat");
-    modelo["ParagraphFormat"].Propiedades({{"IndentLevel", 1}}).Hijo("Bullet", "BulletFormat");
+    modelo["ParagraphFormat"]
+        .Propiedades({{"IndentLevel", 1}, {"Alignment", ppAlignLeft}})
+        .Calculada("Alignment", AlineacionDe,
+                   [](Nodo& parrafo, const Valor& alineacion) {
+                       if (alineacion < ppAlignLeft || alineacion > ppAlignJustifyLow) {
+                           throw EnteroFueraDeIntervalo();
+                       }
+                       parrafo.Guarda("Alignment", alineacion);
+                   })
+        .Hijo("Bullet", "BulletFormat");
     modelo["BulletFormat"]
-        .Propiedades({{"Style", ppBulletArabicPeriod}, {"Character", kVinetaRedonda}})
+        .Propiedades(
+            {{"Style", ppBulletArabicPeriod}, {"Character", kVinetaRedonda}, {"StartValue", 1}})
         .Calculada("Type", TipoDeVineta,
-                   [](Nodo& vineta, const Valor& tipo) { vineta["_tipo"] = tipo.Entero(); });
+                   [](Nodo& vineta, const Valor& tipo) { vineta["_tipo"] = tipo.Entero(); })
+        .Calculada(
+            "Visible",
+            [](Nodo& vineta) { return TipoDeVineta(vineta) == ppBulletNone ? msoFalse : msoTrue; },
+            MuestraVineta)
+        .Calculada(
+            "StartValue", [](Nodo& vineta) { return vineta["StartValue"]; },
+            [](Nodo& vineta, const Valor& inicio) {
+                if (inicio < 1 || inicio > 32767) throw EnteroFueraDeIntervalo();
+                vineta.Guarda("StartValue", inicio);
+            })
+        .Calculada("Font",
+                   [](Nodo& vineta) {
+                       Nodo& fuente = vineta.Hijo("_fuente");
+                       if (!fuente.Tiene("_nombre")) fuente["_nombre"] = "Arial";
+                       return fuente.Ref();
+                   })
+        .Hijo("_fuente", "Font");
 }
 
 void DefineRango(Modelo& modelo) {
@@ -208,11 +296,31 @@ void DefineRango(Modelo& modelo) {
             [](Nodo& fuente, const Valor& nombre) { fuente["_nombre"] = nombre.Texto(); });
 }
 
+Objeto FormatoDelTexto(Nodo& efecto) {
+    return efecto.Padre().Ref()("TextFrame")("TextRange")("ParagraphFormat");
+}
+
+Valor AlineacionDelEfecto(Nodo& efecto) {
+    const Valor alineacion = FormatoDelTexto(efecto)("Alignment");
+    for (const auto& [delParrafo, delEfecto] : kAlineacionesDelEfecto) {
+        if (alineacion == delParrafo) return delEfecto;
+    }
+    return msoTriStateMixed;
+}
+
+void AlineaElEfecto(Nodo& efecto, const Valor& alineacion) {
+    for (const auto& [delParrafo, delEfecto] : kAlineacionesDelEfecto) {
+        if (alineacion == delEfecto) return FormatoDelTexto(efecto).Pon("Alignment", delParrafo);
+    }
+    throw FueraDeIntervalo();
+}
+
 // PowerPoint's WordArt is an ordinary shape, and TextEffect another way to its text.
 void DefineWordArt(Modelo& modelo) {
     Clase& efecto = modelo["TextEffectFormat"];
     efecto.Delega({"Text"},
                   [](Nodo& nodo) { return nodo.Padre().Ref()("TextFrame")("TextRange"); });
+    efecto.Calculada("Alignment", AlineacionDelEfecto, AlineaElEfecto);
     for (const std::string dato : {"Name", "Size", "Bold", "Italic"}) {
         const auto fuente = [](Nodo& nodo) {
             return nodo.Padre().Hijo("TextFrame").Hijo("_fuente").Ref();
@@ -231,6 +339,25 @@ void DefineWordArt(Modelo& modelo) {
             fuente["Bold"] = msoTrue;  // As most styles of the gallery are.
             return forma.Ref();
         });
+}
+
+Nodo& EfectoDe(Nodo& nodo) { return MarcoDe(nodo).Padre().Hijo("TextEffect"); }
+
+// The newer text objects reach the same characters and the same font. Equalize is what the older
+// ones call the TextEffect's NormalizedHeight.
+void DefineTexto2(Modelo& modelo) {
+    modelo["TextRange2"]
+        .Calculada("Text", TextoDelRango, EscribeTexto)
+        .Predeterminado("Text")
+        .Calculada("Font", [](Nodo& rango) { return rango.Vista("Font2")->Ref(); });
+    modelo["Font2"]
+        .Delega({"Name", "Size", "Bold", "Italic"},
+                [](Nodo& fuente) { return MarcoDe(fuente).Hijo("_fuente").Ref(); })
+        .Calculada(
+            "Equalize", [](Nodo& fuente) { return EfectoDe(fuente)["NormalizedHeight"]; },
+            [](Nodo& fuente, const Valor& iguala) {
+                EfectoDe(fuente).Guarda("NormalizedHeight", iguala);
+            });
 }
 
 void DescribeTexto(Nodo& forma, const Dato& texto) {
@@ -254,10 +381,17 @@ void PonTexto(Nodo& forma, const std::string& texto) {
     Sustituye(marco, TodoEl(marco), texto);
 }
 
+void AgregaParrafo(Nodo& forma, const std::string& texto, int nivel) {
+    Nodo& marco = forma.Hijo("TextFrame");
+    Sustituye(marco, {TodoEl(marco).Fin(), 0}, TextoDe(forma).empty() ? texto : "\r" + texto);
+    ParrafosDe(marco).back()->Guarda("IndentLevel", nivel);
+}
+
 void DefineTexto(Modelo& modelo) {
     DefineParrafos(modelo);
     DefineRango(modelo);
     DefineWordArt(modelo);
+    DefineTexto2(modelo);
     modelo["TextFrame"]
         .Propiedades(
             {{"VerticalAnchor", msoAnchorTop}, {"Orientation", msoTextOrientationHorizontal}})
@@ -265,7 +399,12 @@ void DefineTexto(Modelo& modelo) {
         .Hijo("_parrafos", "_Parrafos")
         .Hijo("_acciones", "_Acciones")
         .Calculada("TextRange", [](Nodo& marco) { return Rango(marco, TodoEl(marco)); });
-    modelo["TextFrame2"].Hijo("Column", "TextColumn2");
+    modelo["TextFrame2"].Hijo("Column", "TextColumn2").Calculada("TextRange", [](Nodo& marco2) {
+        Nodo& marco = marco2.Padre().Hijo("TextFrame");
+        const auto rango = marco.Vista("TextRange2");
+        PonTramo(*rango, TodoEl(marco));
+        return rango->Ref();
+    });
     modelo["TextColumn2"].Propiedades({{"Number", 1}, {"Spacing", 0.0f}});
     modelo["Shape"]
         .Calculada("HasTextFrame",

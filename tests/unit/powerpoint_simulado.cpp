@@ -1,0 +1,254 @@
+// What a candidate's ordinary statements leave in the PowerPoint stand-in, where no item's rule
+// would show a slip.
+#include <doctest/doctest.h>
+
+#include "platform/formato.h"
+#include "tests/mesa.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kApex[] = R"(C:\Program Files\Microsoft Office\Document Themes 14\Apex.thmx)";
+
+struct Caso {
+    int item;  // Whose scenario the statements start from.
+    std::string sentencias;
+    std::string esperado;  // The last line's value, or "error" and its number.
+};
+
+std::string Resultado(int item, const std::string& sentencias) {
+    Mesa mesa("slideprobe", {item});
+    mesa.Inicia();
+    Valor valor;
+    if (const auto error = Intenta([&] { valor = mesa.Actua(sentencias); })) {
+        return "error " + std::to_string(error->Numero());
+    }
+    return valor.Texto();
+}
+
+void Comprueba(const std::vector<Caso>& casos) {
+    for (const Caso& caso : casos) {
+        INFO(caso.sentencias);
+        CHECK(Resultado(caso.item, caso.sentencias) == caso.esperado);
+    }
+}
+
+// A presentation of the Office theme: a slide of title and text, with two lines, and a title slide.
+const std::string kNueva = R"(
+    Presentations.Add
+    ActivePresentation.Slides.Add(1, 2).Shapes(2).TextFrame.TextRange.Text = "uno" & Chr(13) & "dos"
+    ActivePresentation.Slides.Add(2, 1)
+    )";
+
+TEST_CASE("powerpoint stand-in: text, paragraphs and bullets") {
+    const std::string cuerpo = kNueva + "With ActivePresentation.Slides(1).Shapes(2)\n";
+    const std::string vineta = cuerpo + "With .TextFrame.TextRange.ParagraphFormat.Bullet\n";
+    const std::string deLaVineta =
+        "End With\nEnd With\n"
+        "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange."
+        "ParagraphFormat.Bullet.";
+    const std::string wordArt =
+        kNueva + R"(Candidato.InsertaWordArt(ActivePresentation.Slides(1), "¡Hola!")
+        With ActivePresentation.Slides(1).Shapes(3)
+        )";
+    Comprueba({
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(1).TextFrame.TextRange.ParagraphFormat"
+                  ".Alignment",
+         "2"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.ParagraphFormat"
+                  ".Alignment",
+         "1"},
+        {9,
+         cuerpo + ".TextFrame.TextRange.Paragraphs(2).ParagraphFormat.Alignment = 3\nEnd With\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.ParagraphFormat"
+                  ".Alignment",
+         "-2"},
+        {9, cuerpo + ".TextFrame.TextRange.ParagraphFormat.Alignment = 8", "error -2147188160"},
+        {9, wordArt + "End With\nActivePresentation.Slides(1).Shapes(3).TextEffect.Alignment", "2"},
+        {9,
+         wordArt + ".TextFrame.TextRange.ParagraphFormat.Alignment = 1\nEnd With\n"
+                   "ActivePresentation.Slides(1).Shapes(3).TextEffect.Alignment",
+         "1"},
+        {9,
+         wordArt + ".TextEffect.Alignment = 5\nEnd With\n"
+                   "ActivePresentation.Slides(1).Shapes(3).TextFrame.TextRange.ParagraphFormat"
+                   ".Alignment",
+         "4"},
+        {9, wordArt + ".TextEffect.Alignment = 6", "error -2147024809"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.Font.Equalize = True\nEnd With\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextEffect.NormalizedHeight",
+         "-1"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.Font.Size = 30\nEnd With\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Font.Size",
+         "30"},
+        {9,
+         cuerpo + ".TextFrame.TextRange.Font.Bold = True\nEnd With\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame2.TextRange.Font.Bold",
+         "-1"},
+        {9, vineta + ".Visible = False\n" + deLaVineta + "Type", "0"},
+        {9, vineta + ".Type = 0\n" + deLaVineta + "Visible", "0"},
+        {9, vineta + ".Visible = False\n.Visible = True\n" + deLaVineta + "Type", "1"},
+        {9, vineta + ".StartValue = 4\n" + deLaVineta + "StartValue", "4"},
+        {9, vineta + ".StartValue = 0", "error -2147188160"},
+        {9, vineta + deLaVineta + "Font.Name", "Arial"},
+        {9, vineta + ".Font.Name = \"Wingdings\"\n" + deLaVineta + "Font.Name", "Wingdings"},
+        {9,
+         vineta + ".Font.Name = \"Wingdings\"\nEnd With\nEnd With\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Font.Name",
+         "Calibri"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: dates in each format of the dialog") {
+    const std::pair<int, const char*> formatos[] = {
+        {1, "19/09/2013"},
+        {2, "jueves, 19 de septiembre de 2013"},
+        {3, "19 de septiembre de 2013"},
+        {4, "septiembre 19, 2013"},
+        {5, "19-sep-13"},
+        {6, "septiembre de 13"},
+        {7, "sep-13"},
+        {8, "19/09/2013 10:15"},
+        {9, "19/09/2013 10:15 a.m."},
+        {10, "10:15"},
+        {11, "10:15:05"},
+        {12, "10:15 a.m."},
+        {13, "10:15:05 a.m."},
+        {14, "19/09/2013"},
+        {15, "error -2147188160"},
+    };
+    const std::string titulo = "ActivePresentation.Slides(2).Shapes(1).TextFrame.TextRange";
+    std::vector<Caso> casos;
+    for (const auto& [formato, texto] : formatos) {
+        casos.push_back(
+            {9, Formato("{}{}.InsertDateTime({})\n{}.Text", kNueva, titulo, formato, titulo),
+             texto});
+    }
+    Comprueba(casos);
+}
+
+TEST_CASE("powerpoint stand-in: slides, layouts, masters and themes") {
+    const std::string diapositiva = kNueva + "With ActivePresentation.Slides(1)\n";
+    const std::string patron = kNueva + "With ActivePresentation.SlideMaster.HeadersFooters\n";
+    const std::string aplica = "ApplyTheme(\"" + std::string(kApex) + "\")\n";
+    const std::string numero = ".SlideNumber.Visible = True\n";
+    Comprueba({
+        {9, kNueva + "ActivePresentation.Slides(1).CustomLayout.Name", "Título y texto"},
+        {9,
+         diapositiva + ".CustomLayout = ActivePresentation.SlideMaster.CustomLayouts(3)\n"
+                       "End With\nActivePresentation.Slides(1).Layout",
+         "29"},
+        {9,
+         diapositiva + ".CustomLayout = ActivePresentation.SlideMaster.CustomLayouts(3)\n"
+                       "End With\nActivePresentation.Slides(1).Shapes.Count",
+         "3"},
+        {9, diapositiva + ".CustomLayout = ActivePresentation.Slides(2)", "error 13"},
+        {9,
+         patron + numero +
+             "End With\n"
+             "ActivePresentation.Slides(1).HeadersFooters.SlideNumber.Visible",
+         "-1"},
+        {9,
+         patron + numero +
+             ".DisplayOnTitleSlide = False\nEnd With\n"
+             "ActivePresentation.Slides(2).HeadersFooters.SlideNumber.Visible",
+         "0"},
+        {9,
+         diapositiva + ".HeadersFooters.Footer.Text = \"Pie\"\nEnd With\n"
+                       "ActivePresentation.Slides(1).HeadersFooters.Footer.Text",
+         "Pie"},
+        {9,
+         diapositiva + ".HeadersFooters.Footer.Text = \"Pie\"\nEnd With\n"
+                       "ActivePresentation.SlideMaster.HeadersFooters.Footer.Text",
+         ""},
+        {9, diapositiva + ".HeadersFooters.DisplayOnTitleSlide", "error -2147188160"},
+        {9,
+         kNueva + "ActivePresentation.HandoutMaster.HeadersFooters.Footer.Text = \"Pie\"\n"
+                  "ActivePresentation.HandoutMaster.HeadersFooters.Footer.Text",
+         "Pie"},
+        {9,
+         kNueva + "ActivePresentation.HandoutMaster.HeadersFooters.Footer.Text = \"Pie\"\n"
+                  "ActivePresentation.NotesMaster.HeadersFooters.Footer.Text",
+         ""},
+        {9,
+         kNueva + "ActivePresentation.SlideMaster." + aplica +
+             "ActivePresentation.Slides(2).Design.Name",
+         "Vértice"},
+        {9, kNueva + "ActivePresentation.Slides(1)." + aplica + "ActivePresentation.Designs.Count",
+         "2"},
+        {9,
+         kNueva + "ActivePresentation.Slides.Range." + aplica + "ActivePresentation.Designs.Count",
+         "1"},
+        {9,
+         kNueva + "ActivePresentation.Slides.Range." + aplica +
+             "ActivePresentation.Slides(1).Design.Name",
+         "Vértice"},
+        {9,
+         kNueva +
+             "ActivePresentation.Designs(1).Preserved = True\n"
+             "ActivePresentation.Slides.Range." +
+             aplica + "ActivePresentation.Designs.Count",
+         "2"},
+        {9,
+         "ActivePresentation.Slides(1).Select\nCandidato.NuevoComentario(\"¡Bien!\")\n"
+         "ActivePresentation.Slides(1).Comments(ActivePresentation.Slides(1).Comments.Count)"
+         ".Author",
+         "Certificaciones"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: page set-up") {
+    const std::string pagina = "With ActivePresentation.PageSetup\n";
+    const auto lee = [](const char* medida) {
+        return std::string("End With\nActivePresentation.PageSetup.") + medida;
+    };
+    Comprueba({
+        {9, pagina + ".SlideSize = 16\n" + lee("SlideHeight"), "450"},
+        {9, pagina + ".SlideOrientation = 2\n" + lee("SlideWidth"), "540"},
+        {9, pagina + ".SlideOrientation = 2\n" + lee("SlideSize"), "1"},
+        {9, pagina + ".SlideOrientation = 2\n.SlideSize = 3\n" + lee("SlideHeight"), "780"},
+        {9, pagina + ".SlideWidth = 500\n" + lee("SlideOrientation"), "2"},
+        {9, pagina + ".SlideWidth = 500\n" + lee("SlideSize"), "7"},
+        {9, pagina + ".SlideSize = 12", "error -2147024809"},
+        {9, pagina + ".SlideWidth = 50", "error -2147024809"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
+    const std::string esquema =
+        "ActivePresentation.Slides.InsertFromFile(\"Ventas por zonas.doc\", 0";
+    const std::string sonido = "ActivePresentation.Slides(1).SlideShowTransition.SoundEffect";
+    const std::string lista =
+        "SmartArtLayouts(\"urn:microsoft.com/office/officeart/2005/8/layout/vList2\")";
+    Comprueba({
+        {11, esquema + ")\nActivePresentation.Slides(2).Shapes(2).TextFrame.TextRange.Text",
+         "4 820 unidades"},
+        {11, esquema + ")", "5"},
+        {11, esquema + ", 2, 3)\nActivePresentation.Slides.Count", "2"},
+        {11, esquema + ", 2, 3)\nActivePresentation.Slides(1).Shapes(1).TextFrame.TextRange.Text",
+         "ZONA NORTE"},
+        {44,
+         "ActivePresentation.Slides(4).Shapes(3).Table.ApplyStyle("
+         "\"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}\", True)\n"
+         "ActivePresentation.Slides(4).Shapes(3).Table.Style.Name",
+         "Estilo medio 2 - Énfasis 1"},
+        {9, "SmartArtLayouts(1).Name", "Lista de bloques básica"},
+        {9, "SmartArtLayouts(2).Name", "error -2147024809"},
+        {9, lista + ".Category", "Lista"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).ConvertTextToSmartArt(" + lista +
+             ")\nActivePresentation.Slides(1).Shapes(2).GroupItems.Count",
+         "2"},
+        {15, sonido + ".Name = \"Explosión\"\n" + sonido + ".Name", "explode.wav"},
+        {15, sonido + ".Name = \"Explosión\"\n" + sonido + ".Type", "2"},
+        {15, sonido + ".Name = \"[Sin sonido]\"\n" + sonido + ".Type", "0"},
+        {15, sonido + ".Name = \"Trueno\"", "error -2147024809"},
+    });
+}
+
+}  // namespace
+}  // namespace velmora
