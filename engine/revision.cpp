@@ -44,6 +44,10 @@ const Regla* BuscaRegla(const Reglas& reglas, int id) {
     return regla == reglas.end() ? nullptr : &*regla;
 }
 
+bool ProtegidoSinContrasena(const Objeto& protegido, const std::string& contrasena) {
+    return !Intenta([&] { protegido("Unprotect", contrasena + "~"); });
+}
+
 Veredicto FallaPorError(const Error& error) {
     return Falla("Se provocó el error No. ({} {} ). Por lo tanto el ejercicio no se evalúa.",
                  error.Numero(), error.what());

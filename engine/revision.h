@@ -78,6 +78,10 @@ auto Con(Veredicto (*regla)(Revision&, const Datos&), std::type_identity_t<Datos
 Reglas Reune(std::initializer_list<Reglas> temas);
 const Regla* BuscaRegla(const Reglas& reglas, int id);
 
+// Office lifts a protection set without a password whatever password it is given, so only one
+// that cannot be the right one tells it from a protection with the right one. Lifts the former.
+bool ProtegidoSinContrasena(const Objeto& protegido, const std::string& contrasena);
+
 // The sentence for an error that ended a rule.
 Veredicto FallaPorError(const Error& error);
 

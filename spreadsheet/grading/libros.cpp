@@ -12,7 +12,8 @@ Veredicto HojaProtegida(Revision& r) {
     if (!rechazo) return NoResuelto();
 
     const std::string& clave = r.ctx.ajustes.claveDeEjercicio;
-    if (Intenta([&] { r.App("ActiveWorkbook")("Worksheets", 1)("Unprotect", clave); })) {
+    const Objeto hoja = r.App("ActiveWorkbook")("Worksheets", 1);
+    if (ProtegidoSinContrasena(hoja, clave) || Intenta([&] { hoja("Unprotect", clave); })) {
         return Falla("No estableció la contraseña {} para proteger la hoja. ", clave);
     }
 

@@ -1,11 +1,11 @@
-// What the rules take for granted in Word's text, where no item would show a slip.
+// What the rules take for granted in Word's text and measures, where no item would show a slip.
 #include <doctest/doctest.h>
 
 #include "tests/mesa.h"
 
 namespace velmora {
 
-TEST_CASE("the Word stand-in counts and moves as Word does") {
+TEST_CASE("the Word stand-in counts, moves and measures as Word does") {
     const std::pair<const char*, const char*> casos[] = {
         {"ActiveDocument.Words.Count", "8"},
         {"Selection.MoveRight(2, 3, 1)\nSelection.Text", "Uno, dos"},
@@ -24,6 +24,10 @@ TEST_CASE("the Word stand-in counts and moves as Word does") {
         {"ActiveDocument.Tables.Add(Selection.Range, 2, 2).Rows.Add\n"
          "ActiveDocument.Paragraphs.Count",
          "12"},
+        {"CentimetersToPoints(1.5)", "42.51968"},
+        {"ActiveDocument.PageSetup.LeftMargin = CentimetersToPoints(1.5)\n"
+         "ActiveDocument.PageSetup.LeftMargin",
+         "42.5"},
     };
     Mesa mesa("textprobe", {13});
     mesa.Inicia();

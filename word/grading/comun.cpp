@@ -8,6 +8,10 @@ namespace velmora::word {
 
 bool CasiIgual(double puntos, double esperados) { return std::abs(puntos - esperados) < 0.01; }
 
+bool CasiEntre(double puntos, double desde, double hasta) {
+    return puntos > desde - 0.01 && puntos < hasta + 0.01;
+}
+
 float EnCentimetros(double puntos) { return static_cast<float>(puntos / 28.35); }
 
 std::string SinUltimo(const std::string& texto) { return Izquierda(texto, Largo(texto) - 1); }

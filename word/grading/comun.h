@@ -8,6 +8,10 @@ namespace velmora::word {
 // Word keeps its measures in single precision, so 21.6 never reads back as 21.6.
 bool CasiIgual(double puntos, double esperados);
 
+// A length typed in centimetres is no whole number of twips, which is what Word keeps: 1.5 cm reads
+// 42.5 or 42.55, as the centimetres were turned into points.
+bool CasiEntre(double puntos, double desde, double hasta);
+
 // Word's own PointsToCentimeters is known to fail when it is called late-bound.
 float EnCentimetros(double puntos);
 

@@ -115,12 +115,17 @@ Veredicto CreaEstiloRapido(Revision& r, const EstiloRapido& pedido) {
     return veredicto.value_or(FallaPorError(*error));
 }
 
+// The colour runs up to the line spacing where one follows it, so "Rojo, Sombra" is no red;
+// without one, up to the next comma.
 bool EsDeFuenteRoja(const std::string& descripcion) {
     const std::string etiqueta = "COLOR DE FUENTE: ";
     const int posicion = Posicion(Mayusculas(descripcion), etiqueta);
     if (posicion == 0) return false;
     const std::string resto = Extrae(descripcion, posicion + Largo(etiqueta));
-    return Recorta(resto.substr(0, resto.find(','))) == "Rojo";
+    const int interlineado = Posicion(Mayusculas(resto), ", INTERLINEADO:");
+    const std::string color =
+        interlineado > 0 ? Izquierda(resto, interlineado - 1) : resto.substr(0, resto.find(','));
+    return Recorta(color) == "Rojo";
 }
 
 bool EsElFormatoUlvendo(const std::string& descripcion) {

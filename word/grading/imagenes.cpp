@@ -22,11 +22,11 @@ Veredicto DistanciaAlMargen(double arriba, double izquierda) {
     if (Redondea(vertical) == 3 && Redondea(horizontal) == 11) return Resuelto();
 
     std::string fallas;
-    if (!CasiIgual(arriba, 70.9)) {
+    if (!CasiEntre(arriba, 70.85, 70.9)) {
         fallas +=
             Formato("Estableció la posición vertical absoluta en ({}) cm. ", Redondea(vertical, 2));
     }
-    if (!CasiIgual(izquierda, 311.85)) {
+    if (!CasiEntre(izquierda, 311.8, 311.85)) {
         fallas += Formato("Estableció la posición horizontal absoluta en ({}) cm. ",
                           Redondea(horizontal, 2));
     }

@@ -26,7 +26,7 @@ Veredicto MargenesSimetricos(Revision& r) {
     }
     // Turning the page turns its margins too, so each may be of 2 or of 1.5 cm.
     for (const auto& [margen, nombre] : kMargenes) {
-        if (!mide(margen, 56.7) && !mide(margen, 42.55)) {
+        if (!mide(margen, 56.7) && !CasiEntre(pagina(margen), 42.5, 42.55)) {
             return Falla("El márgen {} no es correcto. Se suspendió la revisión. ", nombre);
         }
     }

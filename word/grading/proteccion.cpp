@@ -22,7 +22,11 @@ Veredicto SoloCambiosMarcados(Revision& r, const std::string& contrasena) {
     if (proteccion != wdAllowOnlyRevisions) {
         return Falla("La restricción de edición al protejer el documento no es correcta. ");
     }
-    const auto error = Intenta([&] { documento("Unprotect", contrasena); });
+    // A protection without a password is as wrong as one with another password.
+    const auto error = Intenta([&] {
+        if (ProtegidoSinContrasena(documento, contrasena)) throw Error(kContrasenaIncorrecta);
+        documento("Unprotect", contrasena);
+    });
     if (!error) return Resuelto();
     if (error->Numero() == kContrasenaIncorrecta) {
         return Falla("La contraseña de protección no es correcta. ");
@@ -63,7 +67,10 @@ Veredicto SoloLectura(Revision& r, const std::string& contrasena) {
         default: return NoResuelto();
     }
     // Word shows a password to nobody: it can only be tried.
-    if (!Intenta([&] { documento("Unprotect", contrasena); })) return Resuelto();
+    if (!ProtegidoSinContrasena(documento, contrasena) &&
+        !Intenta([&] { documento("Unprotect", contrasena); })) {
+        return Resuelto();
+    }
     return Falla("No protegió el documento con la contraseña '{}'.", contrasena);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr char kClaveDeOpciones[] = R"(Software\Microsoft\Office\14.0\Word\Options)";
 constexpr char kClaveDeUsuario[] = R"(Software\Microsoft\Office\Common\UserInfo)";
 constexpr char kAutocorreccionInicial[] = "(c)\t©\n(r)\t®\nademas\tademás\nqeu\tque\n";
-constexpr double kPuntosPorCentimetro = 28.35;
+constexpr double kPuntosPorCentimetro = 72 / 2.54;
 
 Valor LeeOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion) {
     return LeeDelRegistro(nodo, {Raiz::UsuarioActual, ruta}, opcion.nombre, opcion.valor);
