@@ -22,6 +22,10 @@ constexpr int xlCommentAndIndicator = 1;
 // XlCellType
 constexpr int xlCellTypeVisible = 12;
 
+// XlWindowView
+constexpr int xlNormalView = 1;
+constexpr int xlPageLayoutView = 3;
+
 // XlWindowState
 constexpr int xlMaximized = -4137;
 constexpr int xlNormal = -4143;
@@ -44,6 +48,7 @@ constexpr int xlSortOnValues = 0;
 constexpr int xlSortNormal = 0;
 constexpr int xlPinYin = 1;
 constexpr int xlTopToBottom = 1;
+constexpr int xlGuess = 0;
 constexpr int xlYes = 1;
 constexpr int xlNo = 2;
 
@@ -57,6 +62,10 @@ constexpr int xlFilterAutomaticFontColor = 13;
 constexpr int xlAverage = -4106;
 constexpr int xlCount = -4112;
 constexpr int xlSum = -4157;
+
+// XlSummaryRow
+constexpr int xlSummaryAbove = 0;
+constexpr int xlSummaryBelow = 1;
 
 // XlFindLookIn, XlLookAt, XlSearchOrder and XlSearchDirection
 constexpr int xlFormulas = -4123;
@@ -102,8 +111,11 @@ constexpr int xlHAlignCenter = -4108;
 constexpr int xlLineStyleNone = -4142;
 constexpr int xlThin = 2;
 
-// XlColorIndex
+// XlColorIndex and XlPattern
+constexpr int xlColorIndexAutomatic = -4105;
 constexpr int xlColorIndexNone = -4142;
+constexpr int xlPatternNone = -4142;
+constexpr int xlPatternSolid = 1;
 
 // XlRgbColor: blue, green and red, from the high byte down.
 constexpr int rgbBlack = 0x000000;

@@ -256,9 +256,14 @@ Valor AgregaWordArt(Nodo& formas, const Llamada& llamada) {
 }
 
 Valor AgregaConector(Nodo& formas, const Llamada& llamada) {
-    const bool recto = llamada["Type"] == msoConnectorStraight;
-    Nodo& forma = AgregaForma(formas, msoAutoShape,
-                              recto ? "Straight Arrow Connector" : "Elbow Connector", llamada);
+    const int tipo = llamada["Type"];
+    if (tipo < msoConnectorStraight || tipo > msoConnectorCurve) throw FueraDeIntervalo();
+    // Named by its kind. It has no arrowhead: only the gallery's Arrow is "Straight Arrow
+    // Connector".
+    const char* nombre = tipo == msoConnectorStraight ? "Straight Connector"
+                         : tipo == msoConnectorElbow  ? "Elbow Connector"
+                                                      : "Curved Connector";
+    Nodo& forma = AgregaForma(formas, msoAutoShape, nombre, llamada);
     const double x = llamada["BeginX"], y = llamada["BeginY"];
     const double xFinal = llamada["EndX"], yFinal = llamada["EndY"];
     Encuadra(forma, {std::min(x, xFinal), std::min(y, yFinal), std::abs(xFinal - x),

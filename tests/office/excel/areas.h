@@ -47,4 +47,10 @@ inline Error ErrorEnMetodo(const std::string& metodo, const std::string& clase) 
                  Formato("Error en el método {} de la clase {}.", metodo, clase));
 }
 
+inline Error ErrorAlAsignar(const std::string& propiedad, const std::string& clase) {
+    return Error(
+        kErrorDeAplicacion,
+        Formato("No se puede establecer la propiedad {} de la clase {}.", propiedad, clase));
+}
+
 }  // namespace velmora::office::excel

@@ -1,4 +1,6 @@
 // Comments. Each is stored in its cell, so it goes wherever the cell does.
+#include <algorithm>
+
 #include "tests/office/excel/celdas.h"
 
 namespace velmora::office::excel {
@@ -24,6 +26,16 @@ Valor Texto(Nodo& comentario, const Llamada& llamada) {
     return texto;
 }
 
+// A comment may sit on a cell beyond the used range, so every cell that has one is looked at.
+void BorraComentarios(Nodo& rango, const Llamada&) {
+    CeldasEditables(rango);
+    const Areas areas = AreasDe(rango);
+    for (const auto& celda : HojaDe(rango).Hijo("_celdas").elementos) {
+        const auto contiene = [&](const Area& area) { return area.Contiene(LugarDe(*celda)); };
+        if (std::ranges::any_of(areas, contiene)) celda->Olvida("_comentario");
+    }
+}
+
 Nodos ComentariosDe(Nodo& nodo) {
     Nodos comentarios;
     for (const auto& celda : HojaDe(nodo).Hijo("_celdas").elementos) {
@@ -43,6 +55,7 @@ void DefineComentarios(Modelo& modelo) {
                 [](Nodo& rango, const Llamada& llamada) {
                     return AgregaComentario(rango, llamada.O("Text", ""));
                 })
+        .Orden("ClearComments", {}, BorraComentarios)
         .Describe("comentario",
                   [](Nodo& rango, const Dato& dato) { AgregaComentario(rango, dato.valor); });
 

@@ -13,13 +13,15 @@ bool EstaActivo(Nodo& filtro) { return filtro["On"]; }
 
 bool DejaPasar(Nodo& filtro, Nodo& celda) {
     if (!EstaActivo(filtro)) return true;
-    const Valor color = celda.Hijo("Font")["Color"];
+    const Valor color = celda.Hijo("Font").Lee("Color", {});
     const Valor valor = ValorDeCelda(celda);
     const auto cumple = [&](const char* cual) { return CumpleCriterio(valor, filtro[cual]); };
     switch (filtro["Operator"].Entero()) {
         case xlFilterAutomaticFontColor: return color == rgbBlack;
         case xlFilterFontColor: return color == filtro["Criteria1"];
-        case xlAnd: return cumple("Criteria1") && cumple("Criteria2");
+        // Without a second criterion, only the first counts.
+        case xlAnd:
+            return cumple("Criteria1") && (filtro["Criteria2"].Es<Vacio>() || cumple("Criteria2"));
         case xlOr: return cumple("Criteria1") || cumple("Criteria2");
         default: return cumple("Criteria1");
     }

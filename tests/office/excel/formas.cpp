@@ -2,6 +2,8 @@
 // original size.
 #include "tests/office/excel/formas.h"
 
+#include <algorithm>
+
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/libros.h"
@@ -28,32 +30,49 @@ double IzquierdaDe(Nodo& rango) {
     return pixeles * 0.75;
 }
 
-void Selecciona(Nodo& forma, const Llamada&) {
-    Nodo& hoja = HojaDe(forma);
-    if (&hoja != &HojaActiva(LibroActivo(hoja))) throw ErrorEnMetodo("Select", "Shape");
-    hoja["_forma"] = forma["Name"];
+// The sheet keeps the names of the selected shapes. Replace:=False adds to them.
+void SeleccionaFormas(const Nodos& formas, const Llamada& llamada, const std::string& clase) {
+    Nodo& hoja = HojaDe(*formas.front());
+    if (&hoja != &HojaActiva(LibroActivo(hoja))) throw ErrorEnMetodo("Select", clase);
+    Matriz nombres;
+    if (!llamada.O("Replace", true)) {
+        for (const auto& forma : FormasSeleccionadas(hoja)) nombres.push_back((*forma)["Name"]);
+    }
+    for (const auto& forma : formas) {
+        if (std::ranges::find(nombres, (*forma)["Name"]) == nombres.end()) {
+            nombres.push_back((*forma)["Name"]);
+        }
+    }
+    hoja["_forma"] = nombres;
 }
 
+void Selecciona(Nodo& forma, const Llamada& llamada) {
+    SeleccionaFormas({forma.shared_from_this()}, llamada, "Shape");
+}
+
+void SeleccionaRango(Nodo& rango, const Llamada& llamada) {
+    if (rango.elementos.empty()) throw FueraDeIntervalo();
+    SeleccionaFormas(rango.elementos, llamada, "ShapeRange");
+}
+
+// One shape is the object itself; several are DrawingObjects.
 Funcion FormaOCeldas(const Funcion& celdas) {
     return [celdas](Nodo& app, const Llamada& llamada) -> Valor {
         const Objeto hoja = app.Ref()("ActiveSheet");
-        Nodo* forma = hoja.EsNada() ? nullptr : FormaSeleccionada(NodoDe(hoja));
-        return forma ? Valor(forma->Vista("DrawingObject")->Ref()) : celdas(app, llamada);
+        const Nodos formas = hoja.EsNada() ? Nodos() : FormasSeleccionadas(NodoDe(hoja));
+        if (formas.empty()) return celdas(app, llamada);
+        if (formas.size() == 1) return formas.front()->Vista("DrawingObject")->Ref();
+        const auto objetos = formas.front()->Padre().Vista("DrawingObjects");
+        objetos->elementos = formas;
+        return objetos->Ref();
     };
 }
 
-void Copia(Nodo& forma, const Llamada&) { forma.App()["_formaCopiada"] = forma.Serializa(); }
-
-// The copy lands on the active cell, and keeps its name.
-void Pega(Nodo& hoja, const Llamada& llamada) {
-    const Valor copiada = hoja.App()["_formaCopiada"];
-    if (copiada == "") throw ErrorEnMetodo("Paste", "Worksheet");
-    Nodo& forma = hoja.Hijo("Shapes").Agrega();
-    forma.Restaura(copiada);
-    const Objeto celda = hoja.App().Ref()("ActiveCell");
-    forma.Guarda("Left", celda("Left"));
-    forma.Guarda("Top", celda("Top"));
-    Selecciona(forma, llamada);
+// The clipboard holds one thing: a shape, or else the cells that Range.Copy marked.
+void Copia(Nodo& forma, const Llamada&) {
+    Nodo& app = forma.App();
+    app["_formaCopiada"] = forma.Serializa();
+    app["CutCopyMode"] = 0;
 }
 
 Procedimiento Escala(const std::string& lado) {
@@ -81,6 +100,17 @@ void RodeaNoValidos(Nodo& hoja, const Llamada&) {
         hoja.Ref()("Shapes")("AddShape", msoShapeOval, celda("Left"), celda("Top"), ancho,
                              celda("RowHeight"));
     }
+}
+
+// The Arrow of the gallery of shapes: a straight connector with an arrowhead at its end.
+Valor DibujaFlecha(Nodo& candidato, const Llamada& llamada) {
+    const Objeto formas = HojaActiva(LibroActivo(candidato)).Hijo("Shapes").Ref();
+    const Objeto flecha = formas("AddConnector", msoConnectorStraight, llamada["BeginX"],
+                                 llamada["BeginY"], llamada["EndX"], llamada["EndY"]);
+    Nodo& forma = NodoDe(flecha);
+    forma["Name"] = Reemplaza(forma["Name"], "Straight Connector", "Straight Arrow Connector");
+    forma.Hijo("Line")["EndArrowheadStyle"] = msoArrowheadTriangle;
+    return flecha;
 }
 
 Descriptor Medidas(const Nombres& lados) {
@@ -131,12 +161,40 @@ void DefineForma(Modelo& modelo) {
             Nodo& forma = objeto.Padre();
             return RangoDeFormas(forma.Padre(), {forma.shared_from_this()})->Ref();
         });
+    modelo["DrawingObjects"]
+        .Calculada("Count", [](Nodo& objetos) { return objetos.elementos.size(); })
+        .Calculada("ShapeRange", [](Nodo& objetos) {
+            return RangoDeFormas(objetos.Padre(), objetos.elementos)->Ref();
+        });
+    modelo["ShapeRange"].Orden("Select", {"Replace"}, SeleccionaRango);
 }
 
 }  // namespace
 
+bool HayFormaCopiada(Nodo& nodo) { return nodo.App()["_formaCopiada"] != ""; }
+
+void PegaForma(Nodo& hoja, const Objeto& celda) {
+    Nodo& forma = hoja.Hijo("Shapes").Agrega();
+    forma.Restaura(hoja.App()["_formaCopiada"]);
+    forma.Guarda("Left", celda("Left"));
+    forma.Guarda("Top", celda("Top"));
+    Selecciona(forma, Llamada({}, {}));
+}
+
+Nodos FormasSeleccionadas(Nodo& hoja) {
+    Nodos formas;
+    if (!hoja["_forma"].Es<Matriz>()) return formas;
+    for (const Valor& nombre : hoja["_forma"].Elementos()) {
+        if (Nodo* forma = BuscaPorNombre(hoja.Hijo("Shapes"), nombre)) {
+            formas.push_back(forma->shared_from_this());
+        }
+    }
+    return formas;
+}
+
 Nodo* FormaSeleccionada(Nodo& hoja) {
-    return hoja["_forma"] == "" ? nullptr : BuscaPorNombre(hoja.Hijo("Shapes"), hoja["_forma"]);
+    const Nodos formas = FormasSeleccionadas(hoja);
+    return formas.size() == 1 ? formas.front().get() : nullptr;
 }
 
 void DefineFormas(Modelo& modelo) {
@@ -145,11 +203,9 @@ void DefineFormas(Modelo& modelo) {
 
     Clase& app = modelo["Application"];
     app.Metodo("Selection", {}, FormaOCeldas(app.miembros.at("Selection").lee));
-    modelo["Worksheet"]
-        .Hijo("Shapes", "Shapes")
-        .Orden("Paste", {}, Pega)
-        .Orden("CircleInvalid", {}, RodeaNoValidos);
+    modelo["Worksheet"].Hijo("Shapes", "Shapes").Orden("CircleInvalid", {}, RodeaNoValidos);
     modelo["Range"].Calculada("Top", ArribaDe).Calculada("Left", IzquierdaDe);
+    modelo["Candidato"].Metodo("DibujaFlecha", {"BeginX", "BeginY", "EndX", "EndY"}, DibujaFlecha);
 }
 
 }  // namespace velmora::office::excel

@@ -5,6 +5,11 @@
 
 namespace velmora::office::excel {
 
-Nodo* FormaSeleccionada(Nodo& hoja);  // Null while cells are selected.
+Nodos FormasSeleccionadas(Nodo& hoja);  // None while cells are selected.
+Nodo* FormaSeleccionada(Nodo& hoja);    // Null unless exactly one is.
+
+// The shape on the clipboard lands on the cell, keeps its name and is selected.
+bool HayFormaCopiada(Nodo& nodo);
+void PegaForma(Nodo& hoja, const Objeto& celda);
 
 }  // namespace velmora::office::excel

@@ -1,5 +1,6 @@
 // How cells look. Where the cells of a range differ, the range answers Null.
 #include "tests/office/excel/celdas.h"
+#include "tests/office/excel/colores.h"
 
 namespace velmora::office::excel {
 namespace {
@@ -11,6 +12,31 @@ const PorNombre<std::string> kFormatoDeEstilo = {
     {"Currency", R"(_-$* #,##0.00_-;-$* #,##0.00_-;_-$* "-"??_-;_-@_-)"},
     {"Percent", "0%"},
 };
+
+// The colour of a font or a border, Automatic until one is given.
+const Colorido kColorDeLinea{"Color", "ColorIndex", "TintAndShade", double{rgbBlack},
+                             xlColorIndexAutomatic};
+const Colorido kRelleno{"Color", "ColorIndex", "TintAndShade", double{rgbWhite}, xlColorIndexNone};
+const Colorido kColorDeTrama{"PatternColor", "PatternColorIndex", "PatternTintAndShade",
+                             double{rgbBlack}, xlColorIndexAutomatic};
+
+// A cell without fill has no pattern either, and a colour gives it a solid one.
+void DefineInterior(Clase& interior) {
+    DefineColor(interior, kRelleno);
+    DefineColor(interior, kColorDeTrama);
+    interior.Propiedades({{"Pattern", xlPatternSolid}})
+        .Calculada(
+            "Pattern",
+            [](Nodo& n) { return TieneColor(n, kRelleno) ? n["Pattern"] : Valor(xlPatternNone); },
+            [](Nodo& n, const Valor& trama) {
+                if (trama == xlPatternNone) {
+                    QuitaColor(n, kRelleno);
+                    return n.Olvida("Pattern");
+                }
+                if (!TieneColor(n, kRelleno)) n.Ref().Pon("Color", rgbWhite);
+                n.Guarda("Pattern", trama);
+            });
+}
 
 Lector DeTodasLasCeldas(const std::string& parte) {
     return [parte](Nodo& rango) {
@@ -103,24 +129,23 @@ void DefineFormatos(Modelo& modelo) {
         .Calculada("MergeCells", EstaCombinado, Combina)
         .Orden("Merge", {"Across"}, [](Nodo& rango, const Llamada&) { Combina(rango, true); });
 
-    modelo["Font"]
+    Clase& fuente = modelo["Font"];
+    fuente
         .Propiedades({{"Name", "Calibri"},
                       {"Size", 11.0},
-                      {"Color", double{rgbBlack}},
-                      {"TintAndShade", 0.0},
                       {"Bold", false},
                       {"Italic", false},
                       {"Strikethrough", false},
                       {"Subscript", false},
                       {"Superscript", false}})
         .Calculada("FontStyle", EstiloDeFuente);
-    modelo["Interior"].Propiedades(
-        {{"Color", double{rgbWhite}}, {"PatternColor", double{rgbBlack}}});
-    modelo["Borders"]
-        .Propiedades(
-            {{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}, {"Color", double{rgbBlack}}})
+    DefineColor(fuente, kColorDeLinea);
+    DefineInterior(modelo["Interior"]);
+    Clase& bordes = modelo["Borders"];
+    bordes.Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}})
         .Constantes({{"Count", 6}})
-        .Calculada("Value", [](Nodo& bordes) { return bordes["LineStyle"]; });
+        .Calculada("Value", [](Nodo& n) { return n["LineStyle"]; });
+    DefineColor(bordes, kColorDeLinea);
     modelo["Style"].Constantes({{"Name", ""}}).Predeterminado("Name");
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "tests/office/excel/celdas.h"
+#include "tests/office/excel/colores.h"
 #include "tests/office/excel/libros.h"
 
 namespace velmora::office::excel {
@@ -33,11 +34,60 @@ void Renombra(Nodo& hoja, const Valor& valor) {
     hoja["Name"] = nombre;
 }
 
+bool SePuedeSeleccionar(Nodo& hoja) {
+    return EsVisible(hoja) && &LibroDe(hoja) == &LibroActivo(hoja);
+}
+
+void Desagrupa(Nodo& libro) {
+    for (const auto& hoja : libro.Hijo("Sheets").elementos) hoja->Olvida("_agrupada");
+}
+
 void SeleccionaHoja(Nodo& hoja, const Llamada&) {
-    if (!EsVisible(hoja) || &LibroDe(hoja) != &LibroActivo(hoja)) {
-        throw ErrorEnMetodo("Select", "Worksheet");
-    }
+    if (!SePuedeSeleccionar(hoja)) throw ErrorEnMetodo("Select", "Worksheet");
+    Desagrupa(LibroDe(hoja));
     ActivaHoja(hoja);
+}
+
+// Sheets(Array("Baile", "Respaldo")) gives those sheets as a collection of their own.
+Funcion Agrupables(const Funcion& elemento) {
+    return [elemento](Nodo& hojas, const Llamada& llamada) -> Valor {
+        if (!llamada["Index"].Es<Matriz>()) return elemento(hojas, llamada);
+        const auto grupo = hojas.Vista("Sheets");
+        for (const Valor& indice : llamada["Index"].Elementos()) {
+            grupo->elementos.push_back(NodoDe(hojas.Ref()("Item", indice)).shared_from_this());
+        }
+        return grupo->Ref();
+    };
+}
+
+// The first sheet of the group becomes the active one. Replace:=False adds to the selection.
+void AgrupaHojas(Nodo& hojas, const Llamada& llamada) {
+    Nodos grupo;
+    for (const Valor& hoja : hojas.Elementos()) grupo.push_back(NodoDe(hoja).shared_from_this());
+    if (grupo.empty() ||
+        !std::ranges::all_of(grupo, [](auto& h) { return SePuedeSeleccionar(*h); })) {
+        throw ErrorEnMetodo("Select", "Sheets");
+    }
+    Nodo& libro = LibroDe(*grupo.front());
+    if (llamada.O("Replace", true)) {
+        Desagrupa(libro);
+    } else {
+        HojaActiva(libro)["_agrupada"] = true;
+    }
+    for (const auto& hoja : grupo) (*hoja)["_agrupada"] = true;
+    ActivaHoja(*grupo.front());
+}
+
+// The active sheet and those grouped with it.
+Valor HojasSeleccionadas(Nodo& ventana) {
+    Nodo& libro = LibroDe(ventana);
+    Nodo& activa = HojaActiva(libro);
+    const auto seleccion = libro.Hijo("Sheets").Vista("Sheets");
+    for (const auto& hoja : libro.Hijo("Sheets").elementos) {
+        const bool agrupada = activa["_agrupada"] && (*hoja)["_agrupada"];
+        if (agrupada || hoja.get() == &activa) seleccion->elementos.push_back(hoja);
+    }
+    return seleccion->Ref();
 }
 
 void EliminaHoja(Nodo& hoja, const Llamada&) {
@@ -59,7 +109,9 @@ Nodo& HojaActiva(Nodo& libro) {
     return *activa;
 }
 
+// Activating a sheet outside the group breaks it up.
 void ActivaHoja(Nodo& hoja) {
+    if (!hoja["_agrupada"]) Desagrupa(LibroDe(hoja));
     for (const auto& otra : hoja.Padre().elementos) (*otra)["_activa"] = otra.get() == &hoja;
     ActivaLibro(LibroDe(hoja));
 }
@@ -87,10 +139,16 @@ void DefineHojas(Modelo& modelo) {
         .Hijo("Worksheets", "Worksheets")
         .Calculada("ActiveSheet", hojaActiva);
 
-    modelo["Sheets"].ColeccionDe("Worksheet").Metodo("Add", {"Before", "After"}, InsertaHoja);
-    modelo["Worksheets"]
-        .ColeccionDe("Worksheet", Error(kIndiceFueraDeIntervalo), HojasDeCalculo)
-        .Metodo("Add", {"Before", "After"}, InsertaHoja);
+    modelo["Sheets"].ColeccionDe("Worksheet");
+    modelo["Worksheets"].ColeccionDe("Worksheet", Error(kIndiceFueraDeIntervalo), HojasDeCalculo);
+    for (const char* coleccion : {"Sheets", "Worksheets"}) {
+        Clase& clase = modelo[coleccion];
+        Miembro& elemento = clase.miembros.at("Item");
+        elemento.lee = Agrupables(elemento.lee);
+        clase.Metodo("Add", {"Before", "After"}, InsertaHoja)
+            .Orden("Select", {"Replace"}, AgrupaHojas);
+    }
+    modelo["Window"].Calculada("SelectedSheets", HojasSeleccionadas);
 
     modelo["Worksheet"]
         .Propiedades({{"Name", ""}, {"Visible", xlSheetVisible}})
@@ -102,7 +160,8 @@ void DefineHojas(Modelo& modelo) {
         .Orden("Delete", {}, EliminaHoja)
         .Orden("Select", {"Replace"}, SeleccionaHoja)
         .Orden("Activate", {}, [](Nodo& hoja, const Llamada&) { ActivaHoja(hoja); });
-    modelo["Tab"].Propiedades({{"ColorIndex", xlColorIndexNone}});
+    // A tab without colour reads Color as False.
+    DefineColor(modelo["Tab"], {"Color", "ColorIndex", "TintAndShade", false, xlColorIndexNone});
 }
 
 }  // namespace velmora::office::excel

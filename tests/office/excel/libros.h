@@ -23,6 +23,12 @@ std::optional<int> PosicionPedida(const Llamada& llamada);
 
 Nodos TablasDe(Nodo& libro);
 
+// What precedes a reference to the sheet: "Empleados!" or "'Otra hoja'!".
+std::string PrefijoDeHoja(Nodo& hoja);
+// A name of the sheet's own, such as Print_Area, by the name without the sheet's.
+Nodo* NombreDeHoja(Nodo& hoja, const std::string& nombre);
+void DefineEnHoja(Nodo& hoja, const std::string& nombre, const std::string& referencia);
+
 // "B3:G9", "'Otra hoja'!B3", "PRECIO", "Tabla1" or "Tabla1[Alcanzado]"; null if there is none.
 std::shared_ptr<Nodo> BuscaRango(Nodo& hoja, const std::string& referencia);
 

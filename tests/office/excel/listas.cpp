@@ -70,6 +70,35 @@ void OrdenaRango(Nodo& rango, const Llamada& llamada) {
     orden("Apply");
 }
 
+// Keeps the first of the rows that agree in the given columns, texts in any letter case. The rest
+// of the range moves up, and its last rows are left empty.
+void QuitaDuplicados(Nodo& rango, const Llamada& llamada) {
+    Nodo& hoja = HojaDe(rango);
+    Area area = Acotada(hoja, AreaDe(rango));
+    const int encabezado = llamada.O("Header", xlNo);
+    if (encabezado == xlGuess) throw Error(kErrorInterno, "guessing the headings is not imitated");
+    if (encabezado == xlYes) ++area.inicio.fila;
+
+    std::vector<int> claves;
+    const Valor& columnas = llamada["Columns"];
+    for (const Valor& columna : columnas.Es<Matriz>() ? columnas.Elementos() : Matriz{columnas}) {
+        const int i = columna.Entero() - 1;
+        if (i < 0 || i >= area.Columnas()) throw ErrorEnMetodo("RemoveDuplicates", "Range");
+        claves.push_back(i);
+    }
+    std::vector<Renglon> unicos;
+    for (Renglon& renglon : Renglones(hoja, area)) {
+        const auto repite = [&](const Renglon& otro) {
+            return std::ranges::all_of(
+                claves, [&](int i) { return Compara(otro.valores[i], renglon.valores[i]) == 0; });
+        };
+        if (std::ranges::none_of(unicos, repite)) unicos.push_back(std::move(renglon));
+    }
+    RefDeRango(hoja, area)("Clear");
+    int fila = area.inicio.fila;
+    for (const Renglon& renglon : unicos) renglon.PonEn(hoja, fila++);
+}
+
 struct Resumen {
     int numero;  // The first argument of SUBTOTAL.
     const char* rotulo;
@@ -84,44 +113,61 @@ Resumen ResumenDe(int funcion) {
     }
 }
 
-// The list grows downwards, over whatever lies below it.
+// The runs of rows that share the key, as the first row of each and the one after its last.
+std::vector<std::pair<size_t, size_t>> Grupos(const std::vector<Renglon>& renglones, int clave) {
+    std::vector<std::pair<size_t, size_t>> grupos;
+    for (size_t i = 0; i < renglones.size(); ++i) {
+        if (i == 0 || renglones[i].valores.at(clave) != renglones[i - 1].valores.at(clave)) {
+            grupos.emplace_back(i, i);
+        }
+        grupos.back().second = i + 1;
+    }
+    return grupos;
+}
+
+// The list grows downwards, over whatever lies below it. Each group's summary goes below or above
+// it, and the grand total with them: at the end, or first of all.
 void Subtotaliza(Nodo& rango, const Llamada& llamada) {
     Nodo& hoja = HojaDe(rango);
     Area datos = AreaDe(rango);
     ++datos.inicio.fila;
     const int clave = llamada["GroupBy"].Entero() - 1;
     const Resumen resumen = ResumenDe(llamada["Function"]);
+    // The macro recorder writes True for xlSummaryBelow.
+    const bool debajo = llamada.O("SummaryBelowData", xlSummaryBelow) != xlSummaryAbove;
 
-    int fila = datos.inicio.fila;
-    const auto resume = [&](const std::string& grupo, int desde) {
+    const auto resume = [&](int fila, const std::string& grupo, int desde, int hasta) {
         RefDeRango(hoja, {{fila, datos.inicio.columna}, {fila, datos.fin.columna}})("Clear");
         Teclea(Celda(hoja, {fila, datos.inicio.columna + clave}),
                Formato("{} {}", resumen.rotulo, grupo));
         for (const Valor& campo : llamada["TotalList"].Elementos()) {
             const int columna = datos.inicio.columna + campo.Entero() - 1;
-            const std::string celdas = Direccion(Area{{desde, columna}, {fila - 1, columna}});
+            const std::string celdas = Direccion(Area{{desde, columna}, {hasta, columna}});
             Teclea(Celda(hoja, {fila, columna}),
                    Formato("=SUBTOTAL({},{})", resumen.numero, Quita(celdas, "$")));
         }
     };
 
     const auto renglones = Renglones(hoja, datos);
-    int inicioDelGrupo = fila;
-    for (size_t i = 0; i < renglones.size(); ++i) {
-        renglones[i].PonEn(hoja, fila);
-        Fila(hoja, fila++)["OutlineLevel"] = 3;
-        const Valor& grupo = renglones[i].valores.at(clave);
-        const bool esElUltimo = i + 1 == renglones.size();
-        if (!esElUltimo && renglones[i + 1].valores[clave] == grupo) continue;
-
-        resume(grupo, inicioDelGrupo);
-        Fila(hoja, fila++)["OutlineLevel"] = 2;
-        inicioDelGrupo = fila;
-        if (!esElUltimo && llamada.O("PageBreaks", false)) {
+    const int primeraFila = datos.inicio.fila;
+    int fila = debajo ? primeraFila : primeraFila + 1;
+    for (const auto& [primero, tras] : Grupos(renglones, clave)) {
+        if (primero > 0 && llamada.O("PageBreaks", false)) {
             hoja.Ref()("HPageBreaks")("Add", RefDeRango(hoja, {{fila, 1}}));
         }
+        const int filas = static_cast<int>(tras - primero);
+        const int desde = debajo ? fila : fila + 1;
+        for (int i = 0; i < filas; ++i) {
+            renglones[primero + i].PonEn(hoja, desde + i);
+            Fila(hoja, desde + i)["OutlineLevel"] = 3;
+        }
+        const int filaDelResumen = debajo ? fila + filas : fila;
+        resume(filaDelResumen, renglones[primero].valores.at(clave), desde, desde + filas - 1);
+        Fila(hoja, filaDelResumen)["OutlineLevel"] = 2;
+        fila += filas + 1;
     }
-    resume("general", datos.inicio.fila);
+    resume(debajo ? fila : primeraFila, "general", debajo ? primeraFila : primeraFila + 1,
+           fila - 1);
 }
 
 }  // namespace
@@ -131,8 +177,10 @@ void DefineListas(Modelo& modelo) {
     modelo["Range"]
         .Orden("Sort", {"Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header"},
                OrdenaRango)
-        .Orden("Subtotal", {"GroupBy", "Function", "TotalList", "Replace", "PageBreaks"},
-               Subtotaliza);
+        .Orden("Subtotal",
+               {"GroupBy", "Function", "TotalList", "Replace", "PageBreaks", "SummaryBelowData"},
+               Subtotaliza)
+        .Orden("RemoveDuplicates", {"Columns", "Header"}, QuitaDuplicados);
 
     modelo["Sort"]
         .Propiedades({{"Header", xlNo},

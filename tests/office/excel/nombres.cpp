@@ -1,5 +1,7 @@
-// Defined names, and how any reference is resolved.
+// Defined names, and how any reference is resolved. A name belongs to its workbook or to one of its
+// sheets, as Print_Area does; the workbook's Names lists both kinds.
 #include <algorithm>
+#include <cctype>
 
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/libros.h"
@@ -7,9 +9,25 @@
 namespace velmora::office::excel {
 namespace {
 
+// Of a sheet's own, or of the workbook itself.
+Nodo& Dueno(Nodo& nombre) { return nombre.Padre().Padre(); }
+
+Valor NombreCompleto(Nodo& nombre) {
+    Nodo& dueno = Dueno(nombre);
+    if (!EsHojaDeCalculo(dueno)) return nombre["Name"];
+    return PrefijoDeHoja(dueno) + nombre["Name"].Texto();
+}
+
+Nodo* BuscaPropio(Nodo& nombres, const std::string& nombre) {
+    for (const auto& definido : nombres.elementos) {
+        if (IgualesSinCaja((*definido)["Name"], nombre)) return definido.get();
+    }
+    return nullptr;
+}
+
 // Excel keeps the collection in alphabetical order.
 Nodo& Define(Nodo& nombres, const std::string& nombre, const std::string& referencia) {
-    if (Nodo* anterior = BuscaPorNombre(nombres, nombre)) anterior->Retira();
+    if (Nodo* anterior = BuscaPropio(nombres, nombre)) anterior->Retira();
     const auto anteriores = std::ranges::count_if(nombres.elementos, [&](const auto& otro) {
         return Mayusculas((*otro)["Name"]) < Mayusculas(nombre);
     });
@@ -17,6 +35,43 @@ Nodo& Define(Nodo& nombres, const std::string& nombre, const std::string& refere
     nuevo["Name"] = nombre;
     nuevo["RefersTo"] = referencia;
     return nuevo;
+}
+
+// "Empleados!Local" makes a name of that sheet's.
+Valor AgregaNombre(Nodo& nombres, const Llamada& llamada) {
+    const std::string nombre = llamada["Name"];
+    const size_t signo = nombre.rfind('!');
+    Nodo& libro = LibroDe(nombres);
+    if (signo == std::string::npos || EsHojaDeCalculo(nombres.Padre())) {
+        return Define(nombres, nombre, llamada["RefersTo"]).Ref();
+    }
+    Nodo* hoja = BuscaPorNombre(libro.Hijo("Sheets"), Quita(nombre.substr(0, signo), "'"));
+    if (!hoja) throw ErrorEnMetodo("Add", "Names");
+    return Define(hoja->Hijo("Names"), nombre.substr(signo + 1), llamada["RefersTo"]).Ref();
+}
+
+Nodos NombresDe(Nodo& nombres) {
+    Nodo& dueno = nombres.Padre();
+    if (EsHojaDeCalculo(dueno)) return nombres.elementos;
+    Nodos todos = nombres.elementos;
+    for (const Valor& hoja : dueno.Hijo("Worksheets").Elementos()) {
+        const Nodos& propios = NodoDe(hoja).Hijo("Names").elementos;
+        todos.insert(todos.end(), propios.begin(), propios.end());
+    }
+    std::ranges::stable_sort(todos, {},
+                             [](const auto& n) { return Mayusculas(NombreCompleto(*n)); });
+    return todos;
+}
+
+// A sheet's names answer also to the name without the sheet's.
+Funcion TambienSinHoja(const Funcion& elemento) {
+    return [elemento](Nodo& nombres, const Llamada& llamada) -> Valor {
+        const Valor& indice = llamada["Index"];
+        if (indice.Es<std::string>() && EsHojaDeCalculo(nombres.Padre())) {
+            if (Nodo* propio = BuscaPropio(nombres, indice)) return propio->Ref();
+        }
+        return elemento(nombres, llamada);
+    };
 }
 
 std::shared_ptr<Nodo> RangoDelNombre(Nodo& nombre) {
@@ -48,16 +103,36 @@ std::shared_ptr<Nodo> RangoDeTabla(Nodo& libro, const std::string& referencia) {
 
 }  // namespace
 
+std::string PrefijoDeHoja(Nodo& hoja) {
+    const std::string nombre = hoja["Name"];
+    const bool simple = std::ranges::all_of(nombre, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c & 0x80;
+    });
+    return (simple ? nombre : "'" + Reemplaza(nombre, "'", "''") + "'") + "!";
+}
+
+Nodo* NombreDeHoja(Nodo& hoja, const std::string& nombre) {
+    return BuscaPropio(hoja.Hijo("Names"), nombre);
+}
+
+void DefineEnHoja(Nodo& hoja, const std::string& nombre, const std::string& referencia) {
+    Define(hoja.Hijo("Names"), nombre, referencia);
+}
+
 std::shared_ptr<Nodo> BuscaRango(Nodo& hoja, const std::string& referencia) {
     if (const Areas areas = LeeAreas(referencia); !areas.empty()) return Rango(hoja, areas);
     Nodo& libro = LibroDe(hoja);
     if (const size_t signo = referencia.find('!'); signo != std::string::npos) {
         Nodo* otra = BuscaPorNombre(libro.Hijo("Sheets"), Quita(referencia.substr(0, signo), "'"));
-        return otra ? BuscaRango(*otra, referencia.substr(signo + 1)) : nullptr;
+        // The areas of a name each repeat their sheet.
+        const std::string resto =
+            Quita(referencia.substr(signo + 1), referencia.substr(0, signo + 1));
+        return otra ? BuscaRango(*otra, resto) : nullptr;
     }
-    if (Nodo* nombre = BuscaPorNombre(libro.Hijo("Names"), referencia)) {
-        return RangoDelNombre(*nombre);
+    if (EsHojaDeCalculo(hoja)) {
+        if (Nodo* propio = NombreDeHoja(hoja, referencia)) return RangoDelNombre(*propio);
     }
+    if (Nodo* nombre = BuscaPropio(libro.Hijo("Names"), referencia)) return RangoDelNombre(*nombre);
     return RangoDeTabla(libro, referencia);
 }
 
@@ -69,14 +144,16 @@ void DefineNombres(Modelo& modelo) {
                 Define(libro.Hijo("Names"), nombre.clave, nombre.valor);
             }
         });
-    modelo["Names"]
-        .ColeccionDe("Name", Error(kErrorDeAplicacion))
-        .Metodo("Add", {"Name", "RefersTo"}, [](Nodo& nombres, const Llamada& llamada) {
-            return Define(nombres, llamada["Name"], llamada["RefersTo"]).Ref();
-        });
+    modelo["Worksheet"].Hijo("Names", "Names");
+    Clase& nombres = modelo["Names"];
+    nombres.ColeccionDe("Name", Error(kErrorDeAplicacion), NombresDe)
+        .Metodo("Add", {"Name", "RefersTo"}, AgregaNombre);
+    Miembro& elemento = nombres.miembros.at("Item");
+    elemento.lee = TambienSinHoja(elemento.lee);
     modelo["Name"]
         .Propiedades({{"RefersTo", ""}})
         .Constantes({{"Name", ""}})
+        .Calculada("Name", NombreCompleto)
         .Predeterminado("RefersTo")
         .Calculada("RefersToRange", RefiereA)
         .Orden("Delete", {}, Retira);

@@ -1,5 +1,6 @@
 // Copying cells: through the clipboard, straight to a destination, or by filling.
 #include "tests/office/excel/celdas.h"
+#include "tests/office/excel/formas.h"
 #include "tests/office/excel/formulas.h"
 #include "tests/office/excel/libros.h"
 
@@ -26,8 +27,8 @@ std::shared_ptr<Nodo> CeldaPegada(Nodo& origen, Nodo& destino, int que) {
     return pegada;
 }
 
-// A destination larger than the source is tiled with it.
-void Pega(Nodo& origen, Nodo& destino, const Pegado& pegado = {}) {
+// A destination larger than the source is tiled with it. Returns where it pasted.
+Area Pega(Nodo& origen, Nodo& destino, const Pegado& pegado = {}) {
     const Area fuente = Acotada(HojaDe(origen), AreaDe(origen));
     const Lugar tamano = pegado.Gira({fuente.Filas(), fuente.Columnas()});
     Nodo& hoja = HojaDe(destino);
@@ -44,23 +45,52 @@ void Pega(Nodo& origen, Nodo& destino, const Pegado& pegado = {}) {
                              CeldaPegada(Celda(HojaDe(origen), lugar), *celda, pegado.que));
     }
     for (const auto& [lugar, celda] : pegadas) PonCelda(hoja, lugar, celda);
+    return area;
 }
 
 void Copia(Nodo& rango, const Llamada& llamada) {
-    if (llamada.Tiene("Destination")) return Pega(rango, NodoDe(llamada["Destination"]));
+    if (llamada.Tiene("Destination")) {
+        Pega(rango, NodoDe(llamada["Destination"]));
+        return;
+    }
     Nodo& app = rango.App();
     app["CutCopyMode"] = xlCopy;
     app["_copiado"] =
         Matriz{LibroDe(rango).Lee("Name", {}), HojaDe(rango)["Name"], rango["_direccion"]};
+    app.Olvida("_formaCopiada");
+}
+
+// The cells that Copy marked, while they are still marked.
+Objeto Copiado(Nodo& app, const std::string& metodo, const std::string& clase) {
+    if (app["CutCopyMode"] != xlCopy) throw ErrorEnMetodo(metodo, clase);
+    const Matriz copiado = app["_copiado"].Como<Matriz>();
+    return app.Ref()("Workbooks", copiado[0])("Sheets", copiado[1])("Range", copiado[2]);
 }
 
 void PegadoEspecial(Nodo& destino, const Llamada& llamada) {
-    Nodo& app = destino.App();
-    if (app["CutCopyMode"] != xlCopy) throw ErrorEnMetodo("PasteSpecial", "Range");
-    const Matriz copiado = app["_copiado"].Como<Matriz>();
-    const Valor origen =
-        app.Ref()("Workbooks", copiado[0])("Sheets", copiado[1])("Range", copiado[2]);
-    Pega(NodoDe(origen), destino, {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false)});
+    Pega(NodoDe(Copiado(destino.App(), "PasteSpecial", "Range")), destino,
+         {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false)});
+}
+
+// Ctrl+V: without a destination, into the selection of the active sheet, which then covers what
+// was pasted. A shape lands on the active cell.
+void PegaEnHoja(Nodo& hoja, const Llamada& llamada) {
+    if (llamada.O("Link", false)) throw Error(kErrorInterno, "pasting a link is not imitated");
+    const Objeto app = hoja.App().Ref();
+    const bool enLaSeleccion = !llamada.Tiene("Destination");
+    const Objeto activa = app("ActiveSheet");
+    if (enLaSeleccion && (activa.EsNada() || &NodoDe(activa) != &hoja)) {
+        throw ErrorEnMetodo("Paste", "Worksheet");
+    }
+    const bool sobreFormas = !FormasSeleccionadas(hoja).empty();
+    const Objeto destino = !enLaSeleccion                         ? llamada["Destination"]
+                           : HayFormaCopiada(hoja) || sobreFormas ? app("ActiveCell")
+                                                                  : app("Selection");
+    if (HayFormaCopiada(hoja)) return PegaForma(hoja, destino("Cells", 1));
+
+    const Objeto copiado = Copiado(hoja.App(), "Paste", "Worksheet");
+    const Area pegada = Pega(NodoDe(copiado), NodoDe(destino));
+    if (enLaSeleccion) RefDeRango(hoja, pegada)("Select");
 }
 
 // From the range's first row or column.
@@ -81,6 +111,7 @@ void DefinePortapapeles(Modelo& modelo) {
         .Orden("PasteSpecial", {"Paste", "Operation", "SkipBlanks", "Transpose"}, PegadoEspecial)
         .Orden("FillDown", {}, Rellena(&Lugar::fila))
         .Orden("FillRight", {}, Rellena(&Lugar::columna));
+    modelo["Worksheet"].Orden("Paste", {"Destination", "Link"}, PegaEnHoja);
 }
 
 }  // namespace velmora::office::excel

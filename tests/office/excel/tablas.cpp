@@ -28,7 +28,7 @@ Valor CreaTabla(Nodo& tablas, const Llamada& llamada) {
     Nodo& tabla = tablas.Agrega();
     tabla["Name"] = Formato("Tabla{}", TablasDe(LibroDe(tablas)).size());
     tabla["_direccion"] = Direccion(area);
-    tabla["TableStyle"] = llamada.O("TableStyleName", "TableStyleMedium2");
+    tabla["TableStyle"] = llamada.O("TableStyleName", "TableStyleMedium9");  // Excel 2010's.
     return tabla.Ref();
 }
 

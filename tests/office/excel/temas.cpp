@@ -38,7 +38,7 @@ Valor ElementoDeEstilo(Nodo& estilo, const Llamada& llamada) {
     if (llamada["Index"] == xlRowStripe1) {
         Nodo& colores = LibroDe(estilo).Hijo("Theme").Hijo("ThemeColorScheme");
         (*elemento)["HasFormat"] = true;
-        elemento->Hijo("Interior")["Color"] = Aclarado(colores["_acento"]);
+        elemento->Hijo("Interior").Ref().Pon("Color", Aclarado(colores["_acento"]));
     }
     return elemento->Ref();
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/office/excel/celdas.h"
+#include "tests/office/excel/libros.h"
 
 namespace velmora::office::excel {
 namespace {
@@ -19,13 +20,28 @@ void RehazPaneles(Nodo& ventana) {
     if (filas > 0) agregaFranja(filas + 1);
 }
 
+// Each sheet keeps its own view: Normal, Page Break Preview or Page Layout.
+Valor Vista(Nodo& ventana) {
+    const Valor vista = HojaActiva(LibroDe(ventana))["_vista"];
+    return vista.Es<Vacio>() ? Valor(xlNormalView) : vista;
+}
+
+void PonVista(Nodo& ventana, const Valor& vista) {
+    Nodo& hoja = HojaActiva(LibroDe(ventana));
+    if (!EsHojaDeCalculo(hoja) || vista < xlNormalView || vista > xlPageLayoutView) {
+        throw ErrorAlAsignar("View", "Window");
+    }
+    hoja["_vista"] = vista.Entero();
+}
+
 void DefineVentana(Modelo& modelo) {
     Clase& clase = modelo["Window"];
     clase
         .Propiedades(
             {{"Zoom", 100.0}, {"DisplayFormulas", false}, {"SplitRow", 0}, {"SplitColumn", 0}})
         .Hijo("Panes", "Panes")
-        .Calculada("Split", [](Nodo& v) { return v["SplitRow"] > 0 || v["SplitColumn"] > 0; });
+        .Calculada("Split", [](Nodo& v) { return v["SplitRow"] > 0 || v["SplitColumn"] > 0; })
+        .Calculada("View", Vista, PonVista);
     for (const std::string eje : {"SplitRow", "SplitColumn"}) {
         clase.Calculada(
             eje, [eje](Nodo& ventana) { return ventana[eje]; },
@@ -65,9 +81,24 @@ Valor CeldasEspeciales(Nodo& rango, const Llamada& llamada) {
     return Rango(hoja, SinOcultas(filas, hoja.Hijo("_columnas").elementos, &Lugar::columna))->Ref();
 }
 
+// The print area is the sheet's name Print_Area.
+constexpr char kAreaDeImpresion[] = "Print_Area";
+
+Valor AreaDeImpresion(Nodo& pagina) {
+    Nodo& hoja = HojaDe(pagina);
+    Nodo* nombre = NombreDeHoja(hoja, kAreaDeImpresion);
+    return nombre ? Quita(Quita((*nombre)["RefersTo"], "="), PrefijoDeHoja(hoja)) : "";
+}
+
 void PonAreaDeImpresion(Nodo& pagina, const Valor& direccion) {
-    pagina["PrintArea"] =
-        direccion == "" ? Valor("") : HojaDe(pagina).Ref()("Range", direccion)("Address");
+    Nodo& hoja = HojaDe(pagina);
+    if (direccion == "") {
+        if (Nodo* nombre = NombreDeHoja(hoja, kAreaDeImpresion)) nombre->Retira();
+        return;
+    }
+    const std::string prefijo = PrefijoDeHoja(hoja);
+    const Nombres areas = Divide(hoja.Ref()("Range", direccion)("Address"), ",");
+    DefineEnHoja(hoja, kAreaDeImpresion, "=" + prefijo + Une(areas, "," + prefijo));
 }
 
 // The manual breaks, and the automatic ones that the rows between them need.
@@ -101,10 +132,8 @@ void DefineVistas(Modelo& modelo) {
         .Orden("Add", {"Before"}, AgregaSalto);
     modelo["HPageBreak"].Orden("Delete", {}, Retira);
     modelo["PageSetup"]
-        .Propiedades(
-            {{"PrintArea", ""}, {"LeftHeader", ""}, {"CenterHeader", ""}, {"RightHeader", ""}})
-        .Calculada(
-            "PrintArea", [](Nodo& pagina) { return pagina["PrintArea"]; }, PonAreaDeImpresion);
+        .Propiedades({{"LeftHeader", ""}, {"CenterHeader", ""}, {"RightHeader", ""}})
+        .Calculada("PrintArea", AreaDeImpresion, PonAreaDeImpresion);
 }
 
 }  // namespace velmora::office::excel
