@@ -34,8 +34,7 @@ std::string TextoDeCampo(Sistema& sistema, const Valor& valor) {
 // Moves each ANSI code up by one. The last has no successor: it is reported, and stays.
 std::string sEncriptador(Contexto& ctx, std::string ansi) {
     if (ansi.find(kUltimoCodigo) != std::string::npos) {
-        const Error error(kArgumentoNoValido);
-        RegistraEvento(ctx, error.Numero(), error.what(),
+        RegistraEvento(ctx, Error(kArgumentoNoValido),
                        {.modulo = "frmresultados", .procedimiento = "sEncriptador"});
     }
     for (char& codigo : ansi) {

@@ -219,8 +219,7 @@ void GeneraConstancia(Contexto& ctx, const Calificacion& calificacion) {
     } catch (const SinComponente&) {
         // The candidate has been told.
     } catch (const Error& error) {
-        RegistraEvento(ctx, error.Numero(), error.what(),
-                       {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});
+        RegistraEvento(ctx, error, {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});
     }
     constancia.BorraInconclusa();
 }
