@@ -1,6 +1,8 @@
 #include "core/carpetas.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 
 #include "core/estacion.h"
 #include "core/eventos.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kPausaDeInstalacionMs = 500;
 constexpr int kLargoMaximoDeNombre = 100;  // Leaves room for the folders within MAX_PATH.
+constexpr char kMarcaDeHuella = '~';
+constexpr int kCifrasDeHuella = 16;
 
 void ExtraeDocumento(Contexto& ctx, int id, const std::string& ruta) {
     if (ctx.equipo.archivos.ExisteArchivo(ruta)) return;
@@ -69,6 +73,31 @@ bool EsDispositivo(const std::string& nombre) {
     const bool esPuerto = base.size() == 4 && base[3] >= '0' && base[3] <= '9' &&
                           EsUnoDe(base.substr(0, 3), {"COM", "LPT"});
     return esPuerto || EsUnoDe(base, {"CON", "PRN", "AUX", "NUL", "CLOCK$", "CONIN$", "CONOUT$"});
+}
+
+// FNV-1a of 64 bits: the same on every toolchain, which std::hash is not.
+std::string Huella(const std::string& texto) {
+    uint64_t huella = 14695981039346656037u;
+    for (const unsigned char c : texto) huella = (huella ^ c) * 1099511628211u;
+    return Hexadecimal(static_cast<unsigned>(huella >> 32), 8) +
+           Hexadecimal(static_cast<unsigned>(huella), 8);
+}
+
+bool TerminaEnHuella(const std::string& nombre) {
+    if (nombre.size() <= kCifrasDeHuella) return false;
+    const auto cifras = nombre.end() - kCifrasDeHuella;
+    return cifras[-1] == kMarcaDeHuella &&
+           std::all_of(cifras, nombre.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// Reserved characters and names replaced, and cut short: two texts may share it.
+std::string NombreLegible(const std::string& texto, int largo) {
+    std::string nombre = Reemplaza(Izquierda(texto, largo), "..", "__");
+    for (char& c : nombre) {
+        if (static_cast<unsigned char>(c) < ' ' || Contiene(R"(<>:"/\|?*)", {c})) c = '_';
+    }
+    if (nombre.ends_with('.') || nombre.ends_with(' ')) nombre.back() = '_';
+    return EsDispositivo(nombre) ? "_" + nombre : nombre;
 }
 
 }  // namespace
@@ -148,13 +177,14 @@ void EscribeCompleto(Archivos& archivos, const std::string& ruta, const std::str
     throw *error;
 }
 
+// A text that is no good name as it stands, or that looks like one made here, gets its readable
+// part and the hash of the whole text; no two texts then share a name, in any letter case.
 std::string NombreDeArchivoSeguro(const std::string& texto) {
-    std::string nombre = Reemplaza(Izquierda(texto, kLargoMaximoDeNombre), "..", "__");
-    for (char& c : nombre) {
-        if (static_cast<unsigned char>(c) < ' ' || Contiene(R"(<>:"/\|?*)", {c})) c = '_';
+    if (NombreLegible(texto, kLargoMaximoDeNombre) == texto && !TerminaEnHuella(texto)) {
+        return texto;
     }
-    if (nombre.ends_with('.') || nombre.ends_with(' ')) nombre.back() = '_';
-    return EsDispositivo(nombre) ? "_" + nombre : nombre;
+    const int largo = kLargoMaximoDeNombre - kCifrasDeHuella - 1;
+    return NombreLegible(texto, largo) + kMarcaDeHuella + Huella(texto);
 }
 
 // Only logged: most candidates may not write to the system folder, and the certificate then

@@ -34,7 +34,7 @@ void BorraCarpeta(Archivos& archivos, const std::string& carpeta);
 // Through a temporary file, so that a failure leaves the old content or none, never half.
 void EscribeCompleto(Archivos& archivos, const std::string& ruta, const std::string& bytes);
 
-// An outside text made safe as a file name. An ordinary voucher id is unchanged.
+// An outside text made safe as a file name, one for each text. An ordinary voucher id is unchanged.
 std::string NombreDeArchivoSeguro(const std::string& texto);
 
 void InstalaLibrerias(Contexto& ctx);

@@ -38,20 +38,15 @@ Reporte ReporteDeSalida(const std::string& formulario) {
     return {.modulo = formulario, .procedimiento = "RegistraSalida", .marca = 1, .mostrar = false};
 }
 
-}  // namespace
-
-void IniciaBitacora(Contexto& ctx) {
-    Intenta([&] { ctx.equipo.archivos.Escribe(RutaDeBitacora(ctx), ""); });
-}
-
-void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const Reporte& reporte) {
+void Reporta(Contexto& ctx, int numero, const std::string& texto, const std::string& anotado,
+             const Reporte& reporte) {
     const std::string procedimiento =
         reporte.procedimiento.empty() ? ctx.ProcedimientoActual : reporte.procedimiento;
     Intenta(ctx.retiraCubierta);
     Intenta([&] {
         const std::string linea =
-            Formato("{}; {}; {}; {}; {}; {}; {}\r\n", ctx.equipo.reloj.Ahora().Iso(), numero, texto,
-                    reporte.modulo, procedimiento, reporte.estilo, reporte.marca);
+            Formato("{}; {}; {}; {}; {}; {}; {}\r\n", ctx.equipo.reloj.Ahora().Iso(), numero,
+                    anotado, reporte.modulo, procedimiento, reporte.estilo, reporte.marca);
         ctx.equipo.archivos.Anexa(RutaDeBitacora(ctx), AAnsi(linea));
     });
     if (reporte.mostrar) {
@@ -65,6 +60,23 @@ void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const R
     ctx.equipo.sistema.Termina();
 }
 
+}  // namespace
+
+void IniciaBitacora(Contexto& ctx) {
+    Intenta([&] { ctx.equipo.archivos.Escribe(RutaDeBitacora(ctx), ""); });
+}
+
+void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const Reporte& reporte) {
+    Reporta(ctx, numero, texto, texto, reporte);
+}
+
+void RegistraEvento(Contexto& ctx, const Error& error, const Reporte& reporte) {
+    const std::string texto = error.what();
+    const std::string& detalle = error.Detalle();
+    Reporta(ctx, error.Numero(), texto,
+            detalle.empty() ? texto : Formato("{} ({})", texto, detalle), reporte);
+}
+
 bool Protege(Contexto& ctx, const Reporte& reporte, const Accion& procedimiento) {
     // A copy: the procedure may destroy the window whose handler holds the original.
     Reporte delError = reporte;
@@ -72,7 +84,7 @@ bool Protege(Contexto& ctx, const Reporte& reporte, const Accion& procedimiento)
         ctx.ProcedimientoActual = std::exchange(delError.procedimiento, "");
     }
     const auto error = Intenta(procedimiento);
-    if (error) RegistraEvento(ctx, error->Numero(), error->what(), delError);
+    if (error) RegistraEvento(ctx, *error, delError);
     return !error;
 }
 

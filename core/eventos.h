@@ -22,6 +22,8 @@ void IniciaBitacora(Contexto& ctx);
 
 // Never fails. A fatal report closes the item database, frees the workstation and does not return.
 void RegistraEvento(Contexto& ctx, int numero, const std::string& texto, const Reporte& reporte);
+// An error's report: its description, and in the log the words of the engine that failed.
+void RegistraEvento(Contexto& ctx, const Error& error, const Reporte& reporte);
 
 // Stores the procedure's name, if it has one, and runs it. An error is reported under the name
 // stored last and goes no further. False if there was one.

@@ -1,6 +1,7 @@
 #include "core/historial.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/bases.h"
 #include "core/carpetas.h"
@@ -14,9 +15,18 @@ namespace {
 constexpr int kPausaDelRespaldoMs = 500;
 constexpr char kUltimoCodigo = '\xFF';
 
+// A text from outside cannot end its line early: each of `finales` in it becomes a blank.
+std::string EnUnaLinea(std::string texto, std::string_view finales) {
+    for (char& c : texto) {
+        if (finales.find(c) != finales.npos) c = ' ';
+    }
+    return texto;
+}
+
 std::string TextoDeCampo(Sistema& sistema, const Valor& valor) {
     if (valor.Es<Nulo>()) return "";
-    if (!valor.Es<Fecha>()) return valor.Texto();
+    // The shift would make a tab a line feed, and a form feed a carriage return.
+    if (!valor.Es<Fecha>()) return EnUnaLinea(valor.Texto(), "\t\f");
     const Fecha fecha = valor.ComoFecha();
     return fecha == fecha.SinHora() ? sistema.FechaCorta(fecha) : sistema.FechaYHora(fecha);
 }
@@ -24,8 +34,7 @@ std::string TextoDeCampo(Sistema& sistema, const Valor& valor) {
 // Moves each ANSI code up by one. The last has no successor: it is reported, and stays.
 std::string sEncriptador(Contexto& ctx, std::string ansi) {
     if (ansi.find(kUltimoCodigo) != std::string::npos) {
-        const Error error(kArgumentoNoValido);
-        RegistraEvento(ctx, error.Numero(), error.what(),
+        RegistraEvento(ctx, Error(kArgumentoNoValido),
                        {.modulo = "frmresultados", .procedimiento = "sEncriptador"});
     }
     for (char& codigo : ansi) {
@@ -49,10 +58,10 @@ std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
 void RegistraHistorial(Contexto& ctx, int puntuacion) {
     Intenta([&] {
         const Examen& examen = ctx.examen;
-        const std::string linea =
-            Formato("{}; {}; {}; {}; {}:{}; {}\r\n", examen.IdVoucher, ctx.candidato.IdUsuario,
-                    ctx.producto.CodigoNumerico(), puntuacion, examen.MinutosReloj,
-                    examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
+        const std::string linea = Formato(
+            "{}; {}; {}; {}; {}:{}; {}\r\n", EnUnaLinea(examen.IdVoucher, "\r\n"),
+            EnUnaLinea(ctx.candidato.IdUsuario, "\r\n"), ctx.producto.CodigoNumerico(), puntuacion,
+            examen.MinutosReloj, examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
         ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"),
                                   AAnsi(linea));
     });

@@ -90,7 +90,7 @@ void ProtegeConsulta(Contexto& ctx, const std::string& consejo, const Accion& co
     if (!error) return;
     std::string texto = error->what();
     if (error->Numero() == kConexionInutilizable) texto += "\r\n\r\n" + consejo;
-    RegistraEvento(ctx, error->Numero(), texto, {.marca = 1});
+    RegistraEvento(ctx, Error(error->Numero(), texto, error->Detalle()), {.marca = 1});
 }
 
 void ObtenFechaServidor(Contexto& ctx) {

@@ -21,8 +21,7 @@ std::string Limpia(const std::string& mensaje) {
 }  // namespace
 
 void Revision::Registra(const Error& error) const {
-    RegistraEvento(ctx, error.Numero(), error.what(),
-                   EnSilencio(NombreDelProcedimiento(reactivo.ID)));
+    RegistraEvento(ctx, error, EnSilencio(NombreDelProcedimiento(reactivo.ID)));
 }
 
 void Revision::BorraDelTrabajo(const std::string& ruta) const {

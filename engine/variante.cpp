@@ -18,8 +18,7 @@ bool ProtegeEnExamen(Contexto& ctx, const std::string& procedimiento, const Acci
     if (!procedimiento.empty()) ctx.ProcedimientoActual = procedimiento;
     const auto error = Intenta(paso);
     if (error) {
-        RegistraEvento(ctx, error->Numero(), error->what(),
-                       {.modulo = kModuloDelMotor, .mostrar = ctx.examen.enCurso});
+        RegistraEvento(ctx, *error, {.modulo = kModuloDelMotor, .mostrar = ctx.examen.enCurso});
     }
     return !error && ctx.examen.enCurso;
 }

@@ -1,5 +1,7 @@
 #include "platform/error.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -41,5 +43,8 @@ Error::Error(int numero) : Error(numero, Descripcion(numero)) {}
 
 Error::Error(int numero, const std::string& descripcion)
     : std::runtime_error(descripcion), numero_(numero) {}
+
+Error::Error(int numero, const std::string& descripcion, std::string detalle)
+    : std::runtime_error(descripcion), numero_(numero), detalle_(std::move(detalle)) {}
 
 }  // namespace velmora

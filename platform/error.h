@@ -41,11 +41,15 @@ class Error : public std::runtime_error {
 public:
     explicit Error(int numero);  // With the number's standard Spanish description.
     Error(int numero, const std::string& descripcion);
+    // A description of ours, over the words of the engine that failed, which only the log keeps.
+    Error(int numero, const std::string& descripcion, std::string detalle);
 
     int Numero() const { return numero_; }
+    const std::string& Detalle() const { return detalle_; }
 
 private:
     int numero_;
+    std::string detalle_;
 };
 
 // Runs a step that is allowed to fail, and returns its error if it did.

@@ -2,10 +2,34 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace velmora {
 namespace {
 
 constexpr int kEsperaSiOcupadaMs = 5000;  // Several workstations may share the offline database.
+constexpr std::string_view kSinTabla = "no such table: ";
+
+// The engine speaks English. What a centre can meet and mend is told in Spanish, and the engine's
+// own words go to the log.
+Error ErrorDeSqlite(int resultado, const std::string& texto) {
+    const auto error = [&](const std::string& descripcion) {
+        return Error(kErrorDelProveedor, descripcion, texto);
+    };
+    switch (resultado & 0xFF) {  // The primary code, without its extended part.
+        case SQLITE_NOTADB:
+            return error("El archivo no es una base de datos, o está cifrado con otra contraseña");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return error("Otro programa tiene bloqueada la base de datos");
+        case SQLITE_READONLY:
+            return error("No se puede escribir en la base de datos: el archivo es de solo lectura");
+        default: break;
+    }
+    if (texto.starts_with(kSinTabla)) {
+        return error("La base de datos no tiene la tabla " + texto.substr(kSinTabla.size()));
+    }
+    return Error(kErrorDelProveedor, texto);
+}
 
 Valor LeeColumna(sqlite3_stmt* sentencia, int columna) {
     switch (sqlite3_column_type(sentencia, columna)) {
@@ -76,7 +100,7 @@ public:
 
 private:
     void Exige(int resultado) const {
-        if (resultado != SQLITE_OK) throw Error(kErrorDelProveedor, sqlite3_errmsg(base_.get()));
+        if (resultado != SQLITE_OK) throw ErrorDeSqlite(resultado, sqlite3_errmsg(base_.get()));
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> base_{nullptr, sqlite3_close};

@@ -92,8 +92,8 @@ public:
         : ctx_(ctx), calificacion_(calificacion) {}
 
     void Genera() {
-        const std::string ruta = RutaLibre(ctx_);
-        IniciaDocumento(ruta);
+        ruta_ = RutaLibre(ctx_);
+        IniciaDocumento(ruta_);
         const Filas filas = Paso([&] {
             return BaseDeReactivos(ctx_).Ejecuta("SELECT * FROM Cat WHERE IdExamen = ?",
                                                  {ctx_.examen.IdVoucher});
@@ -103,14 +103,21 @@ public:
         IniciaPagina();
         for (const Fila& fila : filas) EscribeFila(fila);
         Llama("PDFClose");
+        terminada_ = true;
         ctx_.equipo.interfaz.Mensaje(
             Formato("Se generó el archivo {}\r\n"
                     "En caso de no poder visualizarlo, verifique que la aplicación para leer "
                     "archivos PDF este instalada de forma adecuada\r\n"
                     "Solicite la ayuda del Administrador del Centro de Certificación. ",
-                    ruta),
+                    ruta_),
             kTituloDeMensajes, Estilo::Informacion);
         Llama("Show");
+    }
+
+    // A run cut short, by a full disk say, would leave a certificate that no viewer can read.
+    void BorraInconclusa() {
+        if (ruta_.empty() || terminada_) return;
+        Intenta([&] { ctx_.equipo.archivos.BorraSiExiste(ruta_); });
     }
 
 private:
@@ -195,6 +202,8 @@ private:
     Contexto& ctx_;
     const Calificacion calificacion_;
     Objeto pdf_;
+    std::string ruta_;
+    bool terminada_ = false;
     bool reinstalado_ = false;
     std::string categoria_;
     int y_ = 0;
@@ -203,14 +212,16 @@ private:
 }  // namespace
 
 void GeneraConstancia(Contexto& ctx, const Calificacion& calificacion) {
+    Constancia constancia(ctx, calificacion);
     try {
-        Constancia(ctx, calificacion).Genera();
+        constancia.Genera();
+        return;
     } catch (const SinComponente&) {
-        return;  // The candidate has been told.
+        // The candidate has been told.
     } catch (const Error& error) {
-        RegistraEvento(ctx, error.Numero(), error.what(),
-                       {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});
+        RegistraEvento(ctx, error, {.modulo = "FrmResultados", .procedimiento = "CmdGen_Click"});
     }
+    constancia.BorraInconclusa();
 }
 
 }  // namespace velmora

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// Writes a new file, never over an earlier one, and opens it. It reports its own failures.
+// Writes a new file, never over an earlier one, and opens it. It reports its own failures, and
+// leaves no unfinished file.
 void GeneraConstancia(Contexto& ctx, const Calificacion& calificacion);
 
 }  // namespace velmora

@@ -113,7 +113,7 @@ void VarianteWord::PreparaEntorno(int id) {
 
 void VarianteWord::MuestraWord(bool conDocumento) {
     if (const auto error = Intenta([&] { RestWord(conDocumento); })) {
-        RegistraEvento(ctx_, error->Numero(), error->what(), EnSilencio("RestWord"));
+        RegistraEvento(ctx_, *error, EnSilencio("RestWord"));
     }
     DeshabilitaVentanaOffice(ctx_.equipo.escritorio.Busca(ctx_.producto.ClaseVentanaOffice()));
     ColocaVentanaOffice(IsAppLoad(ctx_));

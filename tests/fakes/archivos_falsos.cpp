@@ -1,5 +1,7 @@
 #include "tests/fakes/archivos_falsos.h"
 
+#include <algorithm>
+
 #include "platform/error.h"
 #include "platform/texto.h"
 
@@ -75,14 +77,24 @@ std::string ArchivosFalsos::Lee(const std::string& ruta) {
     return nodo->second.contenido;
 }
 
+void ArchivosFalsos::Ocupa(std::string& contenido, const std::string& bytes) {
+    const size_t caben = std::min(bytes.size(), espacioLibre.value_or(bytes.size()));
+    contenido.append(bytes, 0, caben);
+    if (espacioLibre) *espacioLibre -= caben;
+    if (caben < bytes.size()) throw Error(kErrorDeDispositivo);
+}
+
 void ArchivosFalsos::Escribe(const std::string& ruta, const std::string& bytes) {
     averias_.Pasa("archivos.Escribe " + ruta);
-    AbreParaEscribir(ruta) = bytes;
+    std::string& contenido = AbreParaEscribir(ruta);
+    if (espacioLibre) *espacioLibre += contenido.size();
+    contenido.clear();
+    Ocupa(contenido, bytes);
 }
 
 void ArchivosFalsos::Anexa(const std::string& ruta, const std::string& bytes) {
     averias_.Pasa("archivos.Anexa " + ruta);
-    AbreParaEscribir(ruta) += bytes;
+    Ocupa(AbreParaEscribir(ruta), bytes);
 }
 
 void ArchivosFalsos::Renombra(const std::string& origen, const std::string& destino) {
@@ -97,7 +109,11 @@ void ArchivosFalsos::Borra(const std::string& ruta) {
     averias_.Pasa("archivos.Borra " + ruta);
     const std::string ubicacion = UbicaParaCambiar(ruta);
     if (!Contenido(ubicacion).empty()) throw Error(kErrorDeAcceso);
-    if (nodos_.erase(ubicacion) == 0) throw Error(kArchivoNoEncontrado);
+    const auto nodo = nodos_.find(ubicacion);
+    if (nodo == nodos_.end()) throw Error(kArchivoNoEncontrado);
+    const Nodo& borrado = nodo->second;
+    if (espacioLibre && !borrado.entrada.esEnlace) *espacioLibre += borrado.contenido.size();
+    nodos_.erase(nodo);
 }
 
 void ArchivosFalsos::CreaCarpeta(const std::string& ruta) {

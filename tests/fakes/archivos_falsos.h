@@ -24,6 +24,8 @@ public:
     void CreaEnlace(const std::string& ruta, const std::string& destino);  // A junction.
 
     std::vector<std::string> soloLectura;  // Nothing in or below these paths can change.
+    // Bytes left on the disk. A write that needs more keeps what fits, as Windows does, and fails.
+    std::optional<size_t> espacioLibre;
 
 private:
     struct Nodo {
@@ -36,6 +38,7 @@ private:
     std::string UbicaParaCambiar(const std::string& ruta) const;
     std::vector<Entrada> Contenido(const std::string& ubicacion) const;
     std::string& AbreParaEscribir(const std::string& ruta);
+    void Ocupa(std::string& contenido, const std::string& bytes);
 
     const Averias& averias_;
     std::map<std::string, Nodo> nodos_;  // By upper-cased path.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "platform/formato.h"
@@ -111,6 +112,43 @@ TEST_CASE_FIXTURE(ArchivoCifrado, "a bad SQLite file fails when it is opened") {
     SUBCASE("empty") { std::filesystem::resize_file(ruta, 0); }
     SUBCASE("missing") { std::filesystem::remove(ruta); }
     CHECK(ErrorDe([&] { Abre(clave); }) == kErrorDelProveedor);
+}
+
+TEST_CASE_FIXTURE(ArchivoCifrado, "the engine's common failures are told in Spanish") {
+    const auto otra = Abre();
+    const auto base = Abre();
+    const struct {
+        std::function<void()> paso;
+        const char* texto;
+        const char* delMotor;
+    } casos[] = {
+        {[&] { Abre("otra"); },
+         "El archivo no es una base de datos, o está cifrado con otra contraseña",
+         "file is not a database"},
+        {[&] { base->Ejecuta("SELECT * FROM TBL_USUARIOS"); },
+         "La base de datos no tiene la tabla TBL_USUARIOS", "no such table: TBL_USUARIOS"},
+        {[&] {
+             otra->Ejecuta("BEGIN IMMEDIATE");  // It may write, and nobody else.
+             base->Ejecuta("BEGIN");
+             base->Ejecuta("SELECT * FROM Secreta");
+             base->Ejecuta("DELETE FROM Secreta");
+         },
+         "Otro programa tiene bloqueada la base de datos", "database is locked"},
+        {[&] {
+             base->Ejecuta("PRAGMA query_only = 1");
+             base->Ejecuta("DELETE FROM Secreta");
+         },
+         "No se puede escribir en la base de datos: el archivo es de solo lectura",
+         "attempt to write a readonly database"},
+        {[&] { base->Ejecuta("SELEC 1"); }, "near \"SELEC\": syntax error", ""},
+    };
+    for (const auto& caso : casos) {
+        const auto error = Intenta(caso.paso);
+        REQUIRE(error);
+        CHECK(error->Numero() == kErrorDelProveedor);
+        CHECK(std::string(error->what()) == caso.texto);
+        CHECK(error->Detalle() == caso.delMotor);
+    }
 }
 
 }  // namespace

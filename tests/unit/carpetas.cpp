@@ -1,5 +1,8 @@
 #include "core/carpetas.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/historial.h"
 #include "platform/sqlite.h"
 #include "tests/unit/con_contexto.h"
@@ -105,17 +108,31 @@ TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling
     CHECK(mensajes.empty());
 }
 
-TEST_CASE("a voucher id cannot move or break its file") {
-    const std::pair<std::string, std::string> casos[] = {
-        {"{7F3A-ñ.01}", "{7F3A-ñ.01}"},
-        {R"(..\..\x)", "______x"},
-        {"C:/a|b?\n", "C__a_b__"},
-        {"nul", "_nul"},
-        {"com1 .x", "_com1 .x"},
-        {"CONTROL", "CONTROL"},
-        {"a.", "a_"},
-        {std::string(300, 'x'), std::string(100, 'x')}};
-    for (const auto& [id, nombre] : casos) CHECK(NombreDeArchivoSeguro(id) == nombre);
+TEST_CASE("a voucher id names a file of its own, which it cannot move or break") {
+    for (const char* ordinario : {"VE2001", "{7F3A-ñ.01}", "V-1", "CONTROL", "a_b", "x~A1"}) {
+        CHECK(NombreDeArchivoSeguro(ordinario) == ordinario);
+    }
+    CHECK(NombreDeArchivoSeguro(R"(..\..\x)") == "______x~84E5A91A873D4167");
+    CHECK(NombreDeArchivoSeguro("nul").starts_with("_nul~"));
+
+    const std::string largo(100, 'x');
+    std::vector<std::string> ids = {"a_b", "a/b",  R"(a\b)", "a:b",       "a|b",       "a?b",
+                                    "a*b", "a\"b", "a<b",    "a>b",       "a\nb",      "A/b",
+                                    "a/B", "a__b", "a..b",   "_nul",      "nul",       "a_",
+                                    "a.",  "a ",   largo,    largo + "1", largo + "2", largo + "x"};
+    ids.push_back(NombreDeArchivoSeguro("a/b"));  // An id that looks like a name made from one.
+    std::set<std::string> nombres;
+    for (const std::string& id : ids) {
+        const std::string nombre = NombreDeArchivoSeguro(id);
+        CAPTURE(id);
+        CHECK(Largo(nombre) <= 100);
+        CHECK(std::ranges::none_of(nombre, [](unsigned char c) {
+            return c < ' ' || Contiene(R"(<>:"/\|?*)", {static_cast<char>(c)});
+        }));
+        CHECK_FALSE((nombre.ends_with('.') || nombre.ends_with(' ')));
+        nombres.insert(Mayusculas(nombre));  // Windows does not tell the letter case apart.
+    }
+    CHECK(nombres.size() == ids.size());
 }
 
 TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
@@ -129,9 +146,29 @@ TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
           "V-1; 1001; 2; 0; 87:5; 2013-09-19 10:15:02\r\n");
 }
 
+TEST_CASE_FIXTURE(ConContexto, "no outside text breaks a line of the history or the backup") {
+    CreaCarpetasPersonales(ctx);
+    ctx.examen = {.IdVoucher = "V-1\r\nV-2; 1002; 2; 1000; 120:0; 2013-09-19 10:15:02",
+                  .MinutosReloj = 87,
+                  .SegundosReloj = 5};
+    ctx.candidato.IdUsuario = "1001\n";
+    RegistraHistorial(ctx, 0);
+    CHECK(archivos.Lee(Ruta(R"(Historial\Historial.txt)")) ==
+          "V-1  V-2; 1002; 2; 1000; 120:0; 2013-09-19 10:15:02; 1001 ; 2; 0; 87:5; "
+          "2013-09-19 10:15:02\r\n");
+
+    // Shifted, a tab would be a line feed and a form feed a carriage return; a paragraph mark
+    // is harmless.
+    ctx.ConexionBD = CreaSqlite("", "", "CREATE TABLE Res (a, b);");
+    ctx.ConexionBD->Ejecuta("INSERT INTO Res VALUES (?, ?)", {"x\ty\r", "\fz"});
+    GeneraRespaldo(ctx);
+    const std::string respaldo = "Resultados\\" + NombreDeArchivoSeguro(ctx.examen.IdVoucher);
+    CHECK(archivos.Lee(Ruta(respaldo + ".TXT")) == "{!<\x0Ez!y\r\n");
+}
+
 TEST_CASE_FIXTURE(ConContexto,
                   "the backup scrambles each result row and replaces the old one whole") {
-    const std::string respaldo = R"(Resultados\___V1.TXT)";
+    const std::string respaldo = R"(Resultados\___V1~A9746BF3A9E024BA.TXT)";
     ctx.examen.IdVoucher = R"(..\V1)";
     Crea(respaldo, "old");
     ctx.ConexionBD =

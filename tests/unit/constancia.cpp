@@ -117,6 +117,18 @@ TEST_CASE_FIXTURE(Constancias, "certificate: a voucher without rows gets none") 
     CHECK(interfaz.mensajes.empty());
 }
 
+TEST_CASE_FIXTURE(Constancias, "certificate: a full disk leaves no half of one behind") {
+    archivos.Escribe(ctx.estacion.EnPrograma("oPdf.dll"), "MZ");
+    Anota(1, "Correcto");
+    archivos.espacioLibre = 1000;
+    Genera();
+    CHECK(archivos.Lista(ctx.estacion.EnPrograma("Constancias")).empty());
+    REQUIRE(interfaz.mensajes.size() == 1);
+    CHECK(UltimoMensaje().starts_with("57 "));
+    CHECK(UltimoMensaje().ends_with("FrmResultados: CmdGen_Click"));
+    CHECK(abiertas.empty());
+}
+
 TEST_CASE_FIXTURE(Constancias, "certificate: a missing component is installed, once in a run") {
     const std::string biblioteca = ctx.estacion.EnPrograma("oPdf.dll");
     Anota(1, "Correcto");

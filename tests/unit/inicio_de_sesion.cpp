@@ -88,6 +88,13 @@ TEST_CASE_FIXTURE(Sesion, "login: an offline refusal is told, logged, and ends t
     }
     SUBCASE("wildcard") { CompruebaRechazo("ADEMO", "%", 10108, kIncorrectos); }
     SUBCASE("disabled user") { CompruebaRechazo("DBAJA", "demo", 10109, ", tu usuario \r\n"); }
+    SUBCASE("a server database without its users") {
+        ctx.ConexionServidor->Ejecuta("DROP TABLE TBL_USUARIOS");
+        CompruebaRechazo("ADEMO", "demo", kErrorDelProveedor,
+                         " La base de datos no tiene la tabla TBL_USUARIOS\r\n");
+        CHECK_FALSE(Contiene(UltimoMensaje(), "no such table"));
+        CHECK(Contiene(Bitacora(), "TBL_USUARIOS (no such table: TBL_USUARIOS); "));
+    }
 }
 
 TEST_CASE_FIXTURE(Sesion, "login: an online refusal is told, logged, and ends the program") {
