@@ -28,8 +28,8 @@ constexpr std::array<AplicacionOffice, 5> AplicacionesOffice = {{
     {"Word", "WINWORD.EXE", "OpusApp", "Microsoft Office Word"},
 }};
 
-// By their file names. They may share a folder, and so its work folders, and any two of them would
-// share the workstation's lock-down.
+// The three programs, by their file names. They may stand in one folder and so share its work
+// folders, and any two that ran at once would share the workstation's lock-down.
 constexpr std::array<const char*, 3> ProgramasDeLaFamilia = {"calcprobe", "textprobe",
                                                              "slideprobe"};
 
