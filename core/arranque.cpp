@@ -1,5 +1,7 @@
 #include "core/arranque.h"
 
+#include <optional>
+
 #include "core/bases.h"
 #include "core/carpetas.h"
 #include "core/consulta_registro.h"
@@ -31,6 +33,29 @@ Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos,
     Control rotulo = Etiqueta(nombre, area, texto, puntos, kGrisOscuro);
     rotulo.arrastra = true;
     return rotulo;
+}
+
+bool HayOtraInstancia(Contexto& ctx) {
+    return ctx.equipo.sistema.HayOtraInstancia(ctx.equipo.sistema.NombreDelPrograma());
+}
+
+// The other program of the family that runs, if any. It may be in an exam, with the workstation
+// locked down and the work folders in use.
+std::optional<std::string> VecinoEnCurso(Contexto& ctx) {
+    Sistema& sistema = ctx.equipo.sistema;
+    for (const std::string programa : ProgramasDeLaFamilia) {
+        if (!IgualesSinCaja(programa, sistema.NombreDelPrograma()) &&
+            sistema.HayOtraInstancia(programa)) {
+            return programa;
+        }
+    }
+    return std::nullopt;
+}
+
+// The workstation is the running program's to lock down and free.
+[[noreturn]] void RechazaPorqueCorre(Contexto& ctx, const std::string& texto) {
+    ctx.liberaEquipo = [] {};
+    throw Error(kOtraInstancia, texto);
 }
 
 // A flag that makes no sense is logged, and leaves the online edition.
@@ -159,8 +184,8 @@ void FrmInicio::AlCargar() {
 
 void FrmInicio::AlCerrar(MotivoDeCierre motivo) {
     tmrLoad_.reset();
-    // The taskbar may be hidden for the other instance's exam.
-    if (ctx_.equipo.sistema.HayOtraInstancia()) {
+    // The taskbar may be hidden for the other program's exam.
+    if (HayOtraInstancia(ctx_) || VecinoEnCurso(ctx_)) {
         AnotaSalida(ctx_, nombre_, motivo);
     } else {
         Formulario::AlCerrar(motivo);
@@ -169,15 +194,19 @@ void FrmInicio::AlCerrar(MotivoDeCierre motivo) {
 
 void FrmInicio::Comprueba() {
     tmrLoad_.reset();
-    if (ctx_.equipo.sistema.HayOtraInstancia()) {
-        // The log and the policies belong to the other instance, which may be in an exam.
-        ctx_.liberaEquipo = [] {};
-        throw Error(kOtraInstancia,
-                    "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de "
-                    "continuar.");
+    // The other instance's log is this one's too.
+    if (HayOtraInstancia(ctx_)) {
+        RechazaPorqueCorre(ctx_,
+                           "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior "
+                           "antes de continuar.");
     }
     IniciaBitacora(ctx_);
     RegistraEvento(ctx_, kInicio, "Inicio de la aplicación", {.modulo = kModulo, .mostrar = false});
+    if (const auto vecino = VecinoEnCurso(ctx_)) {
+        RechazaPorqueCorre(
+            ctx_, Formato("La aplicación {} ya está en uso.\r\n\r\nCiérrela antes de continuar.",
+                          *vecino));
+    }
     LeeEdicion(ctx_);
     ExigeServidor(ctx_);
     Main();

@@ -26,6 +26,16 @@ Valor CreaParametro(const Objeto& comando, const Valor& valor) {
     return crea(adVarWChar, std::max(1, static_cast<int>(texto.size())), texto);
 }
 
+// A value of a connection string, quoted in OLE DB's way where a semicolon, a quote or a blank at
+// either end would otherwise cut it short or change it.
+std::string Entrecomilla(const std::string& valor) {
+    const bool bordeEnBlanco = !valor.empty() && (valor.front() == ' ' || valor.back() == ' ');
+    if (!bordeEnBlanco && valor.find_first_of(";'\"") == std::string::npos) return valor;
+    if (!Contiene(valor, "\"")) return '"' + valor + '"';
+    if (!Contiene(valor, "'")) return "'" + valor + "'";
+    return '"' + Reemplaza(valor, "\"", "\"\"") + '"';
+}
+
 Filas LeeFilas(const Objeto& registros) {
     Filas filas;
     for (; !registros("EOF").Logico(); registros("MoveNext")) {
@@ -82,7 +92,7 @@ std::unique_ptr<BaseDeDatos> AbreAccess(Automatizacion& automatizacion, const st
     return std::make_unique<Access>(
         automatizacion,
         Formato("Provider=Microsoft.ACE.OLEDB.12.0;Data Source={};Jet OLEDB:Database Password={};",
-                ruta, clave));
+                Entrecomilla(ruta), Entrecomilla(clave)));
 }
 
 }  // namespace velmora

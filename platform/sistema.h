@@ -30,7 +30,8 @@ public:
 
     virtual std::string NombreDelPrograma() = 0;  // Its file name without the extension.
     virtual std::optional<VersionDeWindows> Version() = 0;
-    virtual bool HayOtraInstancia() = 0;
+    // Whether a process other than this one runs the program of that file name.
+    virtual bool HayOtraInstancia(const std::string& programa) = 0;
 
     // A document stored in the program. `nombre` is a name or a number in decimal.
     virtual std::optional<std::string> Recurso(const std::string& tipo,

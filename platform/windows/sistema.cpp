@@ -60,12 +60,16 @@ std::string EnFormaRegional(const Fecha& fecha, Formateador formatea, DWORD opci
     return Estrecho(texto);
 }
 
+// Each running program holds the mutex of its name from its start until it ends, however it ends.
+std::wstring NombreDeMutex(const std::string& programa) {
+    return Ancho("Velmora." + Minusculas(programa));
+}
+
 class SistemaWindows : public Sistema {
 public:
-    // The first instance owns the mutex from its start until it ends, however it ends.
+    // The first instance owns its mutex; a second one holds it without owning it.
     SistemaWindows() {
-        const std::wstring nombre = Ancho("Velmora." + Minusculas(NombreDelPrograma()));
-        instancia_.reset(CreateMutexW(nullptr, TRUE, nombre.c_str()));
+        instancia_.reset(CreateMutexW(nullptr, TRUE, NombreDeMutex(NombreDelPrograma()).c_str()));
     }
     ~SistemaWindows() override { RescatePendiente() = nullptr; }
 
@@ -91,9 +95,13 @@ public:
                                 static_cast<int>(version.dwMinorVersion)};
     }
 
-    // No mutex at all means that an instance run as administrator has made it.
-    bool HayOtraInstancia() override {
-        return !instancia_ || WaitForSingleObject(instancia_.get(), 0) == WAIT_TIMEOUT;
+    // A mutex that this process may not open is one that a program run as administrator made.
+    bool HayOtraInstancia(const std::string& programa) override {
+        if (IgualesSinCaja(programa, NombreDelPrograma())) {
+            return !instancia_ || WaitForSingleObject(instancia_.get(), 0) == WAIT_TIMEOUT;
+        }
+        const Manija otro(OpenMutexW(SYNCHRONIZE, FALSE, NombreDeMutex(programa).c_str()));
+        return otro || GetLastError() == ERROR_ACCESS_DENIED;
     }
 
     std::optional<std::string> Recurso(const std::string& tipo,

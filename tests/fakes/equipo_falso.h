@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/equipo.h"
 #include "tests/fakes/archivos_falsos.h"
@@ -19,7 +20,9 @@ struct SistemaFalso : Sistema {
     std::string CarpetaDeDatosDeAplicacion() override { return R"(C:\Users\Ana\AppData\Roaming)"; }
     std::string NombreDelPrograma() override { return nombre; }
     std::optional<VersionDeWindows> Version() override { return version; }
-    bool HayOtraInstancia() override { return hayOtraInstancia; }
+    bool HayOtraInstancia(const std::string& programa) override {
+        return enOtroProceso.contains(programa);
+    }
     std::optional<std::string> Recurso(const std::string& tipo, const std::string& id) override;
     std::string FechaCorta(const Fecha& fecha) override { return Valor(fecha.SinHora()).Texto(); }
     std::string FechaYHora(const Fecha& fecha) override { return Valor(fecha).Texto(); }
@@ -28,7 +31,7 @@ struct SistemaFalso : Sistema {
 
     std::string nombre = "calcprobe";
     std::optional<VersionDeWindows> version = VersionDeWindows{2, 6, 1};
-    bool hayOtraInstancia = false;
+    std::set<std::string> enOtroProceso;  // Programs that other processes run.
     std::map<std::pair<std::string, std::string>, std::string> recursos;  // {"CUSTOM", "101"}
     Accion rescate;
 };

@@ -4,6 +4,7 @@
 #include "core/eventos.h"
 #include "lockdown/bloqueo.h"
 #include "lockdown/politicas.h"
+#include "platform/formato.h"
 #include "tests/unit/con_contexto.h"
 
 namespace velmora {
@@ -115,26 +116,49 @@ TEST_CASE_FIXTURE(Arranque, "start-up finds Office where the registry says") {
     CHECK(haySesion);
 }
 
-TEST_CASE_FIXTURE(Arranque, "a second instance leaves the running exam alone") {
-    Crea("Bitacora de calcprobe.TXT", "running\r\n");
-    Crea("MSODBExcel.accdb");
-    MSOPolicies(ctx);
-    equipo.escritorio.DeClase("Shell_TrayWnd").visible = false;
-    equipo.sistema.hayOtraInstancia = true;
-    SUBCASE("refused") {
-        CHECK_THROWS_AS(Arranca(), ProgramaTerminado);
-        CHECK(mensajes.at(0).texto.starts_with("10101 Esta aplicación ya está en uso."));
+TEST_CASE("another instance, or another program of the family, leaves the running exam alone") {
+    constexpr char kEscenario[] = R"(Personales\Mis Documentos\escenario.xls)";
+    const struct {
+        const char* programa;
+        const char* aviso;
+    } casos[] = {
+        {"calcprobe",
+         "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de "
+         "continuar."},
+        {"textprobe",
+         "La aplicación textprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
+        {"slideprobe",
+         "La aplicación slideprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
+    };
+    for (const auto& caso : casos) {
+        for (const bool cierraAntes : {false, true}) {
+            CAPTURE(caso.programa);
+            CAPTURE(cierraAntes);
+            Arranque a;
+            const std::string bitacora = Formato("Bitacora de {}.TXT", caso.programa);
+            a.Crea(bitacora, "running\r\n");
+            a.Crea("MSODBExcel.accdb");
+            a.Crea(kEscenario);
+            MSOPolicies(a.ctx);
+            a.equipo.escritorio.DeClase("Shell_TrayWnd").visible = false;
+            a.equipo.sistema.enOtroProceso = {caso.programa};
+            if (cierraAntes) {
+                a.inicio.Muestra();
+                a.equipo.interfaz.Cierra("frmInicio", MotivoDeCierre::Usuario);
+                a.equipo.interfaz.Avanza(5000);
+                CHECK(a.mensajes.empty());
+            } else {
+                CHECK_THROWS_AS(a.Arranca(), ProgramaTerminado);
+                CHECK(a.mensajes.at(0).texto ==
+                      Formato("10101 {}\r\n\r\nFrmInicio: TmrLoad_Timer", caso.aviso));
+            }
+            CHECK(a.archivos.Lee(a.Ruta(bitacora)).starts_with("running"));
+            CHECK(a.Existe("MSODBExcel.accdb"));
+            CHECK(a.Existe(kEscenario));
+            CHECK(a.equipo.registro.Existe(kPoliticas));
+            CHECK_FALSE(a.equipo.escritorio.BarraVisible());
+        }
     }
-    SUBCASE("closed before its checks") {
-        inicio.Muestra();
-        equipo.interfaz.Cierra("frmInicio", MotivoDeCierre::Usuario);
-        equipo.interfaz.Avanza(5000);
-        CHECK(mensajes.empty());
-    }
-    CHECK(equipo.Bitacora().starts_with("running"));
-    CHECK(Existe("MSODBExcel.accdb"));
-    CHECK(equipo.registro.Existe(kPoliticas));
-    CHECK_FALSE(equipo.escritorio.BarraVisible());
 }
 
 TEST_CASE_FIXTURE(Arranque,

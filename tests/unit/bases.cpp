@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/ado.h"
 #include "platform/formato.h"
 #include "platform/sqlite.h"
 #include "tests/unit/con_contexto.h"
@@ -77,6 +78,30 @@ TEST_CASE_FIXTURE(ConContexto,
     REQUIRE(filas.size() == 2);
     CHECK(filas[1]["vid"].Texto() == "V1");
     CHECK(ado->TomaLlamadas().ends_with("Execute() Close() "));
+}
+
+TEST_CASE_FIXTURE(ConContexto, "a connection string quotes a value that would cut it short") {
+    const auto ado = std::make_shared<AdoDeGuion>();
+    equipo.automatizacion.servidores["ADODB.Connection"] = [ado] { return Objeto(ado); };
+    const struct {
+        std::string valor;
+        std::string enLaCadena;
+    } casos[] = {
+        {R"(C:\Exámenes\vonk2k7.trdb)", R"(C:\Exámenes\vonk2k7.trdb)"},
+        {R"(C:\Centro; sede 2\vonk2k7.trdb)", R"("C:\Centro; sede 2\vonk2k7.trdb")"},
+        {R"(C:\Sede O'Higgins\vonk2k7.trdb)", R"("C:\Sede O'Higgins\vonk2k7.trdb")"},
+        {" clave ", R"(" clave ")"},
+        {R"(di "sí")", R"('di "sí"')"},
+        {R"(l'"a;)", R"("l'""a;")"},
+    };
+    for (const auto& caso : casos) {
+        CAPTURE(caso.valor);
+        AbreAccess(equipo.automatizacion, caso.valor, caso.valor);
+        CHECK(ado->TomaLlamadas() == Formato("ConnectionString(Provider=Microsoft.ACE.OLEDB.12.0;"
+                                             "Data Source={};Jet OLEDB:Database Password={};) "
+                                             "Open() Close() ",
+                                             caso.enLaCadena, caso.enLaCadena));
+    }
 }
 
 struct ArchivoCifrado {

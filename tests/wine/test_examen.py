@@ -8,9 +8,10 @@ from contextlib import suppress
 from pathlib import Path
 
 from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, Candidato
-from tests.wine.entorno import AJUSTES, CARPETAS, POLITICAS, WM_CLOSE, Entorno
+from tests.wine.entorno import AJUSTES, CAJA, CARPETAS, PLAZO, POLITICAS, WM_CLOSE, Entorno, espera
 from tests.wine.servidor import Servidor
 
+SESION = "FrmIniciodeSesion"
 DE_RUTINA = (10100, 10201)  # The program starts; it closes one of its windows.
 UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 1"
 
@@ -145,3 +146,43 @@ class Colgado(Examen):
         self.equipo.publica(FRANJA, WM_CLOSE)
         self.assertEqual(self.candidato.recoge_constancia(), 0)
         self.comprueba_bloqueo(False)
+
+
+class Vecino(Examen):
+    """textprobe started from the folder of a calcprobe that is already running."""
+
+    def arranca_vecino(self):
+        """Its refusal; None if it went on to its login."""
+        self.equipo.instala("ensayo", "Program Files/Microsoft Office/Office14/WINWORD.EXE")
+        vecino = self.equipo.arranca(self.equipo.instala("textprobe"))
+        espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), "textprobe")
+        if not self.equipo.visible(CAJA):
+            return None
+        aviso = self.equipo.responde()
+        self.assertEqual(vecino.wait(PLAZO), 0)
+        return aviso
+
+    def test_it_leaves_an_exam_locked_down(self):
+        self.comienza("calcprobe")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos"
+        escenario = sorted(trabajo.iterdir())
+        aviso = self.arranca_vecino()
+        self.comprueba_bloqueo(True)
+        self.assertEqual(sorted(trabajo.iterdir()), escenario)
+        self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
+
+    def test_it_leaves_the_work_folder_of_a_candidate_at_the_instructions(self):
+        self.equipo = self.enterContext(Entorno())
+        self.equipo.instala_sin_conexion()
+        self.candidato = Candidato(self.equipo, "calcprobe")
+        self.candidato.llega()
+        self.candidato.se_identifica()
+        self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
+        self.equipo.pulsa("FrmBienvenida", "CmdIniciar")
+        self.equipo.espera_ventana("FrmInstrucciones")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos/trabajo.txt"
+        trabajo.touch()
+        aviso = self.arranca_vecino()
+        self.assertTrue(trabajo.exists())
+        self.assertTrue(self.equipo.visible("FrmInstrucciones"))
+        self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
