@@ -6,6 +6,7 @@ usage: ejecuta.py [TEXT]    only the tests whose name holds TEXT
 import os
 import subprocess
 import sys
+import threading
 import time
 import unittest
 from collections import defaultdict
@@ -18,6 +19,35 @@ RAIZ = Path(__file__).resolve().parent.parent
 PRUEBAS = RAIZ / "build/host/pruebas"
 PROCESOS = len(os.sched_getaffinity(0))
 LIMITE_S = 1800
+RESERVA_MB = 2048  # A sanitized test grows to about 500 MB; what else runs keeps the rest.
+
+
+def memoria_libre_mb():
+    with open("/proc/meminfo", encoding="ascii") as memoria:
+        campos = dict(linea.split(":", 1) for linea in memoria)
+    return int(campos["MemAvailable"].split()[0]) // 1024
+
+
+class Turno:
+    """Starts a test only while the machine has memory to spare, or when none of ours runs."""
+
+    def __init__(self):
+        self._en_marcha = 0
+        self._cambio = threading.Condition()
+
+    def __enter__(self):
+        with self._cambio:
+            while self._en_marcha and memoria_libre_mb() < RESERVA_MB:
+                self._cambio.wait(1)
+            self._en_marcha += 1
+
+    def __exit__(self, *_):
+        with self._cambio:
+            self._en_marcha -= 1
+            self._cambio.notify_all()
+
+
+TURNO = Turno()
 
 
 @dataclass
@@ -54,11 +84,12 @@ def de_python():
 
 
 def corre(trabajo):
-    inicio = time.monotonic()
-    resultado = subprocess.run(
-        ["timeout", str(LIMITE_S), *trabajo.orden], cwd=RAIZ, env=os.environ | trabajo.entorno,
-        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-        text=True, errors="replace")
+    with TURNO:
+        inicio = time.monotonic()
+        resultado = subprocess.run(
+            ["timeout", str(LIMITE_S), *trabajo.orden], cwd=RAIZ, env=os.environ | trabajo.entorno,
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+            text=True, errors="replace")
     paso = resultado.returncode == 0
     linea = f"{'ok  ' if paso else 'FAIL'} {time.monotonic() - inicio:6.1f} s  {trabajo.prueba}"
     print(linea if paso else f"{linea}\n{resultado.stdout[-6000:]}", flush=True)

@@ -27,7 +27,7 @@ BITS = os.environ.get("VELMORA_BITS", "64")
 BINARIOS = RAIZ / f"build/win{BITS}"
 RECURSOS = RAIZ / "build/recursos"
 PREFIJOS = RAIZ / "build/wine"
-# Each build names its own loader and server: once 32-bit Wine is in, plain "wine" is the 32-bit one.
+# Each build names its own loader and server: with 32-bit Wine in, plain "wine" is the 32-bit one.
 WINE = f"/usr/lib/wine/{'wine' if BITS == '32' else 'wine64'}"
 WINESERVER = f"/usr/lib/wine/wineserver{BITS}"
 
