@@ -23,7 +23,8 @@ constexpr DWORD kOpciones = INTERNET_FLAG_RELOAD | INTERNET_FLAG_PRAGMA_NOCACHE 
 // Windows' own default for receiving, for every wait. Without it a platform that stops answering
 // holds the exam, and the locked workstation, for ever.
 constexpr DWORD kEsperaMs = 30'000;
-// A page of a few rows that keeps trickling in is no better than one that never comes.
+// A page of a few rows that keeps trickling in is no better than one that never comes. It is
+// weighed between reads of the body, since WinINet reads the headers in one call.
 constexpr DWORD kPlazoDePaginaMs = 60'000;
 // Well above any page of a few rows, and far below what would exhaust a 32-bit program.
 constexpr size_t kTamanoMaximo = 4 << 20;

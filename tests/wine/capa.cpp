@@ -117,7 +117,7 @@ TEST_CASE_FIXTURE(EnWindows, "a page fails without quoting the password") {
 void FallaCon(Contexto& ctx, const std::string& texto) {
     const auto error = Intenta([&] { Valida(ctx); });
     REQUIRE(error);
-    CHECK(error->what() == texto);
+    CHECK(std::string(error->what()) == texto);
 }
 
 TEST_CASE_FIXTURE(EnWindows, "a redirect not followed fails with its status") {
