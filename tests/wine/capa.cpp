@@ -114,6 +114,22 @@ TEST_CASE_FIXTURE(EnWindows, "a page fails without quoting the password") {
     CHECK(!Contiene(error->what(), "clave"));
 }
 
+void FallaCon(Contexto& ctx, const std::string& texto) {
+    const auto error = Intenta([&] { Valida(ctx); });
+    REQUIRE(error);
+    CHECK(std::string(error->what()) == texto);
+}
+
+TEST_CASE_FIXTURE(EnWindows, "a redirect not followed fails with its status") {
+    FallaCon(ctx, "El servidor respondió con el estado 302");
+}
+
+TEST_CASE_FIXTURE(EnWindows, "a page past the size limit fails") {
+    FallaCon(ctx,
+             "El servidor envió una página de más de 4 MB, que no puede ser una respuesta "
+             "de la plataforma.");
+}
+
 TEST_CASE_FIXTURE(EnWindows, "a timer is not re-entered, and may destroy itself") {
     Interfaz& interfaz = equipo.interfaz;
     auto ventana = interfaz.CreaVentana({.nombre = "Oculta"});

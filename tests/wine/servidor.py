@@ -7,6 +7,9 @@
 
 import sqlite3
 import threading
+import time
+from collections import defaultdict
+from contextlib import suppress
 from dataclasses import dataclass
 from datetime import datetime
 from enum import Enum, auto
@@ -57,6 +60,13 @@ class Averia(Enum):
     HTML = auto()
     ESTADO_500 = auto()
     CUELGA = auto()  # Closes the connection without an answer.
+    CALLA = auto()  # Keeps the connection open and answers nothing.
+    GOTEA = auto()  # Sends the page a byte a second.
+    ENORME = auto()  # Sends a page far larger than any the platform has.
+    REDIRIGE = auto()  # Sends the client to the same page and query at `destino`.
+
+
+ENORME = 64 << 20
 
 
 @dataclass
@@ -64,6 +74,14 @@ class Peticion:
     grupo: str
     pagina: str
     consulta: dict
+
+
+@dataclass
+class Respuesta:
+    estado: int
+    cuerpo: str = ""
+    averia: Averia | None = None  # How it is sent, if not at once.
+    ubicacion: str | None = None  # Of a redirect.
 
 
 def persiste(columnas, filas):
@@ -82,17 +100,19 @@ def persiste(columnas, filas):
 
 
 class Servidor:
-    def __init__(self, tls=None):
+    def __init__(self, tls=None, anfitrion="127.0.0.1"):
         self.peticiones = []
-        self.averias = {}  # By page name.
+        self.averias = {}  # By page name, for every request.
+        self._proximas = defaultdict(list)
+        self.destino = ""  # Where a redirect points: nothing for a path on this server.
         self.institucion_habilitada = True
         self.base = sqlite3.connect(":memory:", check_same_thread=False)
         self.base.executescript(EJEMPLO.read_text(encoding="utf-8"))
-        self._http = ThreadingHTTPServer(("127.0.0.1", 0), _Manejador)
+        self._http = ThreadingHTTPServer((anfitrion, 0), _Manejador)
         self._http.plataforma = self
         if tls:
             self._http.socket = tls.wrap_socket(self._http.socket, server_side=True)
-        self.direccion = f"{'https' if tls else 'http'}://127.0.0.1:{self._http.server_port}"
+        self.direccion = f"{'https' if tls else 'http'}://{anfitrion}:{self._http.server_port}"
 
     def __enter__(self):
         threading.Thread(target=self._http.serve_forever, args=(0.05,), daemon=True).start()
@@ -107,30 +127,39 @@ class Servidor:
         """The query of each request for a page, in order."""
         return [peticion.consulta for peticion in self.peticiones if peticion.pagina == pagina]
 
+    def falla(self, pagina, *averias):
+        """The next requests for a page misbehave in these ways, one each, before `averias`."""
+        self._proximas[pagina] += averias
+
     def responde(self, url):
-        """The status and the body for a request, or None to hang up."""
+        """The answer to a request."""
         partes = urlsplit(url)
         grupo, _, pagina = partes.path.removeprefix(RAIZ).partition("/")
         consulta = dict(parse_qsl(partes.query, keep_blank_values=True))
         self.peticiones.append(Peticion(grupo, pagina, consulta))
         if not partes.path.startswith(RAIZ) or pagina not in PAGINAS:
-            return 404, "<html><body>No existe la página</body></html>"
-        match self.averias.get(pagina):
-            case Averia.CUELGA:
-                return None
+            return Respuesta(404, "<html><body>No existe la página</body></html>")
+        proximas = self._proximas[pagina]
+        averia = proximas.pop(0) if proximas else self.averias.get(pagina)
+        match averia:
+            case Averia.CUELGA | Averia.CALLA | Averia.ENORME:
+                return Respuesta(200, averia=averia)
+            case Averia.REDIRIGE:
+                return Respuesta(302, ubicacion=self.destino + url)
             case Averia.ESTADO_500:
-                return 500, "<html><body>Error interno del servidor</body></html>"
+                return Respuesta(500, "<html><body>Error interno del servidor</body></html>")
             case Averia.HTML:
-                return 200, "<html><body>Sitio en mantenimiento<br></body></html>"
+                return Respuesta(200, "<html><body>Sitio en mantenimiento<br></body></html>")
             case Averia.VACIA:
-                return 200, ""
+                return Respuesta(200, "")
             case Averia.SIN_FILAS:
-                return 200, persiste(["otro"], [])
+                return Respuesta(200, persiste(["otro"], []))
             case Averia.SIN_CAMPOS:
-                return 200, persiste(["otro"], [[1]])
+                return Respuesta(200, persiste(["otro"], [[1]]))
             case Averia.CORTADA:
-                return 200, self._registros(pagina, consulta).partition("</rs:data>")[0]
-        return 200, self._registros(pagina, consulta)
+                registros = self._registros(pagina, consulta)
+                return Respuesta(200, registros.partition("</rs:data>")[0])
+        return Respuesta(200, self._registros(pagina, consulta), averia)
 
     def _registros(self, pagina, consulta):
         parametros = consulta | {
@@ -145,16 +174,33 @@ class Servidor:
 class _Manejador(BaseHTTPRequestHandler):
     def do_GET(self):
         respuesta = self.server.plataforma.responde(self.path)
-        if respuesta is None:
+        if respuesta.averia == Averia.CUELGA:
             return
-        estado, cuerpo = respuesta[0], respuesta[1].encode()
-        self.send_response(estado)
+        if respuesta.averia == Averia.CALLA:
+            self.rfile.read()  # Until the client gives up.
+            return
+        cuerpo = respuesta.cuerpo.encode()
+        self.send_response(respuesta.estado)
         self.send_header("Content-Type", "text/xml; charset=utf-8")
-        self.send_header("Content-Length", str(len(cuerpo)))
+        largo = ENORME if respuesta.averia == Averia.ENORME else len(cuerpo)
+        self.send_header("Content-Length", str(largo))
         # Invites caching, so that a client that uses its cache misses a request and is found out.
         self.send_header("Cache-Control", "max-age=3600")
+        if respuesta.ubicacion:
+            self.send_header("Location", respuesta.ubicacion)
         self.end_headers()
-        self.wfile.write(cuerpo)
+        with suppress(OSError):  # The client may give up first.
+            match respuesta.averia:
+                case Averia.GOTEA:
+                    for byte in cuerpo:
+                        self.wfile.write(bytes([byte]))
+                        time.sleep(1)
+                case Averia.ENORME:
+                    bloque = b" " * (64 << 10)
+                    for _ in range(ENORME // len(bloque)):
+                        self.wfile.write(bloque)
+                case _:
+                    self.wfile.write(cuerpo)
 
     def log_message(self, *_):
         pass

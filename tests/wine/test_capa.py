@@ -65,14 +65,44 @@ class Capa(EnWine):
                 self.assertNotIn(b"usu_con", archivo.read_bytes(), archivo)
 
     def test_bad_pages_are_errors(self):
+        # The programs themselves wait out a platform that is silent or slow.
+        buenas_o_lentas = {Averia.SIN_FILAS, Averia.SIN_CAMPOS, Averia.CALLA, Averia.GOTEA}
         with Servidor() as servidor:
             self.usa_plataforma(servidor)
-            for averia in set(Averia) - {Averia.SIN_FILAS, Averia.SIN_CAMPOS}:
+            for averia in set(Averia) - buenas_o_lentas:
                 with self.subTest(averia.name):
                     servidor.averias["UserVal.asp"] = averia
                     self.corre("a page fails without quoting the password")
         with self.subTest("no server"):
             self.corre("a page fails without quoting the password")
+
+    def test_a_redirect_is_followed_only_on_the_same_server(self):
+        servidor = self.enterContext(Servidor())
+        ajenos = [self.enterContext(Servidor(anfitrion=a)) for a in ("127.0.0.2", "127.0.0.1")]
+        self.usa_plataforma(servidor)
+        servidor.falla("UserVal.asp", Averia.REDIRIGE, Averia.REDIRIGE)
+        self.corre("a page is read twice")
+        self.assertEqual(len(servidor.consultas("UserVal.asp")), 4)
+
+        puerto = servidor.direccion.rpartition(":")[2]
+        for destino in (*(a.direccion for a in ajenos), f"https://127.0.0.1:{puerto}"):
+            with self.subTest(destino):
+                servidor.destino = destino
+                servidor.falla("UserVal.asp", Averia.REDIRIGE)
+                self.corre("a redirect not followed fails with its status")
+        for ajeno in ajenos:
+            self.assertEqual(ajeno.peticiones, [])
+
+        with self.subTest("for ever"):
+            servidor.destino = ""
+            servidor.averias["UserVal.asp"] = Averia.REDIRIGE
+            self.corre("a redirect not followed fails with its status")
+
+    def test_a_huge_page_is_an_error(self):
+        servidor = self.enterContext(Servidor())
+        self.usa_plataforma(servidor)
+        servidor.averias["UserVal.asp"] = Averia.ENORME
+        self.corre("a page past the size limit fails")
 
     def test_an_untrusted_certificate_is_not_sent_the_password(self):
         pem = self.equipo.prefijo / "propio.pem"

@@ -9,7 +9,7 @@ from pathlib import Path
 
 from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, Candidato
 from tests.wine.entorno import AJUSTES, CAJA, CARPETAS, PLAZO, POLITICAS, WM_CLOSE, Entorno, espera
-from tests.wine.servidor import Servidor
+from tests.wine.servidor import Averia, Servidor
 
 SESION = "FrmIniciodeSesion"
 DE_RUTINA = (10100, 10201)  # The program starts; it closes one of its windows.
@@ -33,7 +33,8 @@ class Examen(unittest.TestCase):
         self.candidato.comienza()
         self.comprueba_bloqueo(True)
 
-    def presenta(self, voucher):
+    def presenta(self, voucher, incidentes=()):
+        """`incidentes`: a part of the text of each event beyond routine that the log must hold."""
         self.candidato.presenta()
         puntuacion = self.candidato.recoge_constancia()
         self.comprueba_bloqueo(False)
@@ -46,7 +47,10 @@ class Examen(unittest.TestCase):
         self.assertEqual(puntuacion, 1000 * len(resueltos) // len(filas))
         self.comprueba_papeles(voucher, puntuacion)
         bitacora = self.equipo.bitacora(self.candidato.programa)
-        self.assertEqual([evento for evento in bitacora if evento[0] not in DE_RUTINA], [])
+        otros = [evento for evento in bitacora if evento[0] not in DE_RUTINA]
+        self.assertEqual(len(otros), len(incidentes), otros)
+        for evento, texto in zip(otros, incidentes):
+            self.assertIn(texto, evento[1])
         return puntuacion
 
     def respaldo(self, voucher):
@@ -96,6 +100,27 @@ class ExcelEnLinea(Examen):
         puntuacion = self.presenta("VE1001")
         avisos = [(c["VID"], c["VST"], c["VR"]) for c in servidor.consultas("ActualizaVoucher.asp")]
         self.assertEqual(avisos, [("VE1001", "1", "0"), ("VE1001", "2", str(puntuacion))])
+
+
+class PlataformaMuda(Examen):
+    def test_a_platform_that_stops_answering_costs_a_wait_at_each_update_and_nothing_more(self):
+        servidor = self.enterContext(Servidor())
+        # The start update, and the first attempt of the final one.
+        servidor.falla("ActualizaVoucher.asp", Averia.CALLA, Averia.CALLA)
+        self.comienza("calcprobe", servidor)
+        sin_respuesta = "No se pudo establecer comunicación con el servidor ("
+        puntuacion = self.presenta("VE1001", [sin_respuesta, sin_respuesta])
+        avisos = [(c["VST"], c["VR"]) for c in servidor.consultas("ActualizaVoucher.asp")]
+        self.assertEqual(avisos, [("1", "0"), ("2", str(puntuacion)), ("2", str(puntuacion))])
+
+
+class PlataformaLenta(Examen):
+    def test_a_page_that_trickles_in_is_given_up_and_the_exam_goes_on(self):
+        servidor = self.enterContext(Servidor())
+        servidor.falla("ActualizaVoucher.asp", Averia.GOTEA)  # The start update.
+        self.comienza("calcprobe", servidor)
+        self.presenta("VE1001", ["la página no llegó completa en 60 segundos"])
+        self.assertEqual([c["VST"] for c in servidor.consultas("ActualizaVoucher.asp")], ["1", "2"])
 
 
 class Word(Examen):
