@@ -1,16 +1,14 @@
 #include "word/grading/comun.h"
 
-#include <cmath>
-
 #include "word/constantes.h"
 
 namespace velmora::word {
 
-bool CasiIgual(double puntos, double esperados) { return std::abs(puntos - esperados) < 0.01; }
-
 bool CasiEntre(double puntos, double desde, double hasta) {
     return puntos > desde - 0.01 && puntos < hasta + 0.01;
 }
+
+bool CasiIgual(double puntos, double esperados) { return CasiEntre(puntos, esperados, esperados); }
 
 float EnCentimetros(double puntos) { return static_cast<float>(puntos / 28.35); }
 

@@ -23,10 +23,9 @@ Veredicto SoloCambiosMarcados(Revision& r, const std::string& contrasena) {
         return Falla("La restricción de edición al protejer el documento no es correcta. ");
     }
     // A protection without a password is as wrong as one with another password.
-    const auto error = Intenta([&] {
-        if (ProtegidoSinContrasena(documento, contrasena)) throw Error(kContrasenaIncorrecta);
-        documento("Unprotect", contrasena);
-    });
+    const auto error = ProtegidoSinContrasena(documento, contrasena)
+                           ? Error(kContrasenaIncorrecta)
+                           : Intenta([&] { documento("Unprotect", contrasena); });
     if (!error) return Resuelto();
     if (error->Numero() == kContrasenaIncorrecta) {
         return Falla("La contraseña de protección no es correcta. ");
