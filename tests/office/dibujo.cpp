@@ -309,6 +309,12 @@ void DefineColecciones(Modelo& modelo) {
         });
 }
 
+int ColorDe(const Canales& canales) {
+    int color = 0;
+    for (int i = 0; i < 3; ++i) color |= static_cast<int>(std::lround(canales[i] * 255)) << 8 * i;
+    return color;
+}
+
 }  // namespace
 
 Error FueraDeIntervalo() {
@@ -368,6 +374,28 @@ void Alinea(const Nodos& formas, int orden, const Caja& referencia) {
         }
         Encuadra(*forma, caja);
     }
+}
+
+Canales CanalesDe(int color) {
+    return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0};
+}
+
+int Matizado(int color, double matiz) {
+    if (matiz == 0) return color;
+    const Canales c = CanalesDe(color);
+    const double mayor = std::ranges::max(c), menor = std::ranges::min(c);
+    const double luz = (mayor + menor) / 2;
+    const double nuevaLuz = matiz < 0 ? luz * (1 + matiz) : luz * (1 - matiz) + matiz;
+    if (mayor == menor) return ColorDe({nuevaLuz, nuevaLuz, nuevaLuz});
+    // Each channel keeps its place between the lightest and the darkest, which move together.
+    const double croma = mayor - menor;
+    const double nuevoCroma =
+        croma * (1 - std::abs(2 * nuevaLuz - 1)) / (1 - std::abs(2 * luz - 1));
+    Canales nuevo;
+    for (int i = 0; i < 3; ++i) {
+        nuevo[i] = nuevaLuz + (c[i] - luz) * nuevoCroma / croma;
+    }
+    return ColorDe(nuevo);
 }
 
 int ColorDelTema(int indice) {

@@ -2,6 +2,7 @@
 // and a shape's formats. Each application adds what is its own, such as TextFrame and Select.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ Error FueraDeIntervalo();
 
 // A colour of the Office theme, by MsoThemeColorIndex from 1, as Office reads it (red lowest).
 int ColorDelTema(int indice);
+
+// Red, green and blue from 0 to 1, of a colour as Office keeps it (red lowest).
+using Canales = std::array<double, 3>;
+Canales CanalesDe(int color);
+
+// A tint (above 0) moves the luminosity towards white, a shade towards black; hue and saturation
+// stay.
+int Matizado(int color, double matiz);
 
 // What several objects answer when they differ, for Conjunto.
 inline Valor ValorMixto(const std::string&, const Valor&) { return msoTriStateMixed; }

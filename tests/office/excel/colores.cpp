@@ -1,8 +1,9 @@
 #include "tests/office/excel/colores.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "tests/office/dibujo.h"
 
 namespace velmora::office::excel {
 namespace {
@@ -16,18 +17,6 @@ constexpr std::array<int, 56> kPaleta = {
     0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
     0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
     0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
-
-using Canales = std::array<double, 3>;  // Red, green and blue, from 0 to 1.
-
-Canales CanalesDe(int color) {
-    return {(color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0};
-}
-
-int ColorDe(const Canales& canales) {
-    int color = 0;
-    for (int i = 0; i < 3; ++i) color |= static_cast<int>(std::lround(canales[i] * 255)) << 8 * i;
-    return color;
-}
 
 int ColorDelIndice(int indice) {
     const int rgb = kPaleta.at(indice - 1);
@@ -44,25 +33,6 @@ int IndiceMasCercano(int color) {
         if (distancia(indice) < distancia(mejor)) mejor = indice;
     }
     return mejor;
-}
-
-// A tint moves the luminosity towards white, a shade towards black; hue and saturation stay.
-int Matizado(int color, double matiz) {
-    if (matiz == 0) return color;
-    const Canales c = CanalesDe(color);
-    const double mayor = std::ranges::max(c), menor = std::ranges::min(c);
-    const double luz = (mayor + menor) / 2;
-    const double nuevaLuz = matiz < 0 ? luz * (1 + matiz) : luz * (1 - matiz) + matiz;
-    if (mayor == menor) return ColorDe({nuevaLuz, nuevaLuz, nuevaLuz});
-    // Each channel keeps its place between the lightest and the darkest, which move together.
-    const double croma = mayor - menor;
-    const double nuevoCroma =
-        croma * (1 - std::abs(2 * nuevaLuz - 1)) / (1 - std::abs(2 * luz - 1));
-    Canales nuevo;
-    for (int i = 0; i < 3; ++i) {
-        nuevo[i] = nuevaLuz + (c[i] - luz) * nuevoCroma / croma;
-    }
-    return ColorDe(nuevo);
 }
 
 Error SinAsignar(const std::string& propiedad, Nodo& nodo) {

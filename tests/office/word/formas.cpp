@@ -1,8 +1,5 @@
 #include "tests/office/word/formas.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "tests/office/dibujo.h"
 #include "tests/office/word/areas.h"
 #include "tests/office/word/rangos.h"
@@ -54,35 +51,6 @@ int ColorDelTemaDeWord(int indice) {
     return ColorDelTema(indice < wdThemeColorBackground1
                             ? indice + 1
                             : kOrdenDeOffice[indice - wdThemeColorBackground1]);
-}
-
-double Canal(double p, double q, double t) {
-    t -= std::floor(t);
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 0.5) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
-
-// Office lightens (tint > 0) or darkens a colour in its luminance.
-int Matizado(int bgr, double matiz) {
-    const double rojo = (bgr & 0xFF) / 255.0, verde = (bgr >> 8 & 0xFF) / 255.0,
-                 azul = (bgr >> 16 & 0xFF) / 255.0;
-    const double mayor = std::max({rojo, verde, azul}), menor = std::min({rojo, verde, azul});
-    const double delta = mayor - menor;
-    double luz = (mayor + menor) / 2;
-    const double saturacion = delta == 0 ? 0 : delta / (1 - std::abs(2 * luz - 1));
-    double tono = 0;
-    if (delta != 0 && mayor == rojo) tono = (verde - azul) / delta;
-    if (delta != 0 && mayor == verde) tono = (azul - rojo) / delta + 2;
-    if (delta != 0 && mayor == azul) tono = (rojo - verde) / delta + 4;
-    tono /= 6;
-    luz = matiz < 0 ? luz * (1 + matiz) : luz * (1 - matiz) + matiz;
-    const double q = luz < 0.5 ? luz * (1 + saturacion) : luz + saturacion - luz * saturacion;
-    const double p = 2 * luz - q;
-    const auto octeto = [](double canal) { return static_cast<int>(std::lround(canal * 255)); };
-    return octeto(Canal(p, q, tono + 1.0 / 3)) | octeto(Canal(p, q, tono)) << 8 |
-           octeto(Canal(p, q, tono - 1.0 / 3)) << 16;
 }
 
 // A theme colour reads back as the RGB that it shows.
