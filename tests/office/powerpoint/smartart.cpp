@@ -34,21 +34,16 @@ const std::vector<Grafico> kGraficos = {
      msoShapeOval, 3},
 };
 
-const Grafico* BuscaGrafico(const Valor& indice) {
+const Grafico& GraficoDe(const Valor& indice) {
     if (!indice.Es<std::string>()) {
         const int posicion = indice;
-        return posicion >= 1 && posicion <= kConocidosEnOrden ? &kGraficos[posicion - 1] : nullptr;
+        if (posicion < 1 || posicion > kConocidosEnOrden) throw FueraDeIntervalo();
+        return kGraficos[posicion - 1];
     }
     for (const Grafico& grafico : kGraficos) {
-        if (grafico.id == indice.Texto()) return &grafico;
+        if (grafico.id == indice.Texto()) return grafico;
     }
-    return nullptr;
-}
-
-const Grafico& GraficoDe(const Valor& indice) {
-    const Grafico* grafico = BuscaGrafico(indice);
-    if (!grafico) throw FueraDeIntervalo();
-    return *grafico;
+    throw FueraDeIntervalo();
 }
 
 Valor EligeGrafico(Nodo& graficos, const Llamada& llamada) {
