@@ -87,6 +87,7 @@ TEST_CASE("the Excel stand-in groups sheets, pastes, and switches views sheet by
         {"Sheets(Array(\"Hoja2\", \"Hoja3\")).Select(False)\nActiveWindow.SelectedSheets.Count",
          "3"},
         {"Sheets(Array(\"Hoja1\", \"Nada\")).Select", "Error 9"},
+        {"Worksheets(Array(\"Hoja1\", \"Hoja2\")).Select\nActiveWindow.SelectedSheets.Count", "2"},
         {"Range(\"A1:B2\").Value = 7\nRange(\"A1:B2\").Copy\nRange(\"C3\").Select\n"
          "ActiveSheet.Paste\nSelection.Address",
          "$C$3:$D$4"},

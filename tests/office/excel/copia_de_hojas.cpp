@@ -57,8 +57,10 @@ Funcion UnaOVarias(const Funcion& una) {
 }  // namespace
 
 void DefineCopiaDeHojas(Modelo& modelo) {
-    Clase& hojas = modelo["Sheets"];
-    hojas.Metodo("Item", {"Index"}, UnaOVarias(hojas.miembros.at("Item").lee));
+    for (const char* coleccion : {"Sheets", "Worksheets"}) {
+        Clase& hojas = modelo[coleccion];
+        hojas.Metodo("Item", {"Index"}, UnaOVarias(hojas.miembros.at("Item").lee));
+    }
     DefineTraslado(modelo, "Copy", Original::SeQueda);
     DefineTraslado(modelo, "Move", Original::SeVa);
 }

@@ -48,18 +48,6 @@ void SeleccionaHoja(Nodo& hoja, const Llamada&) {
     ActivaHoja(hoja);
 }
 
-// Sheets(Array("Baile", "Respaldo")) gives those sheets as a collection of their own.
-Funcion Agrupables(const Funcion& elemento) {
-    return [elemento](Nodo& hojas, const Llamada& llamada) -> Valor {
-        if (!llamada["Index"].Es<Matriz>()) return elemento(hojas, llamada);
-        const auto grupo = hojas.Vista("Sheets");
-        for (const Valor& indice : llamada["Index"].Elementos()) {
-            grupo->elementos.push_back(NodoDe(hojas.Ref()("Item", indice)).shared_from_this());
-        }
-        return grupo->Ref();
-    };
-}
-
 // The first sheet of the group becomes the active one. Replace:=False adds to the selection.
 void AgrupaHojas(Nodo& hojas, const Llamada& llamada) {
     Nodos grupo;
@@ -142,10 +130,8 @@ void DefineHojas(Modelo& modelo) {
     modelo["Sheets"].ColeccionDe("Worksheet");
     modelo["Worksheets"].ColeccionDe("Worksheet", Error(kIndiceFueraDeIntervalo), HojasDeCalculo);
     for (const char* coleccion : {"Sheets", "Worksheets"}) {
-        Clase& clase = modelo[coleccion];
-        Miembro& elemento = clase.miembros.at("Item");
-        elemento.lee = Agrupables(elemento.lee);
-        clase.Metodo("Add", {"Before", "After"}, InsertaHoja)
+        modelo[coleccion]
+            .Metodo("Add", {"Before", "After"}, InsertaHoja)
             .Orden("Select", {"Replace"}, AgrupaHojas);
     }
     modelo["Window"].Calculada("SelectedSheets", HojasSeleccionadas);
