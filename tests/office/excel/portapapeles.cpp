@@ -82,11 +82,12 @@ void PegaEnHoja(Nodo& hoja, const Llamada& llamada) {
     if (enLaSeleccion && (activa.EsNada() || &NodoDe(activa) != &hoja)) {
         throw ErrorEnMetodo("Paste", "Worksheet");
     }
+    const bool forma = HayFormaCopiada(hoja);
     const bool sobreFormas = !FormasSeleccionadas(hoja).empty();
-    const Objeto destino = !enLaSeleccion                         ? llamada["Destination"]
-                           : HayFormaCopiada(hoja) || sobreFormas ? app("ActiveCell")
-                                                                  : app("Selection");
-    if (HayFormaCopiada(hoja)) return PegaForma(hoja, destino("Cells", 1));
+    const Objeto destino = !enLaSeleccion         ? llamada["Destination"]
+                           : forma || sobreFormas ? app("ActiveCell")
+                                                  : app("Selection");
+    if (forma) return PegaForma(hoja, destino("Cells", 1));
 
     const Objeto copiado = Copiado(hoja.App(), "Paste", "Worksheet");
     const Area pegada = Pega(NodoDe(copiado), NodoDe(destino));
