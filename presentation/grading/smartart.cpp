@@ -43,6 +43,14 @@ Veredicto QuitarALaAsistente(Revision& r) {
 
 bool EsSmartArt(const Objeto& forma) { return forma("Type") == msoSmartArt; }
 
+// Every SmartArt graphic reads msoShapeMixed; only its layout's Id, the same in any language, tells
+// the basic pyramid from the rest.
+bool EsPiramideBasica(const Objeto& forma) {
+    return forma("AutoShapeType") == msoShapeMixed &&
+           forma("SmartArt")("Layout")("Id") ==
+               "urn:microsoft.com/office/officeart/2005/8/layout/pyramid1";
+}
+
 bool TieneFondoNaranja(const Objeto& forma) {
     constexpr int kNaranja = 0x00C0FF;
     return forma("Fill")("ForeColor")("RGB") == kNaranja;
@@ -73,7 +81,7 @@ Veredicto PiramideNaranja(Revision& r) {
     if (!EsSmartArt(forma)) {
         return Falla("El objeto que insertó no corresponde a un objeto SmartArt. ");
     }
-    if (forma("AutoShapeType") != msoShapeMixed) {
+    if (!EsPiramideBasica(forma)) {
         return Falla("El objeto SmartArt que insertó no corresponde a una piramide básica. ");
     }
     if (TieneFondoNaranja(forma)) return Resuelto();

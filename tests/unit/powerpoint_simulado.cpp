@@ -243,6 +243,14 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
          kNueva + "ActivePresentation.Slides(1).Shapes(2).ConvertTextToSmartArt(" + lista +
              ")\nActivePresentation.Slides(1).Shapes(2).GroupItems.Count",
          "2"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).ConvertTextToSmartArt(" + lista +
+             ")\nActivePresentation.Slides(1).Shapes(2).SmartArt.Layout.Name",
+         "Lista de viñetas vertical"},
+        {9,
+         "ActivePresentation.Slides(1).Shapes.AddSmartArt(SmartArtLayouts("
+         "\"urn:microsoft.com/office/officeart/2005/8/layout/venn1\")).Diagram.Type",
+         "5"},
         {15, sonido + ".Name = \"Explosión\"\n" + sonido + ".Name", "explode.wav"},
         {15, sonido + ".Name = \"Explosión\"\n" + sonido + ".Type", "2"},
         {15, sonido + ".Name = \"[Sin sonido]\"\n" + sonido + ".Type", "0"},

@@ -25,6 +25,7 @@ TEST_CASE("the Word stand-in counts, moves and measures as Word does") {
          "ActiveDocument.Paragraphs.Count",
          "12"},
         {"CentimetersToPoints(1.5)", "42.51968"},
+        {"PointsToCentimeters(CentimetersToPoints(1.5))", "1.5"},
         {"ActiveDocument.PageSetup.LeftMargin = CentimetersToPoints(1.5)\n"
          "ActiveDocument.PageSetup.LeftMargin",
          "42.5"},

@@ -86,7 +86,7 @@ constexpr Trazo kTrazoPedido{wdLineStyleSingle, wdLineWidth100pt, kMarron};
 bool EsElTrazoPedido(int indice, const Trazo& trazo) {
     if (trazo == kTrazoPedido) return true;
     if (indice == wdBorderHorizontal && trazo == Trazo{wdUndefined, -1, wdUndefined}) return true;
-    return (indice == wdBorderHorizontal || indice == wdBorderVertical) &&
+    return indice == wdBorderVertical &&
            trazo == Trazo{wdLineStyleSingle, wdLineWidth075pt, kMarron};
 }
 

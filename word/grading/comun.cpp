@@ -10,8 +10,6 @@ bool CasiEntre(double puntos, double desde, double hasta) {
 
 bool CasiIgual(double puntos, double esperados) { return CasiEntre(puntos, esperados, esperados); }
 
-float EnCentimetros(double puntos) { return static_cast<float>(puntos / 28.35); }
-
 std::string SinUltimo(const std::string& texto) { return Izquierda(texto, Largo(texto) - 1); }
 
 bool EsDocumentoNuevo(const std::string& nombre) {

@@ -12,9 +12,6 @@ bool CasiIgual(double puntos, double esperados);
 // 42.5 or 42.55, as the centimetres were turned into points.
 bool CasiEntre(double puntos, double desde, double hasta);
 
-// Word's own PointsToCentimeters is known to fail when it is called late-bound.
-float EnCentimetros(double puntos);
-
 // A selected text without the mark that ends it, to be quoted.
 std::string SinUltimo(const std::string& texto);
 

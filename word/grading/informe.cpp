@@ -37,7 +37,7 @@ Veredicto OrdenadaPorFecha(Revision& r, const Objeto& tabla) {
     return Falla("No ordenó la tabla de acuerdo a lo solicitado.");
 }
 
-Veredicto ColumnasDeDosCentimetros(Revision& /*r*/, const Objeto& tabla) {
+Veredicto ColumnasDeDosCentimetros(Revision& r, const Objeto& tabla) {
     const Objeto columnas = tabla("Columns");
     int columna = 0;
     const auto conservaSuAncho = [&](double ancho) {
@@ -46,7 +46,7 @@ Veredicto ColumnasDeDosCentimetros(Revision& /*r*/, const Objeto& tabla) {
     if (std::ranges::all_of(std::array{84.5, 69.8, 104.6, 60.9, 62.0, 111.6}, conservaSuAncho)) {
         return NoResuelto();
     }
-    if (Redondea(EnCentimetros(columnas("Width"))) == 2) return Resuelto();
+    if (Redondea(r.App("PointsToCentimeters", columnas("Width"))) == 2) return Resuelto();
     return Falla("No modificó el ancho de las columnas de forma equitativa a 2 cm.");
 }
 

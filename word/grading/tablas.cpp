@@ -85,7 +85,7 @@ Veredicto AltoExacto(Revision& r) {
 
     // The centimetres are judged as the message quotes them: cut to five characters.
     const Objeto filas = IrAMarcador(r.App, "tabla")("Rows");
-    const std::string alto = Izquierda(Valor(EnCentimetros(filas("Height"))), 5);
+    const std::string alto = Izquierda(r.App("PointsToCentimeters", filas("Height")), 5);
     if (alto == "0.599") return NoResuelto();
     if (alto <= "1.49" || alto >= "1.51") {
         return Falla("El alto de las filas en la tabla ({}) cm. no es correcto. ", alto);

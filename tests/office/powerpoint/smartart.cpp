@@ -8,30 +8,36 @@ namespace {
 constexpr int msoShapeRoundedRectangle = 5;
 constexpr int msoShapeTrapezoid = 3;
 constexpr int msoDiagramMixed = -2;
+constexpr int msoDiagramVenn = 5;
 
 struct Grafico {
     std::string id;
     std::string nombre;
     std::string categoria;
+    std::string descripcion;
     int figura;
-    int nodos;  // How many a new graphic has.
-    int diagrama = msoDiagramMixed;
+    int nodos;                       // How many a new graphic has.
+    int diagrama = msoDiagramMixed;  // The legacy diagram's type that turns into this layout.
 };
 
 // Of Office's order only the first is known: the gallery starts with it.
 constexpr int kConocidosEnOrden = 1;
 const std::vector<Grafico> kGraficos = {
     {"urn:microsoft.com/office/officeart/2005/8/layout/default", "Lista de bloques básica", "Lista",
+     "Use esta opción para mostrar bloques de información no secuenciales o agrupados.",
      msoShapeRectangle, 5},
     // The first that "Convertir en SmartArt" offers.
     {"urn:microsoft.com/office/officeart/2005/8/layout/vList2", "Lista de viñetas vertical",
-     "Lista", msoShapeRoundedRectangle, 2},
+     "Lista", "Use esta opción para mostrar bloques de información con títulos largos.",
+     msoShapeRoundedRectangle, 2},
     {"urn:microsoft.com/office/officeart/2005/8/layout/pyramid1", "Pirámide básica", "Pirámide",
+     "Use esta opción para mostrar relaciones proporcionales, interconectadas o jerárquicas.",
      msoShapeTrapezoid, 3, msoDiagramPyramid},
     {"urn:microsoft.com/office/officeart/2005/8/layout/radial3", "Venn radial", "Relación",
-     msoShapeOval, 5},
+     "Use esta opción para mostrar relaciones superpuestas con una idea central.", msoShapeOval, 5},
     {"urn:microsoft.com/office/officeart/2005/8/layout/venn1", "Venn básico", "Relación",
-     msoShapeOval, 3},
+     "Use esta opción para mostrar relaciones superpuestas o interconectadas.", msoShapeOval, 3,
+     msoDiagramVenn},
 };
 
 const Grafico& GraficoDe(const Valor& indice) {
@@ -46,12 +52,16 @@ const Grafico& GraficoDe(const Valor& indice) {
     throw FueraDeIntervalo();
 }
 
+void PonGrafico(Nodo& disposicion, const Grafico& grafico) {
+    disposicion["Id"] = grafico.id;
+    disposicion["Name"] = grafico.nombre;
+    disposicion["Category"] = grafico.categoria;
+    disposicion["Description"] = grafico.descripcion;
+}
+
 Valor EligeGrafico(Nodo& graficos, const Llamada& llamada) {
-    const Grafico& grafico = GraficoDe(llamada["Index"].Escalar());
     const auto elegido = graficos.Vista("SmartArtLayout");
-    (*elegido)["Id"] = grafico.id;
-    (*elegido)["Name"] = grafico.nombre;
-    (*elegido)["Category"] = grafico.categoria;
+    PonGrafico(*elegido, GraficoDe(llamada["Index"].Escalar()));
     return elegido->Ref();
 }
 
@@ -61,6 +71,7 @@ void HazSmartArt(Nodo& forma, const Grafico& grafico, const std::vector<std::str
     forma["Type"] = msoSmartArt;
     forma["AutoShapeType"] = msoShapeMixed;
     forma.Hijo("Diagram")["Type"] = grafico.diagrama;
+    PonGrafico(forma.Hijo("SmartArt").Hijo("Layout"), grafico);
     for (const std::string& texto : textos) {
         Nodo& pieza = forma.Hijo("GroupItems").Agrega();
         pieza["AutoShapeType"] = grafico.figura;
@@ -139,7 +150,8 @@ void AgregaNodo(Nodo& nodo, const Llamada&) {
 void DefineSmartArt(Modelo& modelo) {
     modelo["Application"].Hijo("SmartArtLayouts", "SmartArtLayouts");
     modelo["SmartArtLayouts"].Metodo("Item", {"Index"}, EligeGrafico).Predeterminado("Item");
-    modelo["SmartArtLayout"].Constantes({{"Id", ""}, {"Name", ""}, {"Category", ""}});
+    modelo["SmartArtLayout"].Constantes(
+        {{"Id", ""}, {"Name", ""}, {"Category", ""}, {"Description", ""}});
     modelo["Shapes"].Metodo("AddSmartArt", {"Layout", "Left", "Top", "Width", "Height"},
                             AgregaSmartArt);
     modelo["Shape"]
@@ -148,7 +160,7 @@ void DefineSmartArt(Modelo& modelo) {
         .Orden("ConvertTextToSmartArt", {"Layout"}, ConvierteTexto)
         .Describe("organigrama", DescribeOrganigrama);
     modelo["Diagram"].Constantes({{"Type", msoDiagramMixed}});
-    modelo["SmartArt"].Hijo("AllNodes", "SmartArtNodes");
+    modelo["SmartArt"].Hijo("AllNodes", "SmartArtNodes").Hijo("Layout", "SmartArtLayout");
     modelo["SmartArtNodes"].ColeccionDe("SmartArtNode", FueraDeIntervalo(), NodosDe);
     modelo["SmartArtNode"].Orden("Delete", {}, BorraNodo).Orden("AddNode", {}, AgregaNodo);
 }

@@ -114,6 +114,10 @@ void DefineOpciones(Modelo& modelo) {
         .Metodo("CentimetersToPoints", {"Centimeters"}, [](Nodo&, const Llamada& llamada) {
             return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);
         });
+    modelo["Application"].Metodo(
+        "PointsToCentimeters", {"Points"}, [](Nodo&, const Llamada& llamada) {
+            return static_cast<float>(llamada["Points"].Numero() / kPuntosPorCentimetro);
+        });
     DefineOpcionesEn(modelo["Application"], kClaveDeUsuario,
                      {{"UserName", "Usuario"}, {"UserInitials", "U"}});
     DefineOpcionesEn(modelo["Options"], kClaveDeOpciones, {{"ShowReadabilityStatistics", false}});
