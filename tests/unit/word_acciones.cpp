@@ -244,6 +244,132 @@ TEST_CASE("what Word's tabs and options do to a whole document") {
         });
 }
 
+TEST_CASE("Word's page setup, columns and page numbers take what their dialogs record") {
+    constexpr char kConfigurarPagina[] = R"(With ActiveDocument.PageSetup
+            .LineNumbering.Active = False
+            .Orientation = 0
+            .TopMargin = CentimetersToPoints(2)
+            .BottomMargin = CentimetersToPoints(2)
+            .LeftMargin = CentimetersToPoints(1.5)
+            .RightMargin = CentimetersToPoints(1.5)
+            .Gutter = CentimetersToPoints(0.5)
+            .HeaderDistance = CentimetersToPoints(1.25)
+            .FooterDistance = CentimetersToPoints(1)
+            .PageWidth = CentimetersToPoints(21.59)
+            .PageHeight = CentimetersToPoints(27.94)
+            .FirstPageTray = 0
+            .OtherPagesTray = 0
+            .SectionStart = 2
+            .OddAndEvenPagesHeaderFooter = False
+            .DifferentFirstPageHeaderFooter = False
+            .VerticalAlignment = 1
+            .SuppressEndnotes = False
+            .MirrorMargins = True
+            .TwoPagesOnOne = False
+            .BookFoldPrinting = False
+            .BookFoldRevPrinting = False
+            .BookFoldPrintingSheets = 1
+            .GutterPos = 0
+            .LayoutMode = 0
+        End With
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {Formato("{}ActiveDocument.PageSetup.MirrorMargins", kConfigurarPagina), "-1"},
+            {Formato("{}ActiveDocument.PageSetup.LeftMargin", kConfigurarPagina), "42.5"},
+            {Formato("{}ActiveDocument.PageSetup.Gutter", kConfigurarPagina), "14.15"},
+            {Formato("{}ActiveDocument.PageSetup.FooterDistance", kConfigurarPagina), "28.35"},
+            {Formato("{}ActiveDocument.Sections(1).PageSetup.VerticalAlignment", kConfigurarPagina),
+             "1"},
+            {"ActiveDocument.PageSetup.HeaderDistance", "35.4"},
+            {"ActiveDocument.PageSetup.MirrorMargins = True\n"
+             "ActiveDocument.PageSetup.TwoPagesOnOne = True\n"
+             "ActiveDocument.PageSetup.MirrorMargins",
+             "0"},
+            {"ActiveDocument.PageSetup.BookFoldPrinting = True\n"
+             "ActiveDocument.PageSetup.MirrorMargins = False\n"
+             "ActiveDocument.PageSetup.BookFoldPrinting",
+             "Verdadero"},
+            {"With Selection.PageSetup.LineNumbering\n.Active = True\n.CountBy = 5\nEnd With\n"
+             "ActiveDocument.Sections(2).PageSetup.LineNumbering.CountBy",
+             "error 5941"},
+            {"With Selection.PageSetup.LineNumbering\n.Active = True\n.CountBy = 5\nEnd With\n"
+             "ActiveDocument.Sections(1).PageSetup.LineNumbering.CountBy",
+             "5"},
+            {"ActiveDocument.PageSetup.LineNumbering.RestartMode", "2"},
+            {"With Selection.PageSetup.TextColumns\n.SetCount(2)\n.EvenlySpaced = True\n"
+             ".LineBetween = True\nEnd With\n"
+             "ActiveDocument.Sections(2).PageSetup.TextColumns.LineBetween",
+             "-1"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width",
+             "203.25"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width = CentimetersToPoints(7)\n"
+             "ActiveDocument.PageSetup.TextColumns.Spacing",
+             "45.05"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width = 300",
+             "error 4608"},
+            {"With Selection.Sections(1).Headers(1).PageNumbers\n.NumberStyle = 1\n"
+             ".HeadingLevelForChapter = 0\n.IncludeChapterNumber = False\n"
+             ".ChapterPageSeparator = 0\n.RestartNumberingAtSection = True\n"
+             ".StartingNumber = 3\nEnd With\n"
+             "ActiveDocument.Sections(1).Footers(1).PageNumbers.StartingNumber",
+             "3"},
+            {"ActiveDocument.Sections(1).Footers(1).PageNumbers.RestartNumberingAtSection",
+             "Falso"},
+        });
+}
+
+TEST_CASE("Word's date, bookmarks, protection and proofing options take all their arguments") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos."
+                 Selection.Collapse)",
+        {
+            {"Selection.InsertDateTime(DateTimeFormat:=\"dd/MM/yyyy\", InsertAsField:=True, "
+             "DateLanguage:=2058, CalendarType:=0, InsertAsFullWidth:=False)\n"
+             "ActiveDocument.Fields(1).Code",
+             " TIME \\@ \"dd/MM/yyyy\" "},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, False, 1033)", "error 4120"},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, CalendarType:=1)", "error 4120"},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, InsertAsFullWidth:=True)",
+             "error 4120"},
+            {"With ActiveDocument.Bookmarks\n.Add(Range:=Selection.Range, Name:=\"Marca1\")\n"
+             ".DefaultSorting = 1\n.ShowHidden = False\nEnd With\n"
+             "ActiveDocument.Bookmarks.DefaultSorting",
+             "1"},
+            {"ActiveDocument.Bookmarks.Add(\"_Oculto\")\nActiveDocument.Bookmarks.Count", "0"},
+            {"ActiveDocument.Bookmarks.Add(\"_Oculto\")\nActiveDocument.Bookmarks.ShowHidden = "
+             "True\n"
+             "ActiveDocument.Bookmarks(1).Name",
+             "_Oculto"},
+            {"ActiveDocument.Protect(Password:=\"794\", NoReset:=False, Type:=0, UseIRM:=False, "
+             "EnforceStyleLock:=False)\nActiveDocument.ProtectionType",
+             "0"},
+            {"ActiveDocument.Protect(1, EnforceStyleLock:=True)\nActiveDocument.EnforceStyle",
+             "Verdadero"},
+            {"ActiveDocument.Protect(0, UseIRM:=True)", "error 4605"},
+            {"Options.CheckGrammarWithSpelling", "Verdadero"},
+            {"With Options\n.CheckSpellingAsYouType = True\n.CheckGrammarAsYouType = True\n"
+             ".SuggestSpellingCorrections = True\n.SuggestFromMainDictionaryOnly = False\n"
+             ".CheckGrammarWithSpelling = False\n.ShowReadabilityStatistics = True\n"
+             ".IgnoreUppercase = True\n.IgnoreMixedDigits = True\n"
+             ".IgnoreInternetAndFileAddresses = True\n.AllowCombinedAuxiliaryForms = True\n"
+             ".EnableMisusedWordsDictionary = True\n.AllowCompoundNounProcessing = True\n"
+             ".UseGermanSpellingReform = True\nEnd With\n"
+             "ActiveDocument.ShowGrammaticalErrors = True\nActiveDocument.ShowSpellingErrors = "
+             "True\n"
+             "Options.ContextualSpeller = True\nOptions.CheckGrammarWithSpelling",
+             "Falso"},
+            {"Documents.Add\nOptions.CheckGrammarWithSpelling", "Falso"},
+            {"ActiveDocument.Subdocuments.Expanded", "Verdadero"},
+            {"ActiveDocument.Subdocuments.Expanded = False", "error 4605"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(
