@@ -370,6 +370,103 @@ TEST_CASE("Word's date, bookmarks, protection and proofing options take all thei
         });
 }
 
+TEST_CASE("a comment or a note added through the selection takes what is typed next") {
+    constexpr char kNotaAlPie[] = R"(With Selection
+            With .FootnoteOptions
+                .Location = 0
+                .NumberingRule = 0
+                .StartingNumber = 1
+                .NumberStyle = 4
+            End With
+            .Footnotes.Add(Range:=Selection.Range, Reference:="")
+        End With
+        Selection.TypeText(Text:="Nota")
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Paragraphs(2).Range.Words(1).Select)",
+        {
+            {"Selection.Comments.Add(Range:=Selection.Range)\nSelection.TypeText(\"Revisar\")\n"
+             "ActiveDocument.Comments(1).Range.Text",
+             "Revisar"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\nSelection.TypeText(\"Revisar\")\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\rTres.\r"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\nActiveWindow.ActivePane.Close\n"
+             "Selection.TypeText(\"Cuatro\")\nActiveDocument.Paragraphs(2).Range.Text",
+             "Cuatro.\r"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\n"
+             "ActiveWindow.ActivePane.View.Type = 3\nSelection.Collapse(0)\n"
+             "Selection.TypeText(\" y\")\nActiveDocument.Comments(1).Range.Text",
+             ""},
+            {"Selection.Comments.Add(Selection.Range, \"Ver\")\n"
+             "ActiveWindow.ActivePane.View.SeekView = 0\nSelection.Text",
+             "Dos"},
+            {"Selection.Comments.Add(Selection.Range)\nActiveWindow.View.SplitSpecial", "0"},
+            {"ActiveWindow.View.Type = 1\nSelection.Comments.Add(Selection.Range)\n"
+             "ActiveWindow.View.SplitSpecial",
+             "15"},
+            {"ActiveWindow.View.Type = 1\nSelection.Comments.Add(Selection.Range)\n"
+             "ActiveWindow.View.SplitSpecial = 0\nActiveWindow.View.SplitSpecial",
+             "0"},
+            {"ActiveWindow.ActivePane.Close", "error 4605"},
+            {"ActiveDocument.Comments.Add(Selection.Range, \"Hecho\")\n"
+             "Selection.TypeText(\"Cuatro\")\nActiveDocument.Paragraphs(2).Range.Text",
+             "Cuatro.\r"},
+            {Formato("Selection.Collapse(0)\n{}ActiveDocument.Footnotes(1).Range.Text", kNotaAlPie),
+             "Nota"},
+            {Formato("Selection.Collapse(0)\n{}ActiveDocument.Footnotes.NumberStyle", kNotaAlPie),
+             "4"},
+            {Formato("Selection.Collapse(0)\n{}ActiveWindow.ActivePane.View.Type = 3\n"
+                     "Selection.TypeText(\" más\")\nActiveDocument.Paragraphs(2).Range.Text",
+                     kNotaAlPie),
+             "Dos\x02 más.\r"},
+            {"Selection.Collapse(0)\nActiveDocument.Endnotes.Add(Selection.Range, \"*\", \"Fin\")\n"
+             "ActiveDocument.Paragraphs(2).Range.Text",
+             "Dos*.\r"},
+            {"ActiveDocument.Endnotes.StartingNumber = 3\n"
+             "Selection.EndnoteOptions.StartingNumber",
+             "3"},
+            {"ActiveWindow.View.SeekView = 1\nSelection.TypeText(\"Arriba\")\n"
+             "ActiveDocument.Sections(1).Headers(1).Range.Text",
+             "Arriba\r"},
+            {"ActiveWindow.View.SeekView = 7", "error 5941"},
+        });
+}
+
+TEST_CASE("Word's table of contents takes what its dialog records") {
+    constexpr char kTablaDeContenido[] = R"(With ActiveDocument
+            .TablesOfContents.Add(Range:=Selection.Range, RightAlignPageNumbers:=True, UseHeadingStyles:=True, UpperHeadingLevel:=1, LowerHeadingLevel:=3, IncludePageNumbers:=True, AddedStyles:="", UseHyperlinks:=True, HidePageNumbersInWeb:=True, UseOutlineLevels:=True)
+            .TablesOfContents(1).TabLeader = 1
+            .TablesOfContents.Format = 3
+        End With
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Tema" & Chr(13) & "Texto" & Chr(13) & "Parte"
+                 ActiveDocument.Paragraphs(1).Style = "Título 1"
+                 ActiveDocument.Paragraphs(3).Style = "Título 2"
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {Formato("{}ActiveDocument.TablesOfContents.Format", kTablaDeContenido), "3"},
+            {Formato("{}ActiveDocument.Paragraphs(3).Style", kTablaDeContenido), "TDC 2"},
+            {Formato("{}ActiveDocument.TablesOfContents(1).LowerHeadingLevel", kTablaDeContenido),
+             "3"},
+            {Formato("{}ActiveDocument.Fields(1).Code", kTablaDeContenido),
+             " TOC \\o \"1-3\" \\h \\z \\u "},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, LowerHeadingLevel:=1)\n"
+             "ActiveDocument.Paragraphs(3).Style",
+             "Título 2"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, IncludePageNumbers:=False)\n"
+             "ActiveDocument.Paragraphs(2).Range.Text",
+             "Tema\r"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, UpperHeadingLevel:=3, "
+             "LowerHeadingLevel:=2)",
+             "error 4608"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, AddedStyles:=\"Cita,1\")",
+             "error 4605"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(
