@@ -254,7 +254,7 @@ constexpr int wdAllowOnlyComments = 1;
 constexpr int wdAllowOnlyFormFields = 2;
 constexpr int wdAllowOnlyReading = 3;
 
-// WdDocumentType, WdSaveFormat and WdSaveOptions
+// WdDocumentType, WdSaveFormat, WdNewDocumentType, WdOpenFormat and WdSaveOptions
 constexpr int wdTypeDocument = 0;
 constexpr int wdTypeTemplate = 1;
 constexpr int wdFormatDocument = 0;
@@ -266,6 +266,9 @@ constexpr int wdFormatFilteredHTML = 10;
 constexpr int wdFormatXMLDocument = 12;
 constexpr int wdFormatXMLTemplate = 14;
 constexpr int wdFormatDocumentDefault = 16;
+constexpr int wdNewBlankDocument = 0;
+constexpr int wdOpenFormatAuto = 0;
+constexpr int wdOpenFormatAllWord = 6;
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 

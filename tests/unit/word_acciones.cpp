@@ -467,6 +467,36 @@ TEST_CASE("Word's table of contents takes what its dialog records") {
         });
 }
 
+TEST_CASE("Word's Open and New take all that their dialogs record") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno."
+                 ActiveDocument.SaveAs2("Prueba.docx"))",
+        {
+            {"Documents.Open(FileName:=\"Prueba.docx\", ConfirmConversions:=False, "
+             "ReadOnly:=False, AddToRecentFiles:=False, PasswordDocument:=\"\", "
+             "PasswordTemplate:=\"\", Revert:=False, WritePasswordDocument:=\"\", "
+             "WritePasswordTemplate:=\"\", Format:=0, XMLTransform:=\"\").Name",
+             "Prueba.docx"},
+            {"ActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"Prueba.docx\").Content.Text",
+             "Otro\r"},
+            {"ActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"Prueba.docx\", Revert:=True).Content.Text",
+             "Uno.\r"},
+            {"ActiveDocument.Close\nDocuments.Open(\"Prueba.docx\", Format:=4)", "error 4605"},
+            {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0)"
+             ".AttachedTemplate.Name",
+             "Normal.dotm"},
+            {"Documents.Add(DocumentType:=1)", "error 4605"},
+            {"Documents.Add.Close(SaveChanges:=0, OriginalFormat:=0, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\r"},
+            {"ActiveDocument.Hyperlinks.Add(Anchor:=ActiveDocument.Words(1), "
+             "Address:=\"http://www.sep.gob.mx/\", Target:=\"_blank\").Target",
+             "_blank"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(
