@@ -119,8 +119,10 @@ constexpr int wdSortOrderAscending = 0;
 constexpr int wdSortOrderDescending = 1;
 constexpr int wdSortSeparateByCommas = 1;
 
-// WdLanguageID and WdOLEVerb
+// WdLanguageID, WdCalendarType, WdBookmarkSortBy and WdOLEVerb
 constexpr int wdSpanishModernSort = 3082;
+constexpr int wdCalendarWestern = 0;
+constexpr int wdSortByName = 0;
 constexpr int wdOLEVerbHide = -3;
 
 // WdBreakType and WdSectionStart
@@ -137,8 +139,20 @@ constexpr int wdPaperLetter = 2;
 constexpr int wdPaperA4 = 7;
 constexpr int wdPaperCustom = 41;
 
-// WdHeaderFooterIndex and WdPageNumberStyle
+// WdGutterStyle, WdGutterStyleOld, WdPaperTray, WdVerticalAlignment, WdLayoutMode,
+// WdSectionDirection and WdNumberingRule
+constexpr int wdGutterPosLeft = 0;
+constexpr int wdGutterStyleLatin = -10;
+constexpr int wdPrinterDefaultBin = 0;
+constexpr int wdAlignVerticalTop = 0;
+constexpr int wdLayoutModeDefault = 0;
+constexpr int wdSectionDirectionLtr = 1;
+constexpr int wdRestartContinuous = 0;
+constexpr int wdRestartPage = 2;
+
+// WdHeaderFooterIndex, WdSeparatorType and WdPageNumberStyle
 constexpr int wdHeaderFooterPrimary = 1;
+constexpr int wdSeparatorHyphen = 0;
 constexpr int wdPageNumberStyleArabic = 0;
 constexpr int wdPageNumberStyleUppercaseRoman = 1;
 constexpr int wdPageNumberStyleLowercaseRoman = 2;
@@ -146,7 +160,7 @@ constexpr int wdPageNumberStyleUppercaseLetter = 3;
 constexpr int wdPageNumberStyleLowercaseLetter = 4;
 constexpr int wdPageNumberStyleNumberInDash = 57;
 
-// WdNoteNumberStyle, WdFootnoteLocation, WdEndnoteLocation and WdTocFormat
+// WdNoteNumberStyle, WdFootnoteLocation, WdEndnoteLocation, WdTocFormat and WdTabLeader
 constexpr int wdNoteNumberStyleArabic = 0;
 constexpr int wdNoteNumberStyleLowercaseRoman = 2;
 constexpr int wdNoteNumberStyleLowercaseLetter = 4;
@@ -154,6 +168,7 @@ constexpr int wdBottomOfPage = 0;
 constexpr int wdEndOfDocument = 1;
 constexpr int wdTOCTemplate = 0;
 constexpr int wdTOCFancy = 3;
+constexpr int wdTabLeaderDots = 1;
 
 // WdThemeColorIndex
 constexpr int wdNotThemeColor = -1;
@@ -168,12 +183,15 @@ constexpr int wdThemeColorText1 = 13;
 constexpr int wdThemeColorBackground2 = 14;
 constexpr int wdThemeColorText2 = 15;
 
-// WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin
+// WdViewType, WdSeekView, WdWindowState, WdTaskPanes, WdRevisionsBalloonMargin and
+// WdSpecialPane
 constexpr int wdOutlineView = 2;
 constexpr int wdPrintView = 3;
 constexpr int wdPrintPreview = 4;
 constexpr int wdReadingView = 7;
 constexpr int wdSeekMainDocument = 0;
+constexpr int wdSeekPrimaryHeader = 1;
+constexpr int wdSeekPrimaryFooter = 4;
 constexpr int wdSeekCurrentPageHeader = 9;
 constexpr int wdSeekCurrentPageFooter = 10;
 constexpr int wdWindowStateNormal = 0;
@@ -181,6 +199,10 @@ constexpr int wdTaskPaneResearch = 10;
 constexpr int wdTaskPaneNav = 18;
 constexpr int wdLeftMargin = 0;
 constexpr int wdRightMargin = 1;
+constexpr int wdPaneNone = 0;
+constexpr int wdPaneFootnotes = 7;
+constexpr int wdPaneEndnotes = 8;
+constexpr int wdPaneComments = 15;
 
 // WdFieldType
 constexpr int wdFieldEmpty = -1;
@@ -232,7 +254,7 @@ constexpr int wdAllowOnlyComments = 1;
 constexpr int wdAllowOnlyFormFields = 2;
 constexpr int wdAllowOnlyReading = 3;
 
-// WdDocumentType, WdSaveFormat and WdSaveOptions
+// WdDocumentType, WdSaveFormat, WdNewDocumentType, WdOpenFormat and WdSaveOptions
 constexpr int wdTypeDocument = 0;
 constexpr int wdTypeTemplate = 1;
 constexpr int wdFormatDocument = 0;
@@ -244,6 +266,9 @@ constexpr int wdFormatFilteredHTML = 10;
 constexpr int wdFormatXMLDocument = 12;
 constexpr int wdFormatXMLTemplate = 14;
 constexpr int wdFormatDocumentDefault = 16;
+constexpr int wdNewBlankDocument = 0;
+constexpr int wdOpenFormatAuto = 0;
+constexpr int wdOpenFormatAllWord = 6;
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 

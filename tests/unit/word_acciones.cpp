@@ -244,6 +244,259 @@ TEST_CASE("what Word's tabs and options do to a whole document") {
         });
 }
 
+TEST_CASE("Word's page setup, columns and page numbers take what their dialogs record") {
+    constexpr char kConfigurarPagina[] = R"(With ActiveDocument.PageSetup
+            .LineNumbering.Active = False
+            .Orientation = 0
+            .TopMargin = CentimetersToPoints(2)
+            .BottomMargin = CentimetersToPoints(2)
+            .LeftMargin = CentimetersToPoints(1.5)
+            .RightMargin = CentimetersToPoints(1.5)
+            .Gutter = CentimetersToPoints(0.5)
+            .HeaderDistance = CentimetersToPoints(1.25)
+            .FooterDistance = CentimetersToPoints(1)
+            .PageWidth = CentimetersToPoints(21.59)
+            .PageHeight = CentimetersToPoints(27.94)
+            .FirstPageTray = 0
+            .OtherPagesTray = 0
+            .SectionStart = 2
+            .OddAndEvenPagesHeaderFooter = False
+            .DifferentFirstPageHeaderFooter = False
+            .VerticalAlignment = 1
+            .SuppressEndnotes = False
+            .MirrorMargins = True
+            .TwoPagesOnOne = False
+            .BookFoldPrinting = False
+            .BookFoldRevPrinting = False
+            .BookFoldPrintingSheets = 1
+            .GutterPos = 0
+            .LayoutMode = 0
+        End With
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {Formato("{}ActiveDocument.PageSetup.MirrorMargins", kConfigurarPagina), "-1"},
+            {Formato("{}ActiveDocument.PageSetup.LeftMargin", kConfigurarPagina), "42.5"},
+            {Formato("{}ActiveDocument.PageSetup.Gutter", kConfigurarPagina), "14.15"},
+            {Formato("{}ActiveDocument.PageSetup.FooterDistance", kConfigurarPagina), "28.35"},
+            {Formato("{}ActiveDocument.Sections(1).PageSetup.VerticalAlignment", kConfigurarPagina),
+             "1"},
+            {"ActiveDocument.PageSetup.HeaderDistance", "35.4"},
+            {"ActiveDocument.PageSetup.MirrorMargins = True\n"
+             "ActiveDocument.PageSetup.TwoPagesOnOne = True\n"
+             "ActiveDocument.PageSetup.MirrorMargins",
+             "0"},
+            {"ActiveDocument.PageSetup.BookFoldPrinting = True\n"
+             "ActiveDocument.PageSetup.MirrorMargins = False\n"
+             "ActiveDocument.PageSetup.BookFoldPrinting",
+             "Verdadero"},
+            {"With Selection.PageSetup.LineNumbering\n.Active = True\n.CountBy = 5\nEnd With\n"
+             "ActiveDocument.Sections(2).PageSetup.LineNumbering.CountBy",
+             "error 5941"},
+            {"With Selection.PageSetup.LineNumbering\n.Active = True\n.CountBy = 5\nEnd With\n"
+             "ActiveDocument.Sections(1).PageSetup.LineNumbering.CountBy",
+             "5"},
+            {"ActiveDocument.PageSetup.LineNumbering.RestartMode", "2"},
+            {"With Selection.PageSetup.TextColumns\n.SetCount(2)\n.EvenlySpaced = True\n"
+             ".LineBetween = True\nEnd With\n"
+             "ActiveDocument.Sections(2).PageSetup.TextColumns.LineBetween",
+             "-1"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width",
+             "203.25"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width = CentimetersToPoints(7)\n"
+             "ActiveDocument.PageSetup.TextColumns.Spacing",
+             "45.05"},
+            {"ActiveDocument.PageSetup.TextColumns.SetCount(2)\n"
+             "ActiveDocument.PageSetup.TextColumns.Width = 300",
+             "error 4608"},
+            {"With Selection.Sections(1).Headers(1).PageNumbers\n.NumberStyle = 1\n"
+             ".HeadingLevelForChapter = 0\n.IncludeChapterNumber = False\n"
+             ".ChapterPageSeparator = 0\n.RestartNumberingAtSection = True\n"
+             ".StartingNumber = 3\nEnd With\n"
+             "ActiveDocument.Sections(1).Footers(1).PageNumbers.StartingNumber",
+             "3"},
+            {"ActiveDocument.Sections(1).Footers(1).PageNumbers.RestartNumberingAtSection",
+             "Falso"},
+        });
+}
+
+TEST_CASE("Word's date, bookmarks, protection and proofing options take all their arguments") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos."
+                 Selection.Collapse)",
+        {
+            {"Selection.InsertDateTime(DateTimeFormat:=\"dd/MM/yyyy\", InsertAsField:=True, "
+             "DateLanguage:=2058, CalendarType:=0, InsertAsFullWidth:=False)\n"
+             "ActiveDocument.Fields(1).Code",
+             " TIME \\@ \"dd/MM/yyyy\" "},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, False, 1033)", "error 4120"},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, CalendarType:=1)", "error 4120"},
+            {"Selection.InsertDateTime(\"dd/MM/yyyy\", True, InsertAsFullWidth:=True)",
+             "error 4120"},
+            {"With ActiveDocument.Bookmarks\n.Add(Range:=Selection.Range, Name:=\"Marca1\")\n"
+             ".DefaultSorting = 1\n.ShowHidden = False\nEnd With\n"
+             "ActiveDocument.Bookmarks.DefaultSorting",
+             "1"},
+            {"ActiveDocument.Bookmarks.Add(\"_Oculto\")\nActiveDocument.Bookmarks.Count", "0"},
+            {"ActiveDocument.Bookmarks.Add(\"_Oculto\")\nActiveDocument.Bookmarks.ShowHidden = "
+             "True\n"
+             "ActiveDocument.Bookmarks(1).Name",
+             "_Oculto"},
+            {"ActiveDocument.Protect(Password:=\"794\", NoReset:=False, Type:=0, UseIRM:=False, "
+             "EnforceStyleLock:=False)\nActiveDocument.ProtectionType",
+             "0"},
+            {"ActiveDocument.Protect(1, EnforceStyleLock:=True)\nActiveDocument.EnforceStyle",
+             "Verdadero"},
+            {"ActiveDocument.Protect(0, UseIRM:=True)", "error 4605"},
+            {"Options.CheckGrammarWithSpelling", "Verdadero"},
+            {"With Options\n.CheckSpellingAsYouType = True\n.CheckGrammarAsYouType = True\n"
+             ".SuggestSpellingCorrections = True\n.SuggestFromMainDictionaryOnly = False\n"
+             ".CheckGrammarWithSpelling = False\n.ShowReadabilityStatistics = True\n"
+             ".IgnoreUppercase = True\n.IgnoreMixedDigits = True\n"
+             ".IgnoreInternetAndFileAddresses = True\n.AllowCombinedAuxiliaryForms = True\n"
+             ".EnableMisusedWordsDictionary = True\n.AllowCompoundNounProcessing = True\n"
+             ".UseGermanSpellingReform = True\nEnd With\n"
+             "ActiveDocument.ShowGrammaticalErrors = True\nActiveDocument.ShowSpellingErrors = "
+             "True\n"
+             "Options.ContextualSpeller = True\nOptions.CheckGrammarWithSpelling",
+             "Falso"},
+            {"Documents.Add\nOptions.CheckGrammarWithSpelling", "Falso"},
+            {"ActiveDocument.Subdocuments.Expanded", "Verdadero"},
+            {"ActiveDocument.Subdocuments.Expanded = False", "error 4605"},
+        });
+}
+
+TEST_CASE("a comment or a note added through the selection takes what is typed next") {
+    constexpr char kNotaAlPie[] = R"(With Selection
+            With .FootnoteOptions
+                .Location = 0
+                .NumberingRule = 0
+                .StartingNumber = 1
+                .NumberStyle = 4
+            End With
+            .Footnotes.Add(Range:=Selection.Range, Reference:="")
+        End With
+        Selection.TypeText(Text:="Nota")
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Paragraphs(2).Range.Words(1).Select)",
+        {
+            {"Selection.Comments.Add(Range:=Selection.Range)\nSelection.TypeText(\"Revisar\")\n"
+             "ActiveDocument.Comments(1).Range.Text",
+             "Revisar"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\nSelection.TypeText(\"Revisar\")\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\rTres.\r"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\nActiveWindow.ActivePane.Close\n"
+             "Selection.TypeText(\"Cuatro\")\nActiveDocument.Paragraphs(2).Range.Text",
+             "Cuatro.\r"},
+            {"Selection.Comments.Add(Range:=Selection.Range)\n"
+             "ActiveWindow.ActivePane.View.Type = 3\nSelection.Collapse(0)\n"
+             "Selection.TypeText(\" y\")\nActiveDocument.Comments(1).Range.Text",
+             ""},
+            {"Selection.Comments.Add(Selection.Range, \"Ver\")\n"
+             "ActiveWindow.ActivePane.View.SeekView = 0\nSelection.Text",
+             "Dos"},
+            {"Selection.Comments.Add(Selection.Range)\nActiveWindow.View.SplitSpecial", "0"},
+            {"ActiveWindow.View.Type = 1\nSelection.Comments.Add(Selection.Range)\n"
+             "ActiveWindow.View.SplitSpecial",
+             "15"},
+            {"ActiveWindow.View.Type = 1\nSelection.Comments.Add(Selection.Range)\n"
+             "ActiveWindow.View.SplitSpecial = 0\nActiveWindow.View.SplitSpecial",
+             "0"},
+            {"ActiveWindow.ActivePane.Close", "error 4605"},
+            {"ActiveDocument.Comments.Add(Selection.Range, \"Hecho\")\n"
+             "Selection.TypeText(\"Cuatro\")\nActiveDocument.Paragraphs(2).Range.Text",
+             "Cuatro.\r"},
+            {Formato("Selection.Collapse(0)\n{}ActiveDocument.Footnotes(1).Range.Text", kNotaAlPie),
+             "Nota"},
+            {Formato("Selection.Collapse(0)\n{}ActiveDocument.Footnotes.NumberStyle", kNotaAlPie),
+             "4"},
+            {Formato("Selection.Collapse(0)\n{}ActiveWindow.ActivePane.View.Type = 3\n"
+                     "Selection.TypeText(\" más\")\nActiveDocument.Paragraphs(2).Range.Text",
+                     kNotaAlPie),
+             "Dos\x02 más.\r"},
+            {"Selection.Collapse(0)\nActiveDocument.Endnotes.Add(Selection.Range, \"*\", \"Fin\")\n"
+             "ActiveDocument.Paragraphs(2).Range.Text",
+             "Dos*.\r"},
+            {"ActiveDocument.Endnotes.StartingNumber = 3\n"
+             "Selection.EndnoteOptions.StartingNumber",
+             "3"},
+            {"ActiveWindow.View.SeekView = 1\nSelection.TypeText(\"Arriba\")\n"
+             "ActiveDocument.Sections(1).Headers(1).Range.Text",
+             "Arriba\r"},
+            {"ActiveWindow.View.SeekView = 7", "error 5941"},
+        });
+}
+
+TEST_CASE("Word's table of contents takes what its dialog records") {
+    constexpr char kTablaDeContenido[] = R"(With ActiveDocument
+            .TablesOfContents.Add(Range:=Selection.Range, RightAlignPageNumbers:=True, UseHeadingStyles:=True, UpperHeadingLevel:=1, LowerHeadingLevel:=3, IncludePageNumbers:=True, AddedStyles:="", UseHyperlinks:=True, HidePageNumbersInWeb:=True, UseOutlineLevels:=True)
+            .TablesOfContents(1).TabLeader = 1
+            .TablesOfContents.Format = 3
+        End With
+    )";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Tema" & Chr(13) & "Texto" & Chr(13) & "Parte"
+                 ActiveDocument.Paragraphs(1).Style = "Título 1"
+                 ActiveDocument.Paragraphs(3).Style = "Título 2"
+                 ActiveDocument.Paragraphs(2).Range.Select)",
+        {
+            {Formato("{}ActiveDocument.TablesOfContents.Format", kTablaDeContenido), "3"},
+            {Formato("{}ActiveDocument.Paragraphs(3).Style", kTablaDeContenido), "TDC 2"},
+            {Formato("{}ActiveDocument.TablesOfContents(1).LowerHeadingLevel", kTablaDeContenido),
+             "3"},
+            {Formato("{}ActiveDocument.Fields(1).Code", kTablaDeContenido),
+             " TOC \\o \"1-3\" \\h \\z \\u "},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, LowerHeadingLevel:=1)\n"
+             "ActiveDocument.Paragraphs(3).Style",
+             "Título 2"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, IncludePageNumbers:=False)\n"
+             "ActiveDocument.Paragraphs(2).Range.Text",
+             "Tema\r"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, UpperHeadingLevel:=3, "
+             "LowerHeadingLevel:=2)",
+             "error 4608"},
+            {"ActiveDocument.TablesOfContents.Add(Selection.Range, AddedStyles:=\"Cita,1\")",
+             "error 4605"},
+        });
+}
+
+TEST_CASE("Word's Open and New take all that their dialogs record") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno."
+                 ActiveDocument.SaveAs2("Prueba.docx"))",
+        {
+            {"Documents.Open(FileName:=\"Prueba.docx\", ConfirmConversions:=False, "
+             "ReadOnly:=False, AddToRecentFiles:=False, PasswordDocument:=\"\", "
+             "PasswordTemplate:=\"\", Revert:=False, WritePasswordDocument:=\"\", "
+             "WritePasswordTemplate:=\"\", Format:=0, XMLTransform:=\"\").Name",
+             "Prueba.docx"},
+            {"ActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"Prueba.docx\").Content.Text",
+             "Otro\r"},
+            {"ActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"Prueba.docx\", Revert:=True).Content.Text",
+             "Uno.\r"},
+            {"ActiveDocument.Close\nDocuments.Open(\"Prueba.docx\", Format:=4)", "error 4605"},
+            {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0)"
+             ".AttachedTemplate.Name",
+             "Normal.dotm"},
+            {"Documents.Add(DocumentType:=1)", "error 4605"},
+            {"Documents.Add.Close(SaveChanges:=0, OriginalFormat:=0, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\r"},
+            {"ActiveDocument.Hyperlinks.Add(Anchor:=ActiveDocument.Words(1), "
+             "Address:=\"http://www.sep.gob.mx/\", Target:=\"_blank\").Target",
+             "_blank"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(

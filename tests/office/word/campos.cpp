@@ -164,8 +164,20 @@ Valor AgregaCampo(Nodo&, const Llamada& llamada) {
     return InsertaCodigo(RangoDe(llamada["Range"]), codigo).Ref();
 }
 
+// Only Spanish month names, Western digits and the Gregorian calendar are known here.
+void ExigeFechaEnEspanol(const Llamada& llamada) {
+    constexpr int kEspanol = 0x0A;  // The primary language of every Spanish LANGID.
+    const bool espanol =
+        (llamada.O("DateLanguage", wdSpanishModernSort).Entero() & 0x3FF) == kEspanol;
+    if (!espanol || llamada.O("InsertAsFullWidth", false).Logico() ||
+        llamada.O("CalendarType", wdCalendarWestern) != wdCalendarWestern) {
+        throw ParametroIncorrecto();
+    }
+}
+
 // The Date and Time box makes a TIME field whatever the picture.
 void InsertaFecha(Nodo& objeto, const Llamada& llamada) {
+    ExigeFechaEnEspanol(llamada);
     const std::string modelo = llamada.O("DateTimeFormat", "dd/MM/yyyy");
     const Rango rango = RangoDe(objeto);
     const Rango fecha = llamada.O("InsertAsField", true).Logico()
@@ -229,7 +241,7 @@ Valor AgregaVinculo(Nodo&, const Llamada& llamada) {
     if (rango.Vacio()) rango = Edita(rango, llamada.O("TextToDisplay", llamada["Address"]));
     for (const auto& anterior : AnclasEn(rango, "Hyperlink")) Desvincula(*anterior);
     const Objeto vinculo = Vincula(rango).Ref();
-    for (const char* dato : {"Address", "SubAddress", "ScreenTip"}) {
+    for (const char* dato : {"Address", "SubAddress", "ScreenTip", "Target"}) {
         vinculo.Pon(dato, llamada.O(dato, ""));
     }
     return vinculo;
@@ -237,13 +249,13 @@ Valor AgregaVinculo(Nodo&, const Llamada& llamada) {
 
 void DefineVinculos(Modelo& modelo) {
     DefineAncla(modelo, "Hyperlink", Agarre::Objeto)
-        .Propiedades({{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}})
+        .Propiedades({{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}, {"Target", ""}})
         .Calculada(
             "Address", [](Nodo& vinculo) { return vinculo["Address"]; }, PonDireccion)
         .Calculada("Name", [](Nodo& vinculo) { return vinculo["Address"]; })
         .Orden("Delete", {}, [](Nodo& vinculo, const Llamada&) { Desvincula(vinculo); });
     DefineColeccion(modelo, "Hyperlinks", "Hyperlink")
-        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay"},
+        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay", "Target"},
                 AgregaVinculo);
     modelo["Range"].Describe("hipervinculo", [](Nodo& range, const Dato& dato) {
         Vincula(RangoDe(range)).Describe(dato);
@@ -275,7 +287,10 @@ void DefineCampos(Modelo& modelo) {
         .Calculada("Result", [](Nodo& campo) { return NuevoRange(LugarDe(campo)); })
         .Orden("Delete", {}, [](Nodo& campo, const Llamada&) { Edita(LugarDe(campo), ""); });
     for (const char* clase : kClasesDeRango) {
-        modelo[clase].Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha);
+        modelo[clase].Orden("InsertDateTime",
+                            {"DateTimeFormat", "InsertAsField", "InsertAsFullWidth", "DateLanguage",
+                             "CalendarType"},
+                            InsertaFecha);
     }
     modelo["Cell"].Orden("Formula", {"Formula", "NumFormat"},
                          [](Nodo& celda, const Llamada& llamada) {

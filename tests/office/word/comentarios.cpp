@@ -1,6 +1,7 @@
 // Comments. Each sits on its scope, and keeps its text in a story of its own.
 #include "tests/office/word/areas.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
 namespace {
@@ -14,9 +15,13 @@ Nodo& Comenta(const Rango& rango, const std::string& texto) {
 }  // namespace
 
 void DefineComentarios(Modelo& modelo) {
+    // Added through the Selection without its text, a comment takes the insertion point, so that
+    // what is typed next fills it.
     DefineColeccion(modelo, "Comments", "Comment")
-        .Metodo("Add", {"Range", "Text"}, [](Nodo&, const Llamada& llamada) {
-            return Comenta(RangoDe(llamada["Range"]), llamada.O("Text", "")).Ref();
+        .Metodo("Add", {"Range", "Text"}, [](Nodo& comentarios, const Llamada& llamada) {
+            Nodo& comentario = Comenta(RangoDe(llamada["Range"]), llamada.O("Text", ""));
+            if (EsSeleccion(comentarios.Padre()) && !llamada.Tiene("Text")) AbreNota(comentario);
+            return comentario.Ref();
         });
     DefineAncla(modelo, "Comment", Agarre::Objeto)
         .Hijo("_historia", "Historia")

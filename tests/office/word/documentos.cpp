@@ -73,21 +73,39 @@ Nodo& Carga(Nodo& documentos, const std::string& ruta) {
     return documento;
 }
 
+// Only a format that Word finds out for itself is known here, and no XSL transform.
+void ExigeFormatoPropio(const Llamada& llamada) {
+    const int formato = llamada.O("Format", wdOpenFormatAuto);
+    if ((formato != wdOpenFormatAuto && formato != wdOpenFormatAllWord) ||
+        llamada.O("XMLTransform", "").Texto() != "") {
+        throw NoDisponible();
+    }
+}
+
+// A document already open is activated, or read again from its file if Revert says so.
 Valor Abre(Nodo& documentos, const Llamada& llamada) {
+    ExigeFormatoPropio(llamada);
     const std::string ruta = RutaCompleta(documentos, llamada["FileName"]);
-    for (const auto& abierto : documentos.elementos) {
-        if (IgualesSinCaja(abierto->Ref()("FullName"), ruta)) {
-            Activa(*abierto);
-            return abierto->Ref();
+    for (const auto& abierto : Nodos(documentos.elementos)) {
+        if (!IgualesSinCaja(abierto->Ref()("FullName"), ruta)) continue;
+        if (llamada.O("Revert", false).Logico()) {
+            abierto->Retira();
+            break;
         }
+        Activa(*abierto);
+        return abierto->Ref();
     }
     return Carga(documentos, ruta).Ref();
 }
 
 Valor Agrega(Nodo& documentos, const Llamada& llamada) {
-    Nodo& documento = llamada.Tiene("Template")
-                          ? Carga(documentos, RutaCompleta(documentos, llamada["Template"]))
-                          : NuevoDocumento(documentos, "");
+    // A web page, an e-mail message, a frameset or an XML document is not kept here.
+    if (llamada.O("DocumentType", wdNewBlankDocument) != wdNewBlankDocument) throw NoDisponible();
+    // "Normal" is how the blank document of the New tab names its template.
+    const std::string plantilla = llamada.O("Template", "Normal");
+    Nodo& documento = IgualesSinCaja(plantilla, "Normal")
+                          ? NuevoDocumento(documentos, "")
+                          : Carga(documentos, RutaCompleta(documentos, plantilla));
     const bool esPlantilla = llamada.O("NewTemplate", false);
     const std::string nombre = esPlantilla ? "Plantilla" : "Documento";
     Valor& creados = documentos["_" + nombre];
@@ -214,7 +232,7 @@ void DefineDocumento(Modelo& modelo) {
         .Orden("Save", {}, [](Nodo& documento, const Llamada&) { Guarda(documento); })
         .Orden("SaveAs", guardado, GuardaComo)
         .Orden("SaveAs2", guardado2, GuardaComo2)
-        .Orden("Close", {"SaveChanges", "OriginalFormat"}, Cierra);
+        .Orden("Close", {"SaveChanges", "OriginalFormat", "RouteDocument"}, Cierra);
     modelo["Template"].Constantes({{"Name", "Normal.dotm"}, {"Path", ""}}).Predeterminado("Name");
     modelo["DocumentProperty"].Calculada(
         "Value", ValorDePropiedad,
@@ -256,11 +274,16 @@ void DefineDocumentos(Modelo& modelo) {
         .Calculada("ActiveDocument", [](Nodo& app) { return DocumentoActivo(app).Ref(); })
         .Orden("ChangeFileOpenDirectory", {"Path"},
                [](Nodo& app, const Llamada& llamada) { app["_carpeta"] = llamada["Path"]; })
-        .Orden("Quit", {"SaveChanges"}, Sale);
+        .Orden("Quit", {"SaveChanges", "OriginalFormat", "RouteDocument"}, Sale);
     modelo["Documents"]
         .ColeccionDe("Document", ElementoInexistente())
-        .Metodo("Open", {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles"}, Abre)
-        .Metodo("Add", {"Template", "NewTemplate"}, Agrega);
+        .Metodo("Open",
+                {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles",
+                 "PasswordDocument", "PasswordTemplate", "Revert", "WritePasswordDocument",
+                 "WritePasswordTemplate", "Format", "Encoding", "Visible", "OpenAndRepair",
+                 "DocumentDirection", "NoEncodingDialog", "XMLTransform"},
+                Abre)
+        .Metodo("Add", {"Template", "NewTemplate", "DocumentType", "Visible"}, Agrega);
     DefineDocumento(modelo);
 }
 

@@ -21,12 +21,16 @@ Valor Agrega(Nodo& marcadores, const Llamada& llamada) {
     return AgregaMarcador(RangoPedido(marcadores, llamada), llamada["Name"]).Ref();
 }
 
-// In alphabetical order, and without the hidden ones.
+Nodo& OpcionesDeMarcadores(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("_marcadores"); }
+
+// In alphabetical order, and without the hidden ones unless ShowHidden asks for them.
 Listado Visibles(const Listado& todos) {
     return [todos](Nodo& coleccion) {
         const auto nombre = [](const auto& marcador) { return Mayusculas((*marcador)["Name"]); };
         Nodos marcadores = todos(coleccion);
-        std::erase_if(marcadores, [&](const auto& m) { return nombre(m).starts_with('_'); });
+        if (!OpcionesDeMarcadores(coleccion)["ShowHidden"].Logico()) {
+            std::erase_if(marcadores, [&](const auto& m) { return nombre(m).starts_with('_'); });
+        }
         std::ranges::sort(marcadores, {}, nombre);
         return marcadores;
     };
@@ -56,10 +60,16 @@ void DefineMarcadores(Modelo& modelo) {
         .Orden("Delete", {}, [](Nodo& marcador, const Llamada&) { marcador.Retira(); });
     Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark");
     marcadores.ColeccionDe("Bookmark", ElementoInexistente(), Visibles(marcadores.elementos))
+        .Delega({"DefaultSorting", "ShowHidden"},
+                [](Nodo& coleccion) { return OpcionesDeMarcadores(coleccion).Ref(); })
         .Metodo("Add", {"Name", "Range"}, Agrega)
         .Metodo("Exists", {"Name"}, [](Nodo& coleccion, const Llamada& llamada) {
             return BuscaMarcador(coleccion, llamada["Name"]) != nullptr;
         });
+    // What the Bookmark dialog shows, kept for the document.
+    modelo["Document"].Hijo("_marcadores", "Opciones de marcadores");
+    modelo["Opciones de marcadores"].Propiedades(
+        {{"DefaultSorting", wdSortByName}, {"ShowHidden", false}});
     modelo["Range"].Describe("marcador", [](Nodo& range, const Dato& nombre) {
         AgregaMarcador(RangoDe(range), nombre.valor);
     });

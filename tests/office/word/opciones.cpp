@@ -104,6 +104,26 @@ void DefineAutocorreccion(Modelo& modelo) {
         });
 }
 
+// What the "Revisión" tab of the options records. The marks of the errors belong to a document.
+void DefineRevisionDeTexto(Modelo& modelo) {
+    DefineOpcionesEn(modelo["Options"], kClaveDeOpciones,
+                     {{"CheckSpellingAsYouType", true},
+                      {"CheckGrammarAsYouType", true},
+                      {"CheckGrammarWithSpelling", true},
+                      {"ContextualSpeller", true},
+                      {"SuggestSpellingCorrections", true},
+                      {"SuggestFromMainDictionaryOnly", false},
+                      {"IgnoreUppercase", true},
+                      {"IgnoreMixedDigits", true},
+                      {"IgnoreInternetAndFileAddresses", true},
+                      {"AllowAccentedUppercase", false},
+                      {"AllowCombinedAuxiliaryForms", true},
+                      {"AllowCompoundNounProcessing", true},
+                      {"EnableMisusedWordsDictionary", true},
+                      {"UseGermanSpellingReform", true}});
+    modelo["Document"].Propiedades({{"ShowSpellingErrors", true}, {"ShowGrammaticalErrors", true}});
+}
+
 }  // namespace
 
 void DefineOpciones(Modelo& modelo) {
@@ -121,6 +141,7 @@ void DefineOpciones(Modelo& modelo) {
     DefineOpcionesEn(modelo["Application"], kClaveDeUsuario,
                      {{"UserName", "Usuario"}, {"UserInitials", "U"}});
     DefineOpcionesEn(modelo["Options"], kClaveDeOpciones, {{"ShowReadabilityStatistics", false}});
+    DefineRevisionDeTexto(modelo);
     DefineOpcionesEn(
         modelo["View"], kClaveDeOpciones,
         {{"RevisionsBalloonShowConnectingLines", true}, {"RevisionsBalloonSide", wdRightMargin}});

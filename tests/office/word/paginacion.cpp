@@ -50,9 +50,9 @@ private:
         }
         anchoDelPapel_ = ancho;
         altoDelPapel_ = alto;
-        columnas_ = pagina.Hijo("TextColumns")["Count"];
-        const double util = ancho - pagina["LeftMargin"].Numero() - pagina["RightMargin"].Numero();
-        ancho_ = (util - kEntreColumnas * (columnas_ - 1)) / columnas_;
+        Nodo& columnas = pagina.Hijo("TextColumns");
+        columnas_ = columnas["Count"];
+        ancho_ = columnas.Ref()("Width");
         alto_ = alto - pagina["TopMargin"].Numero() - pagina["BottomMargin"].Numero();
     }
 
@@ -127,7 +127,6 @@ private:
         return alto;
     }
 
-    static constexpr double kEntreColumnas = 35.4;
     static constexpr double kRelleno = 10.8;
 
     std::u32string texto_;

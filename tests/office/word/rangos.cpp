@@ -9,9 +9,9 @@
 #include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
-namespace {
-
 bool EsSeleccion(Nodo& objeto) { return objeto.clase().nombre == "Selection"; }
+
+namespace {
 
 // An insertion point reads as the character that follows it.
 Rango ConAlgo(const Rango& rango) {

@@ -9,6 +9,8 @@ namespace velmora::office::word {
 
 constexpr const char* kClasesDeRango[] = {"Range", "Selection"};
 
+bool EsSeleccion(Nodo& objeto);
+
 // Of a Range, the Selection, a Document, or any object with a Range member.
 Rango RangoDe(Nodo& objeto);
 Rango RangoDe(const Valor& objeto);

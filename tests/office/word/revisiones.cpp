@@ -10,7 +10,12 @@ void Protege(Nodo& documento, const Llamada& llamada) {
     if (documento["ProtectionType"] != wdNoProtection) {
         throw NoDisponible("El documento ya está protegido.");
     }
+    // Rights management needs a server that no exam workstation has.
+    if (llamada.O("UseIRM", false).Logico()) throw NoDisponible();
     documento.Guarda("ProtectionType", llamada["Type"]);
+    if (llamada.Tiene("EnforceStyleLock")) {
+        documento.Guarda("EnforceStyle", llamada["EnforceStyleLock"]);
+    }
     documento["_clave"] = llamada.O("Password", "").Texto();
     if (llamada["Type"] == wdAllowOnlyRevisions) documento["TrackRevisions"] = true;
 }
@@ -38,9 +43,9 @@ void DefineRevisiones(Modelo& modelo) {
         .Orden("Accept", {}, [](Nodo& revision, const Llamada&) { revision.Retira(); });
     DefineColeccion(modelo, "Revisions", "Revision").Orden("AcceptAll", {}, AceptaTodas);
     modelo["Document"]
-        .Propiedades({{"TrackRevisions", false}})
+        .Propiedades({{"TrackRevisions", false}, {"EnforceStyle", false}})
         .Constantes({{"ProtectionType", wdNoProtection}})
-        .Orden("Protect", {"Type", "NoReset", "Password"}, Protege)
+        .Orden("Protect", {"Type", "NoReset", "Password", "UseIRM", "EnforceStyleLock"}, Protege)
         .Orden("Unprotect", {"Password"}, Desprotege)
         .Orden("AcceptAllRevisions", {},
                [](Nodo& documento, const Llamada&) { documento.Ref()("Revisions")("AcceptAll"); });

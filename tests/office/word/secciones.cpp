@@ -104,27 +104,96 @@ private:
     bool columnas_;
 };
 
-void DefinePagina(Modelo& modelo) {
-    DefineMedidas(modelo["PageSetup"], {{"PageWidth", 612.0f},
-                                        {"PageHeight", 792.0f},
-                                        {"TopMargin", 70.85f},
-                                        {"BottomMargin", 70.85f},
-                                        {"LeftMargin", 85.05f},
-                                        {"RightMargin", 85.05f}})
-        .Propiedades({{"MirrorMargins", 0},
-                      {"DifferentFirstPageHeaderFooter", 0},
-                      {"SectionStart", wdSectionNewPage}})
-        .Calculada(
-            "Orientation",
-            [](Nodo& pagina) { return EsApaisada(pagina) ? wdOrientLandscape : wdOrientPortrait; },
-            Orienta)
-        .Calculada("PaperSize", PapelDe, PonPapel)
-        .Hijo("TextColumns", "TextColumns");
-    modelo["TextColumns"]
+// Mirrored margins, two pages a sheet and book folds are one choice of the dialog.
+constexpr const char* kVariasPaginas[] = {"MirrorMargins", "TwoPagesOnOne", "BookFoldPrinting",
+                                          "BookFoldRevPrinting"};
+
+void DefineVariasPaginas(Clase& pagina) {
+    for (const char* eleccion : kVariasPaginas) {
+        pagina.Calculada(
+            eleccion, [eleccion](Nodo& nodo) { return nodo[eleccion]; },
+            [eleccion](Nodo& nodo, const Valor& valor) {
+                if (valor.Logico()) {
+                    for (const char* otra : kVariasPaginas) nodo.Olvida(otra);
+                }
+                nodo.Guarda(eleccion, valor);
+            });
+    }
+}
+
+double AnchoUtil(Nodo& pagina) {
+    return pagina["PageWidth"].Numero() - pagina["LeftMargin"].Numero() -
+           pagina["RightMargin"].Numero();
+}
+
+// Evenly spaced columns share the width between the margins: a new width changes the spacing.
+float AnchoDeColumna(Nodo& columnas) {
+    const int cuenta = columnas["Count"];
+    return EnTwips((AnchoUtil(columnas.Padre()) - columnas["Spacing"].Numero() * (cuenta - 1)) /
+                   cuenta);
+}
+
+void PonAnchoDeColumna(Nodo& columnas, const Valor& ancho) {
+    const int cuenta = columnas["Count"];
+    if (cuenta == 1) return;
+    const double espacio = (AnchoUtil(columnas.Padre()) - ancho.Numero() * cuenta) / (cuenta - 1);
+    if (espacio < 0) throw ValorFueraDeIntervalo();
+    columnas["Spacing"] = EnTwips(espacio);
+}
+
+void DefineColumnas(Modelo& modelo) {
+    DefineMedidas(modelo["TextColumns"], {{"Spacing", 35.4f}})
         .Constantes({{"Count", 1}})
+        .Propiedades({{"EvenlySpaced", -1}, {"LineBetween", 0}})
+        .Calculada("Width", AnchoDeColumna, PonAnchoDeColumna)
         .Orden("SetCount", {"NumColumns"}, [](Nodo& columnas, const Llamada& llamada) {
             columnas.Guarda("Count", llamada["NumColumns"]);
         });
+}
+
+void DefinePagina(Modelo& modelo) {
+    Clase& medidas =
+        DefineMedidas(modelo["PageSetup"], {{"PageWidth", 612.0f},
+                                            {"PageHeight", 792.0f},
+                                            {"TopMargin", 70.85f},
+                                            {"BottomMargin", 70.85f},
+                                            {"LeftMargin", 85.05f},
+                                            {"RightMargin", 85.05f},
+                                            {"Gutter", 0.0f},
+                                            {"HeaderDistance", 35.4f},
+                                            {"FooterDistance", 35.4f}})
+            .Propiedades({{"MirrorMargins", 0},
+                          {"TwoPagesOnOne", false},
+                          {"BookFoldPrinting", false},
+                          {"BookFoldRevPrinting", false},
+                          {"BookFoldPrintingSheets", 1},
+                          {"DifferentFirstPageHeaderFooter", 0},
+                          {"OddAndEvenPagesHeaderFooter", 0},
+                          {"SectionStart", wdSectionNewPage},
+                          {"GutterPos", wdGutterPosLeft},
+                          {"GutterOnTop", false},
+                          {"GutterStyle", wdGutterStyleLatin},
+                          {"FirstPageTray", wdPrinterDefaultBin},
+                          {"OtherPagesTray", wdPrinterDefaultBin},
+                          {"VerticalAlignment", wdAlignVerticalTop},
+                          {"SuppressEndnotes", 0},
+                          {"LayoutMode", wdLayoutModeDefault},
+                          {"SectionDirection", wdSectionDirectionLtr},
+                          {"ShowGrid", false}})
+            .Calculada(
+                "Orientation",
+                [](Nodo& nodo) { return EsApaisada(nodo) ? wdOrientLandscape : wdOrientPortrait; },
+                Orienta)
+            .Calculada("PaperSize", PapelDe, PonPapel)
+            .Hijo("TextColumns", "TextColumns")
+            .Hijo("LineNumbering", "LineNumbering");
+    DefineVariasPaginas(medidas);
+    DefineColumnas(modelo);
+    modelo["LineNumbering"].Propiedades({{"Active", 0},
+                                         {"CountBy", 1},
+                                         {"DistanceFromText", 0.0f},
+                                         {"RestartMode", wdRestartPage},
+                                         {"StartingNumber", 1}});
     modelo["Section"].Hijo("PageSetup", "PageSetup");
     for (const char* clase : {"Document", "Range"}) {
         modelo[clase].Calculada("PageSetup", PaginaDe);
@@ -180,7 +249,15 @@ void DefineMargenes(Modelo& modelo) {
                    })
         .Calculada("PageNumbers",
                    [](Nodo& margen) { return margen.Padre().Hijo("_numeros").Ref(); });
-    modelo["PageNumbers"].Propiedades({{"NumberStyle", wdPageNumberStyleArabic}});
+    // What the "Formato de los números de página" dialog sets.
+    modelo["PageNumbers"].Propiedades({{"NumberStyle", wdPageNumberStyleArabic},
+                                       {"HeadingLevelForChapter", 0},
+                                       {"IncludeChapterNumber", false},
+                                       {"ChapterPageSeparator", wdSeparatorHyphen},
+                                       {"RestartNumberingAtSection", false},
+                                       {"StartingNumber", 0},
+                                       {"ShowFirstPageNumber", true},
+                                       {"DoubleQuote", false}});
 }
 
 }  // namespace

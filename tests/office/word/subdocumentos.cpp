@@ -22,12 +22,19 @@ void CreaDesde(Nodo& subdocumentos, const Llamada& llamada) {
     for (const Rango& seccion : secciones) Ancla(seccion, "Subdocument");
 }
 
+// A collapsed subdocument shows only a link to its own file, which is not kept here.
+void Contrae(Nodo&, const Valor& expandidos) {
+    if (!expandidos.Logico()) throw NoDisponible();
+}
+
 }  // namespace
 
 void DefineSubdocumentos(Modelo& modelo) {
     DefineAncla(modelo, "Subdocument", Agarre::Extension);
     DefineColeccion(modelo, "Subdocuments", "Subdocument")
-        .Orden("AddFromRange", {"Range"}, CreaDesde);
+        .Orden("AddFromRange", {"Range"}, CreaDesde)
+        .Calculada(
+            "Expanded", [](Nodo&) { return true; }, Contrae);
     modelo["Document"].Calculada("IsMasterDocument", [](Nodo& documento) {
         return !AnclasDe(CuerpoDe(documento), "Subdocument").empty();
     });

@@ -30,7 +30,49 @@ Nodos Ventanas(Nodo& coleccion) {
     return ventanas;
 }
 
+// A note's story is kept open by the note's class and position, since no node points at another.
+Nodo* NotaAbierta(Nodo& vista) {
+    const std::string clase = vista["_nota"].Texto();
+    if (clase.empty()) return nullptr;
+    const Nodos& notas = AnclasDe(CuerpoDe(vista), clase);
+    const int posicion = vista["_posicionDeNota"].Entero();
+    return posicion < std::ssize(notas) ? notas[posicion].get() : nullptr;
+}
+
+void CierraNota(Nodo& vista) {
+    vista.Olvida("_nota");
+    vista.Olvida("_posicionDeNota");
+}
+
+bool EsNota(Nodo& nodo) { return EsUnoDe(nodo.clase().nombre, {"Comment", "Footnote", "Endnote"}); }
+
+// Where the reviewing pane shows the open comment or note. In print layout they have none.
+Valor PanelEspecial(Nodo& vista) {
+    const Nodo* nota = NotaAbierta(vista);
+    if (!nota || vista["Type"] == wdPrintView) return wdPaneNone;
+    const std::string& clase = nota->clase().nombre;
+    return clase == "Comment" ? wdPaneComments
+                              : (clase == "Footnote" ? wdPaneFootnotes : wdPaneEndnotes);
+}
+
+void PonPanelEspecial(Nodo& vista, const Valor& panel) {
+    if (panel != wdPaneNone) throw NoDisponible();
+    CierraNota(vista);
+}
+
+void PonTipo(Nodo& vista, const Valor& tipo) {
+    CierraNota(vista);
+    vista.Guarda("Type", tipo);
+}
+
+// Only the primary header and footer are kept, as the current page's.
 void Busca(Nodo& vista, const Valor& destino) {
+    CierraNota(vista);
+    constexpr int kGuardados[] = {wdSeekMainDocument, wdSeekPrimaryHeader, wdSeekPrimaryFooter,
+                                  wdSeekCurrentPageHeader, wdSeekCurrentPageFooter};
+    if (std::ranges::find(kGuardados, destino.Entero()) == std::end(kGuardados)) {
+        throw ElementoInexistente();
+    }
     if (destino != wdSeekMainDocument && vista["Type"] != wdPrintView) {
         throw Error(5894, "Sólo está disponible en la vista Diseño de impresión.");
     }
@@ -94,6 +136,9 @@ void DefineVistas(Modelo& modelo) {
                       {"DisplayBackgrounds", false}})
         .Predeterminado("Type")
         .Calculada(
+            "Type", [](Nodo& vista) { return vista["Type"]; }, PonTipo)
+        .Calculada("SplitSpecial", PanelEspecial, PonPanelEspecial)
+        .Calculada(
             "SeekView", [](Nodo& vista) { return vista["SeekView"]; }, Busca)
         .Calculada(
             "ReadingLayout", [](Nodo& vista) { return vista["Type"] == wdReadingView; },
@@ -131,14 +176,29 @@ void DefineVistas(Modelo& modelo) {
 Nodo& SeleccionDe(Nodo& nodo) { return VentanaDe(nodo).Hijo("Selection"); }
 
 Nodo& HistoriaActiva(Nodo& nodo) {
-    const int destino = VistaDe(nodo)["SeekView"];
+    Nodo& vista = VistaDe(nodo);
+    if (Nodo* nota = NotaAbierta(vista)) return HistoriaDe(*nota, "_historia");
+    const int destino = vista["SeekView"];
     if (destino == wdSeekMainDocument) return CuerpoDe(nodo);
-    return HistoriaDe(nodo.Ancestro("Document"),
-                      destino == wdSeekCurrentPageHeader ? kEncabezado : kPie);
+    const bool encabezado = destino == wdSeekCurrentPageHeader || destino == wdSeekPrimaryHeader;
+    return HistoriaDe(nodo.Ancestro("Document"), encabezado ? kEncabezado : kPie);
+}
+
+void AbreNota(Nodo& nota) {
+    Nodo& vista = VistaDe(nota);
+    Activa(nota.Ancestro("Document"));
+    const Nodos& notas = AnclasDe(CuerpoDe(nota), nota.clase().nombre);
+    const auto posicion = std::ranges::find(notas, &nota, &std::shared_ptr<Nodo>::get);
+    vista["_nota"] = nota.clase().nombre;
+    vista["_posicionDeNota"] = static_cast<int>(posicion - notas.begin());
+    const Rango texto = TextoPropioDe(nota);
+    PonCursor(texto.En(texto.fin));
 }
 
 void Muestra(Nodo& historia) {
     Activa(historia.Ancestro("Document"));
+    CierraNota(VistaDe(historia));
+    if (EsNota(historia.Padre())) return AbreNota(historia.Padre());
     for (const int destino :
          {wdSeekCurrentPageHeader, wdSeekCurrentPageFooter, wdSeekMainDocument}) {
         VistaDe(historia)["SeekView"] = destino;
@@ -161,8 +221,15 @@ void DefineVentanas(Modelo& modelo) {
         .Hijo("Selection", "Selection")
         .Hijo("View", "View")
         .Hijo("ActivePane", "Pane");
+    // Closing the pane of a comment or a note takes the selection back to the text.
     modelo["Pane"]
         .Propiedades({{"VerticalPercentScrolled", 0}})
+        .Orden("Close", {},
+               [](Nodo& panel, const Llamada&) {
+                   Nodo& vista = VistaDe(panel);
+                   if (!NotaAbierta(vista)) throw NoDisponible();
+                   CierraNota(vista);
+               })
         .Delega({"View", "Selection", "Document"}, [](Nodo& panel) { return panel.Padre().Ref(); })
         .Hijo("Pages", "Pages");
     modelo["Pages"].Calculada("Count", PaginasDe);

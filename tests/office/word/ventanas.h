@@ -15,4 +15,8 @@ Nodo& HistoriaActiva(Nodo& nodo);
 
 void Muestra(Nodo& historia);  // Makes it the active story of the active document.
 
+// Puts the selection at the end of a comment's or a note's own text, as adding one does, until
+// the view or its pane is left.
+void AbreNota(Nodo& nota);
+
 }  // namespace velmora::office::word
