@@ -196,5 +196,36 @@ TEST_CASE("the Excel stand-in removes duplicates, summarises above, filters and 
         kLista);
 }
 
+TEST_CASE("the Excel stand-in deletes every area of a range, and hides a line of size 0") {
+    constexpr char kColumna[] =
+        R"(Range("A1:A6").Value = Array(Array(1), Array(2), Array(3), Array(4), Array(5), )"
+        R"(Array(6)))";
+    Comprueba(
+        {
+            {"Range(\"2:2,4:5\").Select\nSelection.Delete(Shift:=-4162)\nRange(\"A3\").Value", "6"},
+            {"Range(\"4:5,2:2\").Delete\nRange(\"A2\").Value", "3"},
+            {"Rows(2).RowHeight = 30\nRange(\"1:1,3:3\").Delete\nRows(1).RowHeight", "30"},
+            {"Range(\"A2\").Delete\nRange(\"A2\").Value", "3"},
+            {"Range(\"B1\").Value = 9\nRange(\"A1\").Delete(-4159)\nRange(\"A1\").Value", "9"},
+            {"Range(\"B2\").Value = 9\nRange(\"A2:A3\").Delete\nRange(\"A2\").Value", "9"},
+            {"Range(\"A:A,C:C\").Delete\nRange(\"A1\").Value", ""},
+            {"Range(\"A1:A2\").Delete(1)", "Error 1004"},
+            {"Range(\"A1,A3\").Delete", "Error 1004"},
+            {"Range(\"2:3,3:4\").Delete", "Error 1004"},
+            {"Columns(\"C\").ColumnWidth = 0\nColumns(\"C\").Hidden", "Verdadero"},
+            {"Columns(\"C\").ColumnWidth = 20\nColumns(\"C\").Hidden = True\n"
+             "Columns(\"C\").ColumnWidth",
+             "0"},
+            {"Columns(\"C\").ColumnWidth = 20\nColumns(\"C\").ColumnWidth = 0\n"
+             "Columns(\"C\").Hidden = False\nColumns(\"C\").ColumnWidth",
+             "20"},
+            {"Columns(\"C\").Hidden = True\nColumns(\"C\").ColumnWidth = 5\nColumns(\"C\").Hidden",
+             "Falso"},
+            {"Rows(3).RowHeight = 0\nRows(3).Hidden", "Verdadero"},
+            {"Columns(\"C\").ColumnWidth = 256", "Error 1004"},
+        },
+        kColumna);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -13,6 +13,8 @@ inline Nodo& HojaDe(Nodo& nodo) { return nodo.Ancestro("Worksheet"); }
 Nodo* BuscaCelda(Nodo& hoja, Lugar lugar);
 Nodo& Celda(Nodo& hoja, Lugar lugar);
 Nodo& PonCelda(Nodo& hoja, Lugar lugar, std::shared_ptr<Nodo> celda);  // Replaces what was there.
+void PonFila(Nodo& hoja, int fila, std::shared_ptr<Nodo> nodo);
+void PonColumna(Nodo& hoja, int columna, std::shared_ptr<Nodo> nodo);
 Nodo& Fila(Nodo& hoja, int fila);
 Nodo& Columna(Nodo& hoja, int columna);
 Lugar LugarDe(Nodo& celda);  // A row's column is 0, and so is a column's row.
