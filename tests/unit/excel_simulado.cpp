@@ -227,5 +227,40 @@ TEST_CASE("the Excel stand-in deletes every area of a range, and hides a line of
         kColumna);
 }
 
+TEST_CASE("the Excel stand-in keeps all that the data validation dialog records") {
+    constexpr char kDialogo[] = R"(With Range("A1:A3").Validation
+    .Delete
+    .Add(Type:=6, AlertStyle:=2, Operator:=3, Formula1:="5")
+    .IgnoreBlank = True
+    .InCellDropdown = True
+    .InputTitle = "Clave"
+    .ErrorTitle = ""
+    .InputMessage = "Cinco letras"
+    .ErrorMessage = ""
+    .ShowInput = True
+    .ShowError = False
+End With
+)";
+    Comprueba(
+        {
+            {"Range(\"A2\").Validation.InputMessage", "Cinco letras"},
+            {"Range(\"A1:A3\").Validation.ShowError", "Falso"},
+            {"Range(\"A1:A3\").Validation.AlertStyle", "2"},
+            {"Range(\"A3\").Validation.Formula1", "5"},
+            {"Range(\"A2\").Validation.ShowError = True\nRange(\"A1:A3\").Validation.ShowError",
+             "Error 1004"},
+            {"Range(\"A1:A4\").Validation.ShowInput = False", "Error 1004"},
+            {"Range(\"A1\").Validation.Modify(Type:=3, Formula1:=\"a,b\")\n"
+             "Range(\"A1\").Validation.InputTitle",
+             ""},
+            {"Range(\"A1\").Validation.Modify(Type:=3, Formula1:=\"a,b\")\n"
+             "Range(\"A1\").Validation.Operator",
+             "1"},
+            {"Range(\"A4\").Validation.Modify(Type:=3, Formula1:=\"a,b\")", "Error 1004"},
+            {"Range(\"A4\").Validation.Add(Formula1:=\"a,b\")", "Error 449"},
+        },
+        kDialogo);
+}
+
 }  // namespace
 }  // namespace velmora
