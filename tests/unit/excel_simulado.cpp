@@ -111,7 +111,7 @@ TEST_CASE("the Excel stand-in groups sheets, pastes, and switches views sheet by
     });
 }
 
-TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name Print_Area") {
+TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name, and names as edited") {
     Comprueba({
         {"ActiveSheet.PageSetup.PrintArea = \"a2:e22\"\nActiveSheet.Names(1).RefersTo",
          "=Hoja1!$A$2:$E$22"},
@@ -139,6 +139,24 @@ TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name Print
         {"Sheets(1).PageSetup.PrintArea = \"B1\"\nSheets(2).Names.Count", "0"},
         {"Names.Add(\"Hoja2!Local\", \"=Hoja2!$A$1\")\nSheets(2).Names(\"Local\").Name",
          "Hoja2!Local"},
+        {"Names.Add(\"Total\", \"=Hoja1!$B$2:$B$60\")\nNames(\"Total\").RefersToR1C1",
+         "=Hoja1!R2C2:R60C2"},
+        {"Names.Add(Name:=\"Total\", RefersToR1C1:=\"=Hoja1!R2C2:R9C2\")\n"
+         "Names(\"Total\").RefersTo",
+         "=Hoja1!$B$2:$B$9"},
+        {"Range(\"C3\").Select\nNames.Add(Name:=\"Al\", RefersToR1C1:=\"=Hoja1!R[-1]C\")\n"
+         "Names(\"Al\").RefersTo",
+         "=Hoja1!C2"},
+        {"Names.Add(\"Total\", \"=Hoja1!$A$1\")\nNames(\"Total\").Comment = \"Suma\"\n"
+         "Names(\"Total\").Comment",
+         "Suma"},
+        {"Names.Add(\"Zeta\", \"=Hoja1!$A$1\")\nNames.Add(\"Beta\", \"=Hoja1!$A$2\")\n"
+         "Names(\"Zeta\").Name = \"Alfa\"\nNames(1).RefersTo",
+         "=Hoja1!$A$1"},
+        {"Names.Add(\"Zeta\", \"=Hoja1!$A$1\")\nNames.Add(\"Beta\", \"=Hoja1!$A$2\")\n"
+         "Names(\"Zeta\").Name = \"Beta\"",
+         "Error 1004"},
+        {"Names.Add(\"Tasa\", \"=Hoja1!$A$1\", MacroType:=1)", "Error 51"},
     });
 }
 
