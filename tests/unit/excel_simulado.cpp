@@ -280,5 +280,64 @@ End With
         kDialogo);
 }
 
+TEST_CASE("the Excel stand-in finds and replaces with every option of its dialog") {
+    constexpr char kDatos[] =
+        R"(Range("A1:C2").Value = Array(Array(500, 1500, "Sur"), Array("sur", 500, "Surco")))";
+    Comprueba(
+        {
+            {"Cells.Replace(What:=\"500\", Replacement:=\"7\", LookAt:=1)\nRange(\"B1\").Value",
+             "1500"},
+            {"Cells.Replace(What:=\"500\", Replacement:=\"7\", LookAt:=2)\nRange(\"B1\").Value",
+             "17"},
+            {"Cells.Replace(What:=\"sur\", Replacement:=\"Norte\", LookAt:=2, SearchOrder:=1, "
+             "MatchCase:=True, SearchFormat:=False, ReplaceFormat:=False)\nRange(\"C1\").Value",
+             "Sur"},
+            {"Cells.Replace(\"sur\", \"Norte\", 2, 1, True, False, False, False)", "Verdadero"},
+            {"Range(\"C1\").Font.Bold = True\nApplication.FindFormat.Font.Bold = True\n"
+             "Cells.Replace(What:=\"Sur\", Replacement:=\"Este\", LookAt:=1, "
+             "SearchFormat:=True)\nRange(\"A2\").Value",
+             "sur"},
+            {"Range(\"C1\").Font.Bold = True\nApplication.FindFormat.Font.Bold = True\n"
+             "Cells.Replace(What:=\"Sur\", Replacement:=\"Este\", LookAt:=1, "
+             "SearchFormat:=True)\nRange(\"C1\").Value",
+             "Este"},
+            {"Cells.Replace(What:=\"\", Replacement:=\"0\")\nRange(\"D1\").Value", ""},
+            {"Range(\"C3\").Value = 1\nCells.Replace(What:=\"\", Replacement:=\"0\")\n"
+             "Range(\"A3\").Value",
+             "0"},
+            {"Cells.Replace(What:=\"S*\", Replacement:=\"x\")", "Error 51"},
+            {"Cells.Find(What:=\"sur\", After:=Range(\"A1\"), LookIn:=-4163, LookAt:=1, "
+             "SearchOrder:=1, SearchDirection:=1, MatchCase:=False, MatchByte:=False, "
+             "SearchFormat:=False).Address",
+             "$C$1"},
+            {"Cells.Find(What:=\"sur\", After:=Range(\"A1\"), SearchOrder:=2).Address", "$A$2"},
+            {"Cells.Find(What:=\"500\", After:=Range(\"C2\"), SearchDirection:=2).Address", "$B$2"},
+            {"Cells.Find(What:=\"sur\", LookAt:=1, SearchOrder:=1)\n"
+             "Cells.Find(What:=\"Sur\", After:=Range(\"B2\")).Address",
+             "$C$1"},
+            {"Range(\"A1\").Formula = \"=B1\"\nCells.Find(What:=\"1500\", After:=Range(\"C2\"), "
+             "LookIn:=-4163).Address",
+             "$A$1"},
+        },
+        kDatos);
+
+    constexpr char kFormatoReemplazado[] =
+        R"(Range("A1:B2").Value = Array(Array(500, 1500), Array("sur", 500))
+Application.ReplaceFormat.Clear
+With Application.ReplaceFormat.Font
+    .FontStyle = "Negrita"
+    .Subscript = False
+    .Color = -16776961
+    .TintAndShade = 0
+End With
+Cells.Replace(What:="500", Replacement:="500", LookAt:=1, SearchOrder:=1, MatchCase:=False, SearchFormat:=False, ReplaceFormat:=True)
+)";
+    Comprueba({{"Range(\"B2\").Font.Bold", "Verdadero"},
+               {"Range(\"A1\").Font.Color", "255"},
+               {"Range(\"B1\").Font.Bold", "Falso"},
+               {"Range(\"A2\").Font.FontStyle", "Normal"}},
+              kFormatoReemplazado);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -39,6 +39,10 @@ inline Nodo& PrimeraCelda(Nodo& rango) { return Celda(HojaDe(rango), AreaDe(rang
 Nodos CeldasDe(Nodo& rango);
 Nodos CeldasEditables(Nodo& rango);  // Error 1004 if the sheet's protection covers one.
 
+// Application's FindFormat and ReplaceFormat, of class CellFormat: only what was set counts.
+bool CumpleFormato(Nodo& formato, const Objeto& celda);
+void AplicaFormato(Nodo& formato, const Objeto& celda);
+
 // What `lee` says of all of them, or Null if they differ.
 Valor Comun(const Nodos& nodos, const Lector& lee);
 

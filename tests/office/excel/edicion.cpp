@@ -11,34 +11,114 @@ const Nombres kMeses = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",    
 
 Objeto RangoDe(Nodo& celda) { return RefDeRango(HojaDe(celda), {LugarDe(celda)}); }
 
-// Where the call's What is in a text, or 0.
-int PosicionDeLoBuscado(const std::string& texto, const Llamada& llamada, int desde = 1) {
-    if (llamada.O("MatchCase", false)) return Posicion(texto, llamada["What"], desde);
-    return Posicion(Mayusculas(texto), Mayusculas(llamada["What"]), desde);
+constexpr int xlWhole = 1;
+constexpr int xlByColumns = 2;
+constexpr int xlPrevious = 2;
+constexpr int xlValues = -4163;
+constexpr int xlComments = -4144;
+
+// What a search looks for and how. LookIn, LookAt, SearchOrder, MatchCase and MatchByte stay
+// from one search to the next, as the dialog's options do.
+struct Busqueda {
+    std::string que;
+    int dondeMira;
+    bool entera;
+    bool porColumnas;
+    bool distingueCaja;
+    bool conFormato;
+    Nodo& app;
+
+    Busqueda(Nodo& rango, const Llamada& llamada) : app(rango.App()) {
+        que = llamada["What"].Texto();
+        if (que.find_first_of("*?~") != std::string::npos) {
+            throw Error(kErrorInterno, "wildcards in a search are not imitated");
+        }
+        const auto recuerda = [&](const std::string& opcion, const Valor& inicial) {
+            if (llamada.Tiene(opcion)) app["_" + opcion] = llamada[opcion];
+            return app["_" + opcion].Es<Vacio>() ? inicial : app["_" + opcion];
+        };
+        dondeMira = recuerda("LookIn", xlFormulas).Entero();
+        entera = recuerda("LookAt", xlPart) == xlWhole;
+        porColumnas = recuerda("SearchOrder", xlByRows) == xlByColumns;
+        distingueCaja = recuerda("MatchCase", false).Logico();
+        recuerda("MatchByte", false);  // Only double-byte languages tell bytes from characters.
+        conFormato = llamada.O("SearchFormat", false).Logico();
+    }
+
+    std::string Comparable(const std::string& texto) const {
+        return distingueCaja ? texto : Mayusculas(texto);
+    }
+
+    // Where What is in a text from `desde` on, or 0. A whole match is at 1 or nowhere.
+    int Posicion(const std::string& texto, int desde = 1) const {
+        if (entera || que.empty()) return Comparable(texto) == Comparable(que) ? 1 : 0;
+        return velmora::Posicion(Comparable(texto), Comparable(que), desde);
+    }
+
+    // Values as a cell of format General shows them.
+    std::string Mirado(Nodo& celda) const {
+        if (dondeMira == xlValues) return TextoDe(ValorDeCelda(celda));
+        const Objeto rango = RangoDe(celda);
+        if (dondeMira != xlComments) return rango("FormulaLocal");
+        const Objeto comentario = rango("Comment");
+        return comentario.EsNada() ? "" : comentario("Text").Texto();
+    }
+
+    bool Encuentra(Nodo& celda) const {
+        if (conFormato && !CumpleFormato(app.Hijo("FindFormat"), RangoDe(celda))) return false;
+        return Posicion(Mirado(celda)) > 0;
+    }
+};
+
+Nodos EnOrden(Nodos celdas, bool porColumnas) {
+    if (porColumnas) {
+        std::ranges::stable_sort(celdas, {}, [](const auto& c) {
+            const Lugar lugar = LugarDe(*c);
+            return Lugar{lugar.columna, lugar.fila};
+        });
+    }
+    return celdas;
 }
 
-// By rows, in what the formula bar shows, from the cell after After and round again.
+// From the cell after After, or before it, and round again.
 Valor Busca(Nodo& rango, const Llamada& llamada) {
+    const Busqueda busqueda(rango, llamada);
+    const bool atras = llamada.O("SearchDirection", xlNext) == xlPrevious;
     const Lugar tras = AreaDe(llamada.Tiene("After") ? NodoDe(llamada["After"]) : rango).inicio;
-    Nodos celdas = CeldasDe(rango);
-    std::ranges::stable_partition(celdas, [&](const auto& c) { return LugarDe(*c) > tras; });
+    const auto clave = [&](Lugar lugar) {
+        return busqueda.porColumnas ? Lugar{lugar.columna, lugar.fila} : lugar;
+    };
+    Nodos celdas = EnOrden(CeldasDe(rango), busqueda.porColumnas);
+    if (atras) std::ranges::reverse(celdas);
+    std::ranges::stable_partition(celdas, [&](const auto& c) {
+        return atras ? clave(LugarDe(*c)) < clave(tras) : clave(LugarDe(*c)) > clave(tras);
+    });
     for (const auto& celda : celdas) {
-        const Objeto candidata = RangoDe(*celda);
-        if (PosicionDeLoBuscado(candidata("FormulaLocal"), llamada) > 0) return candidata;
+        if (busqueda.Encuentra(*celda)) return RangoDe(*celda);
     }
     return Objeto();
 }
 
-void ReemplazaTodo(Nodo& rango, const Llamada& llamada) {
+// In formulas always, whatever the last search looked in.
+Valor ReemplazaTodo(Nodo& rango, const Llamada& llamada) {
+    Busqueda busqueda(rango, llamada);
+    busqueda.dondeMira = xlFormulas;
     const std::string nuevo = llamada["Replacement"];
-    for (const auto& celda : CeldasEditables(rango)) {
-        std::string texto = RangoDe(*celda)("FormulaLocal");
-        for (int i = PosicionDeLoBuscado(texto, llamada); i > 0;
-             i = PosicionDeLoBuscado(texto, llamada, i + Largo(nuevo))) {
-            texto = Izquierda(texto, i - 1) + nuevo + Extrae(texto, i + Largo(llamada["What"]));
-            RangoDe(*celda).Pon("FormulaLocal", texto);
+    const bool daFormato = llamada.O("ReplaceFormat", false).Logico();
+    Nodo& reemplazo = busqueda.app.Hijo("ReplaceFormat");
+    for (const auto& celda : EnOrden(CeldasEditables(rango), busqueda.porColumnas)) {
+        if (!busqueda.Encuentra(*celda)) continue;
+        const Objeto objeto = RangoDe(*celda);
+        std::string texto = objeto("FormulaLocal");
+        for (int i = busqueda.Posicion(texto); i > 0;
+             i = busqueda.entera ? 0 : busqueda.Posicion(texto, i + Largo(nuevo))) {
+            texto = Izquierda(texto, i - 1) + nuevo + Extrae(texto, i + Largo(busqueda.que));
+            if (busqueda.que.empty()) break;
         }
+        objeto.Pon("FormulaLocal", texto);
+        if (daFormato) AplicaFormato(reemplazo, objeto);
     }
+    return true;
 }
 
 // The fill handle: a month goes on as a series, and anything else is copied.
@@ -82,8 +162,10 @@ void DefineEdicion(Modelo& modelo) {
                 {"What", "After", "LookIn", "LookAt", "SearchOrder", "SearchDirection", "MatchCase",
                  "MatchByte", "SearchFormat"},
                 Busca)
-        .Orden("Replace", {"What", "Replacement", "LookAt", "SearchOrder", "MatchCase"},
-               ReemplazaTodo)
+        .Metodo("Replace",
+                {"What", "Replacement", "LookAt", "SearchOrder", "MatchCase", "MatchByte",
+                 "SearchFormat", "ReplaceFormat"},
+                ReemplazaTodo)
         .Orden("AutoFill", {"Destination", "Type"}, Autorrellena)
         .Orden("TextToColumns",
                {"Destination", "DataType", "TextQualifier", "ConsecutiveDelimiter", "Tab",
