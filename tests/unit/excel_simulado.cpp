@@ -339,5 +339,29 @@ Cells.Replace(What:="500", Replacement:="500", LookAt:=1, SearchOrder:=1, MatchC
               kFormatoReemplazado);
 }
 
+TEST_CASE("the Excel stand-in takes every tab of the Formato de celdas dialog") {
+    Comprueba({
+        {"Range(\"A1:B2\").Font.FontStyle = \"Negrita Cursiva\"\nRange(\"B2\").Font.Italic",
+         "Verdadero"},
+        {"Range(\"A1\").Font.Bold = True\nRange(\"A1\").Font.FontStyle", "Negrita"},
+        {"Range(\"A1\").Font.FontStyle = \"Bold\"", "Error 1004"},
+        {"Range(\"A1\").Font.Underline = True\nRange(\"A1\").Font.Underline", "2"},
+        {"Range(\"A1\").Font.Underline = 3", "Error 1004"},
+        {"Range(\"A1\").Font.Name = \"Arial\"\nRange(\"A1\").Font.ThemeFont", "0"},
+        {"Range(\"A1\").Font.Name = \"Arial\"\nRange(\"A1\").Font.ThemeFont = 2\n"
+         "Range(\"A1\").Font.Name",
+         "Calibri"},
+        {"Range(\"A1\").Orientation = 0\nRange(\"A1\").Orientation", "-4128"},
+        {"Range(\"A1\").Orientation = -4171\nRange(\"A1\").Orientation", "-4171"},
+        {"Range(\"A1\").Orientation = 45\nRange(\"A1\").Orientation", "45"},
+        {"Range(\"A1\").Orientation = 91", "Error 1004"},
+        {"Range(\"A1\").IndentLevel = 16", "Error 1004"},
+        {"Range(\"A1\").VerticalAlignment = -4160\nRange(\"A1\").VerticalAlignment", "-4160"},
+        {"Range(\"A1\").ReadingOrder", "-5002"},
+        {"Range(\"A1\").FormulaHidden = True\nRange(\"A1\").FormulaHidden", "Verdadero"},
+        {"Range(\"A1\").NumberFormatLocal = \"0.00\"\nRange(\"A1\").NumberFormat", "0.00"},
+    });
+}
+
 }  // namespace
 }  // namespace velmora
