@@ -363,5 +363,48 @@ TEST_CASE("the Excel stand-in takes every tab of the Formato de celdas dialog") 
     });
 }
 
+TEST_CASE("the Excel stand-in pastes each part of a cell that Pegado especial names") {
+    constexpr char kCopia[] = R"(Range("A1").Formula = "=B1+1"
+Range("B1").Value = 4
+Range("A1").NumberFormat = "0.00"
+Range("A1").Font.Bold = True
+Range("A1").Borders.LineStyle = 1
+Range("A1").Validation.Add(Type:=1, Operator:=5, Formula1:="0")
+Range("C2").Value = 10
+Range("C2").Borders.LineStyle = -4119
+Range("A1").Copy
+)";
+    Comprueba(
+        {
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Formula", "=D2+1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Font.Bold", "Verdadero"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Borders.LineStyle", "-4119"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Validation.Type", "1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4104)\nRange(\"C2\").Borders.LineStyle", "1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4122)\nRange(\"C2\").Validation.Type",
+             "Error 1004"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4122)\nRange(\"C2\").Value", "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4123)\nRange(\"C2\").Font.Bold", "Falso"},
+            {"Range(\"C2\").PasteSpecial(Paste:=11)\nRange(\"C2\").NumberFormat", "0.00"},
+            {"Range(\"C2\").PasteSpecial(Paste:=12)\nRange(\"C2\").Formula", "5"},
+            {"Range(\"C2\").PasteSpecial(Paste:=6)\nRange(\"C2\").Value", "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=6)\nRange(\"C2\").Validation.Formula1", "0"},
+            {"Columns(\"A\").ColumnWidth = 30\nRange(\"A1\").Copy\n"
+             "Range(\"C2\").PasteSpecial(Paste:=8)\nColumns(\"C\").ColumnWidth",
+             "30"},
+            {"Range(\"B1\").Copy\nRange(\"C2\").PasteSpecial(Paste:=-4163, Operation:=2)\n"
+             "Range(\"C2\").Value",
+             "14"},
+            {"Range(\"B1\").Copy\nRange(\"C2\").PasteSpecial(Paste:=-4163, Operation:=5)\n"
+             "Range(\"C2\").Value",
+             "2.5"},
+            {"Range(\"D1\").Copy\nRange(\"C2\").PasteSpecial(SkipBlanks:=True)\n"
+             "Range(\"C2\").Value",
+             "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=9)", "Error 1004"},
+        },
+        kCopia);
+}
+
 }  // namespace
 }  // namespace velmora
