@@ -406,5 +406,44 @@ Range("A1").Copy
         kCopia);
 }
 
+TEST_CASE("the Excel stand-in splits text into columns with every option of the wizard") {
+    constexpr char kLinea[] = R"(Range("A1").Value = "Ana;;""Ruiz; Sol"";1.234,5;7-")";
+    Comprueba(
+        {
+            {"Range(\"A1\").TextToColumns(Semicolon:=True)\nRange(\"C1\").Value", "Ruiz; Sol"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, TextQualifier:=-4142)\n"
+             "Range(\"C1\").Value",
+             "\"Ruiz"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, ConsecutiveDelimiter:=True)\n"
+             "Range(\"B1\").Value",
+             "Ruiz; Sol"},
+            {"Range(\"A1\").TextToColumns(Destination:=Range(\"A1\"), DataType:=1, "
+             "TextQualifier:=1, ConsecutiveDelimiter:=False, Tab:=True, Semicolon:=True, "
+             "Comma:=False, Space:=False, Other:=False, FieldInfo:=Array(Array(1, 1), "
+             "Array(2, 1), Array(3, 1), Array(4, 1), Array(5, 1)), DecimalSeparator:=\",\", "
+             "ThousandsSeparator:=\".\", TrailingMinusNumbers:=True)\nRange(\"D1\").Value",
+             "1234.5"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, TrailingMinusNumbers:=True)\n"
+             "Range(\"E1\").Value",
+             "-7"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True)\nRange(\"E1\").Value", "7-"},
+            {"Range(\"A1\").TextToColumns(TextQualifier:=-4142, Other:=True, OtherChar:=\"R\")\n"
+             "Range(\"B1\").Value",
+             "uiz; Sol\";1.234,5;7-"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, FieldInfo:=Array(Array(1, 9), "
+             "Array(2, 9)))\nRange(\"A1\").Value",
+             "Ruiz; Sol"},
+            {"Range(\"A1\").Value = \"'0042\"\nRange(\"A1\").TextToColumns(Comma:=True, "
+             "FieldInfo:=Array(Array(1, 2)))\nRange(\"A1\").Value",
+             "0042"},
+            {"Range(\"A1\").Value = \"12345\"\nRange(\"A1\").TextToColumns(DataType:=2, "
+             "FieldInfo:=Array(Array(0, 1), Array(3, 1)))\nRange(\"B1\").Value",
+             "45"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, FieldInfo:=Array(Array(1, 4)))",
+             "Error 51"},
+        },
+        kLinea);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -133,18 +133,140 @@ void Autorrellena(Nodo& rango, const Llamada& llamada) {
     }
 }
 
+constexpr int xlFixedWidth = 2;
+constexpr int xlTextQualifierDoubleQuote = 1;
+constexpr int xlTextQualifierSingleQuote = 2;
+constexpr int xlGeneralFormat = 1;
+constexpr int xlTextFormat = 2;
+constexpr int xlSkipColumn = 9;
+
+// The wizard's first two steps: where a line breaks into fields.
+struct Separacion {
+    bool fija;
+    std::string delimitadores;
+    bool consecutivos;
+    char comilla;
+    std::vector<int> cortes;  // With fixed widths, where each field starts, from 0.
+
+    explicit Separacion(const Llamada& llamada)
+        : fija(llamada.O("DataType", 1) == xlFixedWidth),
+          consecutivos(llamada.O("ConsecutiveDelimiter", false).Logico()) {
+        const int calificador = llamada.O("TextQualifier", xlTextQualifierDoubleQuote);
+        comilla = calificador == xlTextQualifierDoubleQuote   ? '"'
+                  : calificador == xlTextQualifierSingleQuote ? '\''
+                                                              : '\0';
+        for (const auto& [opcion, signo] :
+             {std::pair{"Tab", "\t"}, {"Semicolon", ";"}, {"Comma", ","}, {"Space", " "}}) {
+            if (llamada.O(opcion, false)) delimitadores += signo;
+        }
+        if (llamada.O("Other", false)) delimitadores += Izquierda(llamada["OtherChar"], 1);
+        if (fija) {
+            for (const Valor& campo : llamada["FieldInfo"].Elementos()) {
+                cortes.push_back(campo.Elementos().at(0).Entero());
+            }
+        }
+    }
+
+    Nombres Campos(const std::string& linea) const {
+        return fija ? PorAnchos(ACaracteres(linea)) : PorDelimitadores(linea);
+    }
+
+    Nombres PorAnchos(const std::u32string& linea) const {
+        Nombres campos;
+        for (size_t i = 0; i < cortes.size(); ++i) {
+            const size_t desde = std::min<size_t>(cortes[i], linea.size());
+            const size_t hasta = i + 1 < cortes.size() ? cortes[i + 1] : linea.size();
+            campos.push_back(DeCaracteres(linea.substr(desde, std::max(hasta, desde) - desde)));
+        }
+        return campos;
+    }
+
+    // A delimiter between quotes is text; a doubled quote inside them is one quote.
+    Nombres PorDelimitadores(const std::string& linea) const {
+        Nombres campos(1);
+        bool entreComillas = false;
+        for (size_t i = 0; i < linea.size(); ++i) {
+            const char c = linea[i];
+            if (comilla && c == comilla) {
+                if (entreComillas && i + 1 < linea.size() && linea[i + 1] == comilla) {
+                    campos.back() += linea[++i];
+                } else {
+                    entreComillas = !entreComillas;
+                }
+            } else if (!entreComillas && delimitadores.find(c) != std::string::npos) {
+                const bool repetido =
+                    consecutivos && i > 0 && delimitadores.find(linea[i - 1]) != std::string::npos;
+                if (!repetido) campos.emplace_back();
+            } else {
+                campos.back() += c;
+            }
+        }
+        return campos;
+    }
+};
+
+// The wizard's third step: what each column becomes. Numbers follow the advanced separators.
+struct Conversion {
+    std::vector<std::pair<int, int>> tipos;  // Column, from 1, and its XlColumnDataType.
+    std::string decimal;
+    std::string miles;
+    bool menosAlFinal;
+
+    explicit Conversion(const Llamada& llamada)
+        : decimal(llamada.O("DecimalSeparator", ".").Texto()),
+          miles(llamada.O("ThousandsSeparator", ",").Texto()),
+          menosAlFinal(llamada.O("TrailingMinusNumbers", false).Logico()) {
+        if (!llamada.Tiene("FieldInfo")) return;
+        const bool fija = llamada.O("DataType", 1) == xlFixedWidth;
+        int columna = 0;
+        for (const Valor& campo : llamada["FieldInfo"].Elementos()) {
+            const Matriz par = campo.Elementos();
+            tipos.emplace_back(fija ? ++columna : par.at(0).Entero(), par.at(1).Entero());
+        }
+    }
+
+    int TipoDe(int columna) const {
+        for (const auto& [numero, tipo] : tipos) {
+            if (numero == columna) return tipo;
+        }
+        return xlGeneralFormat;
+    }
+
+    // A field that does not read as a number stays as it is.
+    std::string Numerico(const std::string& campo) const {
+        std::string numero = campo;
+        if (menosAlFinal && numero.ends_with('-'))
+            numero = "-" + numero.substr(0, numero.size() - 1);
+        if (!miles.empty()) numero = Quita(numero, miles);
+        if (decimal != ".") numero = Reemplaza(numero, decimal, ".");
+        return LeeNumero(numero) ? numero : campo;
+    }
+
+    // Returns false for a column to be left out.
+    bool Pon(Nodo& celda, int columna, const std::string& campo) const {
+        switch (TipoDe(columna)) {
+            case xlSkipColumn: return false;
+            case xlGeneralFormat: Teclea(celda, Numerico(campo)); return true;
+            case xlTextFormat:
+                Teclea(celda, "'" + campo);
+                celda["NumberFormat"] = "@";
+                return true;
+            default: throw Error(kErrorInterno, "dates in text to columns are not imitated");
+        }
+    }
+};
+
 void TextoEnColumnas(Nodo& rango, const Llamada& llamada) {
     if (AreaDe(rango).Columnas() > 1) throw ErrorEnMetodo("TextToColumns", "Range");
     Nodo& hoja = HojaDe(rango);
-    const std::string separador = llamada.O("Comma", false)       ? ","
-                                  : llamada.O("Semicolon", false) ? ";"
-                                                                  : "\t";
+    const Separacion separacion(llamada);
+    const Conversion conversion(llamada);
     Lugar inicio = AreaDe(NodoDe(llamada.O("Destination", rango.Ref()))).inicio;
     for (const auto& celda : CeldasEditables(rango)) {
         Lugar lugar = inicio;
-        for (const std::string& campo : Divide(TextoDe((*celda)["_valor"]), separador)) {
-            Teclea(Celda(hoja, lugar), campo);
-            ++lugar.columna;
+        int columna = 1;
+        for (const std::string& campo : separacion.Campos(TextoDe((*celda)["_valor"]))) {
+            if (conversion.Pon(Celda(hoja, lugar), columna++, campo)) ++lugar.columna;
         }
         ++inicio.fila;
     }
@@ -169,7 +291,8 @@ void DefineEdicion(Modelo& modelo) {
         .Orden("AutoFill", {"Destination", "Type"}, Autorrellena)
         .Orden("TextToColumns",
                {"Destination", "DataType", "TextQualifier", "ConsecutiveDelimiter", "Tab",
-                "Semicolon", "Comma"},
+                "Semicolon", "Comma", "Space", "Other", "OtherChar", "FieldInfo",
+                "DecimalSeparator", "ThousandsSeparator", "TrailingMinusNumbers"},
                TextoEnColumnas)
         .Calculada("Next", Siguiente);
 }
