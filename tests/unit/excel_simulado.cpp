@@ -445,5 +445,37 @@ TEST_CASE("the Excel stand-in splits text into columns with every option of the 
         kLinea);
 }
 
+TEST_CASE("the Excel stand-in sorts by every key and option of the Ordenar dialog") {
+    constexpr char kLista[] =
+        R"(Range("A1:B5").Value = Array(Array("Zona", "Clave"), Array("Sur", "'10"), )"
+        R"(Array("Norte", "'9"), Array("sur", "'2"), Array("Norte", "'1")))";
+    Comprueba(
+        {
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Order1:=1, Key2:=Range(\"B1\"), "
+             "Order2:=2, Header:=1)\nRange(\"B2\").Value",
+             "9"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=1, MatchCase:=True)\n"
+             "Range(\"A4\").Value",
+             "sur"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"B1\"), Header:=1, DataOption1:=1)\n"
+             "Range(\"B5\").Value",
+             "10"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"B1\"), Header:=1)\nRange(\"B5\").Value", "9"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=0)", "Error 51"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=1, Orientation:=2)", "Error 51"},
+            {"With ActiveSheet.Sort\n.SortFields.Clear\n"
+             ".SortFields.Add(Key:=Range(\"A2:A5\"), SortOn:=0, Order:=1, "
+             "CustomOrder:=\"Sur,Norte\", DataOption:=0)\n"
+             ".SetRange(Range(\"A1:B5\"))\n.Header = 1\n.MatchCase = False\n"
+             ".Orientation = 1\n.SortMethod = 1\n.Apply\nEnd With\nRange(\"B3\").Value",
+             "2"},
+            {"ActiveSheet.Sort.SortFields.Add(Key:=Range(\"A2:A5\"), SortOn:=1)", "Error 51"},
+            {"ActiveSheet.Sort.SortFields.Add(Key:=Range(\"A2:A5\"), DataOption:=1)\n"
+             "ActiveSheet.Sort.SortFields(1).DataOption",
+             "1"},
+        },
+        kLista);
+}
+
 }  // namespace
 }  // namespace velmora
