@@ -477,5 +477,52 @@ TEST_CASE("the Excel stand-in sorts by every key and option of the Ordenar dialo
         kLista);
 }
 
+TEST_CASE("the Excel stand-in draws each border that the Bordes tab records") {
+    constexpr char kBordes[] = R"(Range("B2:C3").Select
+Selection.Borders(5).LineStyle = -4142
+Selection.Borders(6).LineStyle = -4142
+With Selection.Borders(7)
+    .LineStyle = 1
+    .ColorIndex = 0
+    .TintAndShade = 0
+    .Weight = -4138
+End With
+With Selection.Borders(9)
+    .LineStyle = -4119
+    .Color = -16776961
+    .TintAndShade = 0
+    .Weight = 4
+End With
+With Selection.Borders(11)
+    .LineStyle = 1
+    .ColorIndex = 0
+    .TintAndShade = 0
+    .Weight = 2
+End With
+Selection.Borders(8).LineStyle = -4142
+Selection.Borders(10).LineStyle = -4142
+Selection.Borders(12).LineStyle = -4142
+)";
+    Comprueba(
+        {
+            {"Range(\"B3\").Borders(7).Weight", "-4138"},
+            {"Range(\"A2\").Borders(10).LineStyle", "1"},
+            {"Range(\"C2\").Borders(7).LineStyle", "1"},
+            {"Range(\"C2\").Borders(10).LineStyle", "-4142"},
+            {"Range(\"B4\").Borders(8).Color", "255"},
+            {"Range(\"B2\").Borders(9).LineStyle", "-4142"},
+            {"Range(\"B2:C3\").Borders(7).ColorIndex", "-4105"},
+            {"Range(\"B2:C3\").Borders(11).LineStyle", "1"},
+            {"Range(\"B2\").Borders(11).LineStyle", "-4142"},
+            {"Range(\"B2:C3\").Borders(9).LineStyle", "-4119"},
+            {"Range(\"E5\").Borders.LineStyle = 1\nRange(\"E5\").Borders.Value", "1"},
+            {"Range(\"E5:F6\").Borders.LineStyle = 1\nRange(\"F6\").Borders.LineStyle", "1"},
+            {"Range(\"E5:F5\").BorderAround(1, 4)\nRange(\"F5\").Borders(10).Weight", "4"},
+            {"Range(\"E5:F5\").BorderAround(1, 4)\nRange(\"E5\").Borders(10).LineStyle", "-4142"},
+            {"Range(\"E5\").Borders(13).LineStyle", "Error 1004"},
+        },
+        kBordes);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -15,7 +15,7 @@ const PorNombre<std::string> kFormatoDeEstilo = {
     {"Percent", "0%"},
 };
 
-// The colour of a font or a border, Automatic until one is given.
+// The colour of a font, Automatic until one is given.
 const Colorido kColorDeLinea{"Color", "ColorIndex", "TintAndShade", double{rgbBlack},
                              xlColorIndexAutomatic};
 const Colorido kRelleno{"Color", "ColorIndex", "TintAndShade", double{rgbWhite}, xlColorIndexNone};
@@ -283,7 +283,7 @@ void DefineFormatos(Modelo& modelo) {
     DefineFormatosBuscados(modelo);
     Clase& celda = modelo["Celda"];
     DefineAspecto(celda);
-    celda.Propiedades({{"Style", "Normal"}, {"_combinada", false}}).Hijo("Borders", "Borders");
+    celda.Propiedades({{"Style", "Normal"}, {"_combinada", false}});
     Nombres delegados = kDeLaCelda;
     delegados.push_back("NumberFormatLocal");
     DelegaEnCeldas(modelo, delegados);
@@ -291,7 +291,6 @@ void DefineFormatos(Modelo& modelo) {
     modelo["Range"]
         .Calculada("Font", DeTodasLasCeldas("Font"))
         .Calculada("Interior", DeTodasLasCeldas("Interior"))
-        .Calculada("Borders", DeTodasLasCeldas("Borders"))
         .Calculada("Style", Estilo, PonEstilo)
         .Calculada("MergeCells", EstaCombinado, Combina)
         .Orden("Merge", {"Across"}, [](Nodo& rango, const Llamada&) { Combina(rango, true); });
@@ -314,11 +313,6 @@ void DefineFormatos(Modelo& modelo) {
     DefineFuenteDelTema(fuente);
     DefineColor(fuente, kColorDeLinea);
     DefineInterior(modelo["Interior"]);
-    Clase& bordes = modelo["Borders"];
-    bordes.Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}})
-        .Constantes({{"Count", 6}})
-        .Calculada("Value", [](Nodo& n) { return n["LineStyle"]; });
-    DefineColor(bordes, kColorDeLinea);
     modelo["Style"].Constantes({{"Name", ""}}).Predeterminado("Name");
 }
 
