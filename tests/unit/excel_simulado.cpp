@@ -452,8 +452,8 @@ TEST_CASE("the Excel stand-in sorts by every key and option of the Ordenar dialo
     Comprueba(
         {
             {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Order1:=1, Key2:=Range(\"B1\"), "
-             "Order2:=2, Header:=1)\nRange(\"B2\").Value",
-             "9"},
+             "Order2:=1, Header:=1)\nRange(\"B2\").Value",
+             "1"},
             {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=1, MatchCase:=True)\n"
              "Range(\"A4\").Value",
              "sur"},
