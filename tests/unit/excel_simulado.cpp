@@ -111,7 +111,7 @@ TEST_CASE("the Excel stand-in groups sheets, pastes, and switches views sheet by
     });
 }
 
-TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name Print_Area") {
+TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name, and names as edited") {
     Comprueba({
         {"ActiveSheet.PageSetup.PrintArea = \"a2:e22\"\nActiveSheet.Names(1).RefersTo",
          "=Hoja1!$A$2:$E$22"},
@@ -139,6 +139,24 @@ TEST_CASE("the Excel stand-in keeps the print area as the sheet's own name Print
         {"Sheets(1).PageSetup.PrintArea = \"B1\"\nSheets(2).Names.Count", "0"},
         {"Names.Add(\"Hoja2!Local\", \"=Hoja2!$A$1\")\nSheets(2).Names(\"Local\").Name",
          "Hoja2!Local"},
+        {"Names.Add(\"Total\", \"=Hoja1!$B$2:$B$60\")\nNames(\"Total\").RefersToR1C1",
+         "=Hoja1!R2C2:R60C2"},
+        {"Names.Add(Name:=\"Total\", RefersToR1C1:=\"=Hoja1!R2C2:R9C2\")\n"
+         "Names(\"Total\").RefersTo",
+         "=Hoja1!$B$2:$B$9"},
+        {"Range(\"C3\").Select\nNames.Add(Name:=\"Al\", RefersToR1C1:=\"=Hoja1!R[-1]C\")\n"
+         "Names(\"Al\").RefersTo",
+         "=Hoja1!C2"},
+        {"Names.Add(\"Total\", \"=Hoja1!$A$1\")\nNames(\"Total\").Comment = \"Suma\"\n"
+         "Names(\"Total\").Comment",
+         "Suma"},
+        {"Names.Add(\"Zeta\", \"=Hoja1!$A$1\")\nNames.Add(\"Beta\", \"=Hoja1!$A$2\")\n"
+         "Names(\"Zeta\").Name = \"Alfa\"\nNames(1).RefersTo",
+         "=Hoja1!$A$1"},
+        {"Names.Add(\"Zeta\", \"=Hoja1!$A$1\")\nNames.Add(\"Beta\", \"=Hoja1!$A$2\")\n"
+         "Names(\"Zeta\").Name = \"Beta\"",
+         "Error 1004"},
+        {"Names.Add(\"Tasa\", \"=Hoja1!$A$1\", MacroType:=1)", "Error 51"},
     });
 }
 
@@ -194,6 +212,316 @@ TEST_CASE("the Excel stand-in removes duplicates, summarises above, filters and 
              "Oval 2"},
         },
         kLista);
+}
+
+TEST_CASE("the Excel stand-in deletes every area of a range, and hides a line of size 0") {
+    constexpr char kColumna[] =
+        R"(Range("A1:A6").Value = Array(Array(1), Array(2), Array(3), Array(4), Array(5), )"
+        R"(Array(6)))";
+    Comprueba(
+        {
+            {"Range(\"2:2,4:5\").Select\nSelection.Delete(Shift:=-4162)\nRange(\"A3\").Value", "6"},
+            {"Range(\"4:5,2:2\").Delete\nRange(\"A2\").Value", "3"},
+            {"Rows(2).RowHeight = 30\nRange(\"1:1,3:3\").Delete\nRows(1).RowHeight", "30"},
+            {"Range(\"A2\").Delete\nRange(\"A2\").Value", "3"},
+            {"Range(\"B1\").Value = 9\nRange(\"A1\").Delete(-4159)\nRange(\"A1\").Value", "9"},
+            {"Range(\"B2\").Value = 9\nRange(\"A2:A3\").Delete\nRange(\"A2\").Value", "9"},
+            {"Range(\"A:A,C:C\").Delete\nRange(\"A1\").Value", ""},
+            {"Range(\"A1:A2\").Delete(1)", "Error 1004"},
+            {"Range(\"A1,A3\").Delete", "Error 1004"},
+            {"Range(\"2:3,3:4\").Delete", "Error 1004"},
+            {"Columns(\"C\").ColumnWidth = 0\nColumns(\"C\").Hidden", "Verdadero"},
+            {"Columns(\"C\").ColumnWidth = 20\nColumns(\"C\").Hidden = True\n"
+             "Columns(\"C\").ColumnWidth",
+             "0"},
+            {"Columns(\"C\").ColumnWidth = 20\nColumns(\"C\").ColumnWidth = 0\n"
+             "Columns(\"C\").Hidden = False\nColumns(\"C\").ColumnWidth",
+             "20"},
+            {"Columns(\"C\").Hidden = True\nColumns(\"C\").ColumnWidth = 5\nColumns(\"C\").Hidden",
+             "Falso"},
+            {"Rows(3).RowHeight = 0\nRows(3).Hidden", "Verdadero"},
+            {"Columns(\"C\").ColumnWidth = 256", "Error 1004"},
+        },
+        kColumna);
+}
+
+TEST_CASE("the Excel stand-in keeps all that the data validation dialog records") {
+    constexpr char kDialogo[] = R"(With Range("A1:A3").Validation
+    .Delete
+    .Add(Type:=6, AlertStyle:=2, Operator:=3, Formula1:="5")
+    .IgnoreBlank = True
+    .InCellDropdown = True
+    .InputTitle = "Clave"
+    .ErrorTitle = ""
+    .InputMessage = "Cinco letras"
+    .ErrorMessage = ""
+    .ShowInput = True
+    .ShowError = False
+End With
+)";
+    Comprueba(
+        {
+            {"Range(\"A2\").Validation.InputMessage", "Cinco letras"},
+            {"Range(\"A1:A3\").Validation.ShowError", "Falso"},
+            {"Range(\"A1:A3\").Validation.AlertStyle", "2"},
+            {"Range(\"A3\").Validation.Formula1", "5"},
+            {"Range(\"A2\").Validation.ShowError = True\nRange(\"A1:A3\").Validation.ShowError",
+             "Error 1004"},
+            {"Range(\"A1:A4\").Validation.ShowInput = False", "Error 1004"},
+            {"Range(\"A1\").Validation.Modify(Type:=3, Formula1:=\"a,b\")\n"
+             "Range(\"A1\").Validation.InputTitle",
+             ""},
+            {"Range(\"A1\").Validation.Modify(Type:=3, Formula1:=\"a,b\")\n"
+             "Range(\"A1\").Validation.Operator",
+             "1"},
+            {"Range(\"A4\").Validation.Modify(Type:=3, Formula1:=\"a,b\")", "Error 1004"},
+            {"Range(\"A4\").Validation.Add(Formula1:=\"a,b\")", "Error 449"},
+        },
+        kDialogo);
+}
+
+TEST_CASE("the Excel stand-in finds and replaces with every option of its dialog") {
+    constexpr char kDatos[] =
+        R"(Range("A1:C2").Value = Array(Array(500, 1500, "Sur"), Array("sur", 500, "Surco")))";
+    Comprueba(
+        {
+            {"Cells.Replace(What:=\"500\", Replacement:=\"7\", LookAt:=1)\nRange(\"B1\").Value",
+             "1500"},
+            {"Cells.Replace(What:=\"500\", Replacement:=\"7\", LookAt:=2)\nRange(\"B1\").Value",
+             "17"},
+            {"Cells.Replace(What:=\"sur\", Replacement:=\"Norte\", LookAt:=2, SearchOrder:=1, "
+             "MatchCase:=True, SearchFormat:=False, ReplaceFormat:=False)\nRange(\"C1\").Value",
+             "Sur"},
+            {"Cells.Replace(\"sur\", \"Norte\", 2, 1, True, False, False, False)", "Verdadero"},
+            {"Range(\"C1\").Font.Bold = True\nApplication.FindFormat.Font.Bold = True\n"
+             "Cells.Replace(What:=\"Sur\", Replacement:=\"Este\", LookAt:=1, "
+             "SearchFormat:=True)\nRange(\"A2\").Value",
+             "sur"},
+            {"Range(\"C1\").Font.Bold = True\nApplication.FindFormat.Font.Bold = True\n"
+             "Cells.Replace(What:=\"Sur\", Replacement:=\"Este\", LookAt:=1, "
+             "SearchFormat:=True)\nRange(\"C1\").Value",
+             "Este"},
+            {"Cells.Replace(What:=\"\", Replacement:=\"0\")\nRange(\"D1\").Value", ""},
+            {"Range(\"C3\").Value = 1\nCells.Replace(What:=\"\", Replacement:=\"0\")\n"
+             "Range(\"A3\").Value",
+             "0"},
+            {"Cells.Replace(What:=\"S*\", Replacement:=\"x\")", "Error 51"},
+            {"Cells.Find(What:=\"sur\", After:=Range(\"A1\"), LookIn:=-4163, LookAt:=1, "
+             "SearchOrder:=1, SearchDirection:=1, MatchCase:=False, MatchByte:=False, "
+             "SearchFormat:=False).Address",
+             "$C$1"},
+            {"Cells.Find(What:=\"sur\", After:=Range(\"A1\"), SearchOrder:=2).Address", "$A$2"},
+            {"Cells.Find(What:=\"500\", After:=Range(\"C2\"), SearchDirection:=2).Address", "$B$2"},
+            {"Cells.Find(What:=\"sur\", LookAt:=1, SearchOrder:=1)\n"
+             "Cells.Find(What:=\"Sur\", After:=Range(\"B2\")).Address",
+             "$C$1"},
+            {"Range(\"A1\").Formula = \"=B1\"\nCells.Find(What:=\"1500\", After:=Range(\"C2\"), "
+             "LookIn:=-4163).Address",
+             "$A$1"},
+        },
+        kDatos);
+
+    constexpr char kFormatoReemplazado[] =
+        R"(Range("A1:B2").Value = Array(Array(500, 1500), Array("sur", 500))
+Application.ReplaceFormat.Clear
+With Application.ReplaceFormat.Font
+    .FontStyle = "Negrita"
+    .Subscript = False
+    .Color = -16776961
+    .TintAndShade = 0
+End With
+Cells.Replace(What:="500", Replacement:="500", LookAt:=1, SearchOrder:=1, MatchCase:=False, SearchFormat:=False, ReplaceFormat:=True)
+)";
+    Comprueba({{"Range(\"B2\").Font.Bold", "Verdadero"},
+               {"Range(\"A1\").Font.Color", "255"},
+               {"Range(\"B1\").Font.Bold", "Falso"},
+               {"Range(\"A2\").Font.FontStyle", "Normal"}},
+              kFormatoReemplazado);
+}
+
+TEST_CASE("the Excel stand-in takes every tab of the Formato de celdas dialog") {
+    Comprueba({
+        {"Range(\"A1:B2\").Font.FontStyle = \"Negrita Cursiva\"\nRange(\"B2\").Font.Italic",
+         "Verdadero"},
+        {"Range(\"A1\").Font.Bold = True\nRange(\"A1\").Font.FontStyle", "Negrita"},
+        {"Range(\"A1\").Font.FontStyle = \"Bold\"", "Error 1004"},
+        {"Range(\"A1\").Font.Underline = True\nRange(\"A1\").Font.Underline", "2"},
+        {"Range(\"A1\").Font.Underline = 3", "Error 1004"},
+        {"Range(\"A1\").Font.Name = \"Arial\"\nRange(\"A1\").Font.ThemeFont", "0"},
+        {"Range(\"A1\").Font.Name = \"Arial\"\nRange(\"A1\").Font.ThemeFont = 2\n"
+         "Range(\"A1\").Font.Name",
+         "Calibri"},
+        {"Range(\"A1\").Orientation = 0\nRange(\"A1\").Orientation", "-4128"},
+        {"Range(\"A1\").Orientation = -4171\nRange(\"A1\").Orientation", "-4171"},
+        {"Range(\"A1\").Orientation = 45\nRange(\"A1\").Orientation", "45"},
+        {"Range(\"A1\").Orientation = 91", "Error 1004"},
+        {"Range(\"A1\").IndentLevel = 16", "Error 1004"},
+        {"Range(\"A1\").VerticalAlignment = -4160\nRange(\"A1\").VerticalAlignment", "-4160"},
+        {"Range(\"A1\").ReadingOrder", "-5002"},
+        {"Range(\"A1\").FormulaHidden = True\nRange(\"A1\").FormulaHidden", "Verdadero"},
+        {"Range(\"A1\").NumberFormatLocal = \"0.00\"\nRange(\"A1\").NumberFormat", "0.00"},
+    });
+}
+
+TEST_CASE("the Excel stand-in pastes each part of a cell that Pegado especial names") {
+    constexpr char kCopia[] = R"(Range("A1").Formula = "=B1+1"
+Range("B1").Value = 4
+Range("A1").NumberFormat = "0.00"
+Range("A1").Font.Bold = True
+Range("A1").Borders.LineStyle = 1
+Range("A1").Validation.Add(Type:=1, Operator:=5, Formula1:="0")
+Range("C2").Value = 10
+Range("C2").Borders.LineStyle = -4119
+Range("A1").Copy
+)";
+    Comprueba(
+        {
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Formula", "=D2+1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Font.Bold", "Verdadero"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Borders.LineStyle", "-4119"},
+            {"Range(\"C2\").PasteSpecial(Paste:=7)\nRange(\"C2\").Validation.Type", "1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4104)\nRange(\"C2\").Borders.LineStyle", "1"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4122)\nRange(\"C2\").Validation.Type",
+             "Error 1004"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4122)\nRange(\"C2\").Value", "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=-4123)\nRange(\"C2\").Font.Bold", "Falso"},
+            {"Range(\"C2\").PasteSpecial(Paste:=11)\nRange(\"C2\").NumberFormat", "0.00"},
+            {"Range(\"C2\").PasteSpecial(Paste:=12)\nRange(\"C2\").Formula", "5"},
+            {"Range(\"C2\").PasteSpecial(Paste:=6)\nRange(\"C2\").Value", "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=6)\nRange(\"C2\").Validation.Formula1", "0"},
+            {"Columns(\"A\").ColumnWidth = 30\nRange(\"A1\").Copy\n"
+             "Range(\"C2\").PasteSpecial(Paste:=8)\nColumns(\"C\").ColumnWidth",
+             "30"},
+            {"Range(\"B1\").Copy\nRange(\"C2\").PasteSpecial(Paste:=-4163, Operation:=2)\n"
+             "Range(\"C2\").Value",
+             "14"},
+            {"Range(\"B1\").Copy\nRange(\"C2\").PasteSpecial(Paste:=-4163, Operation:=5)\n"
+             "Range(\"C2\").Value",
+             "2.5"},
+            {"Range(\"D1\").Copy\nRange(\"C2\").PasteSpecial(SkipBlanks:=True)\n"
+             "Range(\"C2\").Value",
+             "10"},
+            {"Range(\"C2\").PasteSpecial(Paste:=9)", "Error 1004"},
+        },
+        kCopia);
+}
+
+TEST_CASE("the Excel stand-in splits text into columns with every option of the wizard") {
+    constexpr char kLinea[] = R"(Range("A1").Value = "Ana;;""Ruiz; Sol"";1.234,5;7-")";
+    Comprueba(
+        {
+            {"Range(\"A1\").TextToColumns(Semicolon:=True)\nRange(\"C1\").Value", "Ruiz; Sol"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, TextQualifier:=-4142)\n"
+             "Range(\"C1\").Value",
+             "\"Ruiz"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, ConsecutiveDelimiter:=True)\n"
+             "Range(\"B1\").Value",
+             "Ruiz; Sol"},
+            {"Range(\"A1\").TextToColumns(Destination:=Range(\"A1\"), DataType:=1, "
+             "TextQualifier:=1, ConsecutiveDelimiter:=False, Tab:=True, Semicolon:=True, "
+             "Comma:=False, Space:=False, Other:=False, FieldInfo:=Array(Array(1, 1), "
+             "Array(2, 1), Array(3, 1), Array(4, 1), Array(5, 1)), DecimalSeparator:=\",\", "
+             "ThousandsSeparator:=\".\", TrailingMinusNumbers:=True)\nRange(\"D1\").Value",
+             "1234.5"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, TrailingMinusNumbers:=True)\n"
+             "Range(\"E1\").Value",
+             "-7"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True)\nRange(\"E1\").Value", "7-"},
+            {"Range(\"A1\").TextToColumns(TextQualifier:=-4142, Other:=True, OtherChar:=\"R\")\n"
+             "Range(\"B1\").Value",
+             "uiz; Sol\";1.234,5;7-"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, FieldInfo:=Array(Array(1, 9), "
+             "Array(2, 9)))\nRange(\"A1\").Value",
+             "Ruiz; Sol"},
+            {"Range(\"A1\").Value = \"'0042\"\nRange(\"A1\").TextToColumns(Comma:=True, "
+             "FieldInfo:=Array(Array(1, 2)))\nRange(\"A1\").Value",
+             "0042"},
+            {"Range(\"A1\").Value = \"12345\"\nRange(\"A1\").TextToColumns(DataType:=2, "
+             "FieldInfo:=Array(Array(0, 1), Array(3, 1)))\nRange(\"B1\").Value",
+             "45"},
+            {"Range(\"A1\").TextToColumns(Semicolon:=True, FieldInfo:=Array(Array(1, 4)))",
+             "Error 51"},
+        },
+        kLinea);
+}
+
+TEST_CASE("the Excel stand-in sorts by every key and option of the Ordenar dialog") {
+    constexpr char kLista[] =
+        R"(Range("A1:B5").Value = Array(Array("Zona", "Clave"), Array("Sur", "'10"), )"
+        R"(Array("Norte", "'9"), Array("sur", "'2"), Array("Norte", "'1")))";
+    Comprueba(
+        {
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Order1:=1, Key2:=Range(\"B1\"), "
+             "Order2:=1, Header:=1)\nRange(\"B2\").Value",
+             "1"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=1, MatchCase:=True)\n"
+             "Range(\"A4\").Value",
+             "sur"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"B1\"), Header:=1, DataOption1:=1)\n"
+             "Range(\"B5\").Value",
+             "10"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"B1\"), Header:=1)\nRange(\"B5\").Value", "9"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=0)", "Error 51"},
+            {"Range(\"A1:B5\").Sort(Key1:=Range(\"A1\"), Header:=1, Orientation:=2)", "Error 51"},
+            {"With ActiveSheet.Sort\n.SortFields.Clear\n"
+             ".SortFields.Add(Key:=Range(\"A2:A5\"), SortOn:=0, Order:=1, "
+             "CustomOrder:=\"Sur,Norte\", DataOption:=0)\n"
+             ".SetRange(Range(\"A1:B5\"))\n.Header = 1\n.MatchCase = False\n"
+             ".Orientation = 1\n.SortMethod = 1\n.Apply\nEnd With\nRange(\"B3\").Value",
+             "2"},
+            {"ActiveSheet.Sort.SortFields.Add(Key:=Range(\"A2:A5\"), SortOn:=1)", "Error 51"},
+            {"ActiveSheet.Sort.SortFields.Add(Key:=Range(\"A2:A5\"), DataOption:=1)\n"
+             "ActiveSheet.Sort.SortFields(1).DataOption",
+             "1"},
+        },
+        kLista);
+}
+
+TEST_CASE("the Excel stand-in draws each border that the Bordes tab records") {
+    constexpr char kBordes[] = R"(Range("B2:C3").Select
+Selection.Borders(5).LineStyle = -4142
+Selection.Borders(6).LineStyle = -4142
+With Selection.Borders(7)
+    .LineStyle = 1
+    .ColorIndex = 0
+    .TintAndShade = 0
+    .Weight = -4138
+End With
+With Selection.Borders(9)
+    .LineStyle = -4119
+    .Color = -16776961
+    .TintAndShade = 0
+    .Weight = 4
+End With
+With Selection.Borders(11)
+    .LineStyle = 1
+    .ColorIndex = 0
+    .TintAndShade = 0
+    .Weight = 2
+End With
+Selection.Borders(8).LineStyle = -4142
+Selection.Borders(10).LineStyle = -4142
+Selection.Borders(12).LineStyle = -4142
+)";
+    Comprueba(
+        {
+            {"Range(\"B3\").Borders(7).Weight", "-4138"},
+            {"Range(\"A2\").Borders(10).LineStyle", "1"},
+            {"Range(\"C2\").Borders(7).LineStyle", "1"},
+            {"Range(\"C2\").Borders(10).LineStyle", "-4142"},
+            {"Range(\"B4\").Borders(8).Color", "255"},
+            {"Range(\"B2\").Borders(9).LineStyle", "-4142"},
+            {"Range(\"B2:C3\").Borders(7).ColorIndex", "-4105"},
+            {"Range(\"B2:C3\").Borders(11).LineStyle", "1"},
+            {"Range(\"B2\").Borders(11).LineStyle", "-4142"},
+            {"Range(\"B2:C3\").Borders(9).LineStyle", "-4119"},
+            {"Range(\"E5\").Borders.LineStyle = 1\nRange(\"E5\").Borders.Value", "1"},
+            {"Range(\"E5:F6\").Borders.LineStyle = 1\nRange(\"F6\").Borders.LineStyle", "1"},
+            {"Range(\"E5:F5\").BorderAround(1, 4)\nRange(\"F5\").Borders(10).Weight", "4"},
+            {"Range(\"E5:F5\").BorderAround(1, 4)\nRange(\"E5\").Borders(10).LineStyle", "-4142"},
+            {"Range(\"E5\").Borders(13).LineStyle", "Error 1004"},
+        },
+        kBordes);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ Modelo CreaModelo() {
     DefineRangos(modelo);
     DefineContenido(modelo);
     DefineFormatos(modelo);
+    DefineBordes(modelo);
     DefinePortapapeles(modelo);
     DefineCopiaDeHojas(modelo);
     DefineListas(modelo);

@@ -16,6 +16,7 @@ void DefineHojas(Modelo& modelo);
 void DefineRangos(Modelo& modelo);
 void DefineContenido(Modelo& modelo);
 void DefineFormatos(Modelo& modelo);
+void DefineBordes(Modelo& modelo);
 void DefinePortapapeles(Modelo& modelo);
 void DefineCopiaDeHojas(Modelo& modelo);
 void DefineListas(Modelo& modelo);

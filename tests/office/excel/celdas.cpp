@@ -33,6 +33,11 @@ Nodo& Asegura(Nodo& almacen, Lugar lugar) {
     return Situa(almacen.Agrega(PosicionEn(almacen, lugar) + 1), lugar);
 }
 
+Nodo& Pon(Nodo& almacen, Lugar lugar, std::shared_ptr<Nodo> nodo) {
+    if (Nodo* anterior = Busca(almacen, lugar)) anterior->Retira();
+    return Situa(almacen.Inserta(std::move(nodo), PosicionEn(almacen, lugar) + 1), lugar);
+}
+
 bool TieneContenido(Nodo& celda) { return !celda["_valor"].Es<Vacio>() || TieneFormula(celda); }
 
 // A sheet holds every number as a Double.
@@ -54,9 +59,15 @@ Nodo* BuscaCelda(Nodo& hoja, Lugar lugar) { return Busca(hoja.Hijo("_celdas"), l
 Nodo& Celda(Nodo& hoja, Lugar lugar) { return Asegura(hoja.Hijo("_celdas"), lugar); }
 
 Nodo& PonCelda(Nodo& hoja, Lugar lugar, std::shared_ptr<Nodo> celda) {
-    Nodo& celdas = hoja.Hijo("_celdas");
-    if (Nodo* anterior = Busca(celdas, lugar)) anterior->Retira();
-    return Situa(celdas.Inserta(std::move(celda), PosicionEn(celdas, lugar) + 1), lugar);
+    return Pon(hoja.Hijo("_celdas"), lugar, std::move(celda));
+}
+
+void PonFila(Nodo& hoja, int fila, std::shared_ptr<Nodo> nodo) {
+    Pon(hoja.Hijo("_filas"), {fila, 0}, std::move(nodo));
+}
+
+void PonColumna(Nodo& hoja, int columna, std::shared_ptr<Nodo> nodo) {
+    Pon(hoja.Hijo("_columnas"), {0, columna}, std::move(nodo));
 }
 
 Nodo& Fila(Nodo& hoja, int fila) { return Asegura(hoja.Hijo("_filas"), {fila, 0}); }

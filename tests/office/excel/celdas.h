@@ -13,6 +13,8 @@ inline Nodo& HojaDe(Nodo& nodo) { return nodo.Ancestro("Worksheet"); }
 Nodo* BuscaCelda(Nodo& hoja, Lugar lugar);
 Nodo& Celda(Nodo& hoja, Lugar lugar);
 Nodo& PonCelda(Nodo& hoja, Lugar lugar, std::shared_ptr<Nodo> celda);  // Replaces what was there.
+void PonFila(Nodo& hoja, int fila, std::shared_ptr<Nodo> nodo);
+void PonColumna(Nodo& hoja, int columna, std::shared_ptr<Nodo> nodo);
 Nodo& Fila(Nodo& hoja, int fila);
 Nodo& Columna(Nodo& hoja, int columna);
 Lugar LugarDe(Nodo& celda);  // A row's column is 0, and so is a column's row.
@@ -36,6 +38,10 @@ inline Area AreaDe(Nodo& rango) { return AreasDe(rango).front(); }
 inline Nodo& PrimeraCelda(Nodo& rango) { return Celda(HojaDe(rango), AreaDe(rango).inicio); }
 Nodos CeldasDe(Nodo& rango);
 Nodos CeldasEditables(Nodo& rango);  // Error 1004 if the sheet's protection covers one.
+
+// Application's FindFormat and ReplaceFormat, of class CellFormat: only what was set counts.
+bool CumpleFormato(Nodo& formato, const Objeto& celda);
+void AplicaFormato(Nodo& formato, const Objeto& celda);
 
 // What `lee` says of all of them, or Null if they differ.
 Valor Comun(const Nodos& nodos, const Lector& lee);

@@ -1,4 +1,7 @@
 // What the cells of a range hold: values and formulas.
+#include <algorithm>
+#include <functional>
+
 #include "tests/office/excel/calculo.h"
 #include "tests/office/excel/formulas.h"
 
@@ -65,17 +68,80 @@ void BorraTodo(Nodo& rango, const Llamada&) {
     for (const auto& celda : CeldasEditables(rango)) celda->Retira();
 }
 
-// The cells below move up to close the gap. Formulas are not adjusted.
-void Elimina(Nodo& rango, const Llamada& llamada) {
-    BorraTodo(rango, llamada);
-    Nodo& hoja = HojaDe(rango);
-    const Area hueco = AreaDe(rango);
-    for (const auto& celda : Nodos(hoja.Hijo("_celdas").elementos)) {
-        const Lugar lugar = LugarDe(*celda);
-        if (lugar.fila > hueco.fin.fila && hueco.ColumnasEnteras().Contiene(lugar)) {
-            PonCelda(hoja, lugar - Lugar{hueco.Filas(), 0}, celda->Retira());
+constexpr int xlShiftToLeft = -4159;
+constexpr int xlShiftUp = -4162;
+
+// Without a direction Excel takes the short side: a tall range closes to the left.
+int Sentido(const Areas& areas, const Llamada& llamada) {
+    const Area& area = areas.front();
+    if (area.SonFilasEnteras()) return xlShiftUp;
+    if (area.SonColumnasEnteras()) return xlShiftToLeft;
+    const int porForma = area.Filas() > area.Columnas() ? xlShiftToLeft : xlShiftUp;
+    const int sentido = llamada.O("Shift", porForma);
+    if (sentido != xlShiftUp && sentido != xlShiftToLeft) throw ErrorEnMetodo("Delete", "Range");
+    return sentido;
+}
+
+// Several areas close together only as whole rows or whole columns, and never overlapping.
+void ExigeAreasSeparadas(const Areas& areas) {
+    if (areas.size() == 1) return;
+    const auto filas = [](const Area& a) { return a.SonFilasEnteras(); };
+    const auto columnas = [](const Area& a) { return a.SonColumnasEnteras(); };
+    if (!std::ranges::all_of(areas, filas) && !std::ranges::all_of(areas, columnas)) {
+        throw Error(kErrorDeAplicacion, "Este comando no se puede usar en selecciones múltiples.");
+    }
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            if (!Interseccion(areas[i], areas[j])) continue;
+            throw Error(kErrorDeAplicacion,
+                        "Este comando no se puede usar en selecciones que se superponen.");
         }
     }
+}
+
+// What lies past the gap, along `eje`, moves back over it. Formulas are not adjusted.
+void CierraHueco(Nodo& almacen, const Area& hueco, int Lugar::*eje,
+                 const std::function<void(Lugar, std::shared_ptr<Nodo>)>& pon) {
+    const auto otro = eje == &Lugar::fila ? &Lugar::columna : &Lugar::fila;
+    const int ancho = hueco.fin.*eje - hueco.inicio.*eje + 1;
+    for (const auto& nodo : Nodos(almacen.elementos)) {
+        const Lugar lugar = LugarDe(*nodo);
+        const bool alLado = lugar.*otro == 0 ||
+                            (lugar.*otro >= hueco.inicio.*otro && lugar.*otro <= hueco.fin.*otro);
+        if (!alLado || lugar.*eje < hueco.inicio.*eje) continue;
+        const auto retirado = nodo->Retira();
+        if (lugar.*eje <= hueco.fin.*eje) continue;
+        Lugar nuevo = lugar;
+        nuevo.*eje -= ancho;
+        pon(nuevo, retirado);
+    }
+}
+
+void EliminaArea(Nodo& hoja, const Area& hueco, int sentido) {
+    const auto eje = sentido == xlShiftUp ? &Lugar::fila : &Lugar::columna;
+    CierraHueco(hoja.Hijo("_celdas"), hueco, eje,
+                [&](Lugar lugar, std::shared_ptr<Nodo> celda) { PonCelda(hoja, lugar, celda); });
+    if (hueco.SonFilasEnteras()) {
+        CierraHueco(hoja.Hijo("_filas"), hueco, eje, [&](Lugar lugar, std::shared_ptr<Nodo> fila) {
+            PonFila(hoja, lugar.fila, fila);
+        });
+    } else if (hueco.SonColumnasEnteras()) {
+        CierraHueco(hoja.Hijo("_columnas"), hueco, eje,
+                    [&](Lugar lugar, std::shared_ptr<Nodo> columna) {
+                        PonColumna(hoja, lugar.columna, columna);
+                    });
+    }
+}
+
+// The areas go from the last one back, so that each closes where it was.
+void Elimina(Nodo& rango, const Llamada& llamada) {
+    Areas areas = AreasDe(rango);
+    ExigeAreasSeparadas(areas);
+    const int sentido = Sentido(areas, llamada);
+    CeldasEditables(rango);
+    const auto eje = sentido == xlShiftUp ? &Lugar::fila : &Lugar::columna;
+    std::ranges::sort(areas, std::greater{}, [&](const Area& a) { return a.inicio.*eje; });
+    for (const Area& area : areas) EliminaArea(HojaDe(rango), area, sentido);
 }
 
 // Of the checks behind the green triangle, only the one for an error value.
@@ -100,7 +166,7 @@ void DefineContenido(Modelo& modelo) {
                    Escribe([](const std::string& formula, Lugar) { return AlIngles(formula); }))
         .Calculada("HasFormula", [](Nodo& rango) { return Comun(CeldasDe(rango), TieneFormula); })
         .Calculada("Errors", [](Nodo& rango) { return rango.Vista("Errors")->Ref(); })
-        .Orden("Delete", {}, Elimina)
+        .Orden("Delete", {"Shift"}, Elimina)
         .Orden("ClearContents", {}, BorraContenido)
         .Orden("Clear", {}, BorraTodo);
 

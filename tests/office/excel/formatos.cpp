@@ -1,4 +1,6 @@
 // How cells look. Where the cells of a range differ, the range answers Null.
+#include <algorithm>
+
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/colores.h"
 
@@ -13,7 +15,7 @@ const PorNombre<std::string> kFormatoDeEstilo = {
     {"Percent", "0%"},
 };
 
-// The colour of a font or a border, Automatic until one is given.
+// The colour of a font, Automatic until one is given.
 const Colorido kColorDeLinea{"Color", "ColorIndex", "TintAndShade", double{rgbBlack},
                              xlColorIndexAutomatic};
 const Colorido kRelleno{"Color", "ColorIndex", "TintAndShade", double{rgbWhite}, xlColorIndexNone};
@@ -50,9 +52,146 @@ Lector DeTodasLasCeldas(const std::string& parte) {
     };
 }
 
+// Spanish Excel names the styles in Spanish, also in a macro.
+const Nombres kEstilosDeFuente = {"Normal", "Negrita", "Cursiva", "Negrita Cursiva"};
+
 Valor EstiloDeFuente(Nodo& fuente) {
-    if (fuente["Bold"]) return fuente["Italic"] ? "Negrita Cursiva" : "Negrita";
-    return fuente["Italic"] ? "Cursiva" : "Normal";
+    return kEstilosDeFuente[fuente["Bold"].Logico() + 2 * fuente["Italic"].Logico()];
+}
+
+void PonEstiloDeFuente(Nodo& fuente, const Valor& estilo) {
+    const auto cual = std::ranges::find(kEstilosDeFuente, Mayusculas(estilo), Mayusculas);
+    if (cual == kEstilosDeFuente.end()) throw ErrorAlAsignar("FontStyle", "Font");
+    const auto i = cual - kEstilosDeFuente.begin();
+    fuente.Guarda("Bold", i % 2 == 1);
+    fuente.Guarda("Italic", i >= 2);
+}
+
+constexpr int xlThemeFontNone = 0;
+constexpr int xlThemeFontMajor = 1;
+constexpr int xlThemeFontMinor = 2;
+
+// The Office theme's fonts. A font named by hand belongs to no theme.
+void DefineFuenteDelTema(Clase& fuente) {
+    fuente.Propiedades({{"ThemeFont", xlThemeFontMinor}})
+        .Calculada(
+            "Name", [](Nodo& n) { return n["Name"]; },
+            [](Nodo& n, const Valor& nombre) {
+                n.Guarda("Name", nombre);
+                n.Guarda("ThemeFont", xlThemeFontNone);
+            })
+        .Calculada(
+            "ThemeFont", [](Nodo& n) { return n["ThemeFont"]; },
+            [](Nodo& n, const Valor& tema) {
+                if (tema == xlThemeFontMajor) n.Guarda("Name", "Cambria");
+                if (tema == xlThemeFontMinor) n.Guarda("Name", "Calibri");
+                if (tema != xlThemeFontNone && tema != xlThemeFontMajor &&
+                    tema != xlThemeFontMinor) {
+                    throw ErrorAlAsignar("ThemeFont", "Font");
+                }
+                n.Guarda("ThemeFont", tema);
+            });
+}
+
+constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
+
+void PonSubrayado(Nodo& fuente, const Valor& subrayado) {
+    const int estilo = subrayado.Es<bool>()
+                           ? (subrayado.Logico() ? xlUnderlineStyleSingle : xlUnderlineStyleNone)
+                           : subrayado.Entero();
+    constexpr int kEstilos[] = {xlUnderlineStyleNone, xlUnderlineStyleSingle, -4119, 4, 5};
+    if (std::ranges::find(kEstilos, estilo) == std::end(kEstilos)) {
+        throw ErrorAlAsignar("Underline", "Font");
+    }
+    fuente.Guarda("Underline", estilo);
+}
+
+constexpr int xlHorizontal = -4128;
+constexpr int xlVertical = -4166;
+constexpr int xlUpward = -4171;
+constexpr int xlDownward = -4170;
+constexpr int kTextoApilado = 255;  // In degrees, what xlVertical stands for.
+
+// Text at 0, 90 and -90 degrees, or stacked, reads as the constant of that name.
+void DefineOrientacion(Clase& clase) {
+    static const std::vector<std::pair<int, int>> kNombradas = {
+        {0, xlHorizontal}, {90, xlUpward}, {-90, xlDownward}, {kTextoApilado, xlVertical}};
+    clase.Propiedades({{"Orientation", 0}})
+        .Calculada(
+            "Orientation",
+            [](Nodo& n) -> Valor {
+                for (const auto& [grados, constante] : kNombradas) {
+                    if (n["Orientation"] == grados) return constante;
+                }
+                return n["Orientation"];
+            },
+            [](Nodo& n, const Valor& valor) {
+                int grados = valor.Entero();
+                for (const auto& [enGrados, constante] : kNombradas) {
+                    if (grados == constante) grados = enGrados;
+                }
+                if ((grados < -90 || grados > 90) && grados != kTextoApilado) {
+                    throw ErrorAlAsignar("Orientation", "Range");
+                }
+                n.Guarda("Orientation", grados);
+            });
+}
+
+constexpr int xlVAlignBottom = -4107;
+constexpr int xlContext = -5002;
+
+// What the Formato de celdas dialog sets on a cell, past its font, fill and borders.
+const Nombres kDeLaCelda = {"NumberFormat", "HorizontalAlignment", "VerticalAlignment",
+                            "WrapText",     "Orientation",         "AddIndent",
+                            "IndentLevel",  "ShrinkToFit",         "ReadingOrder",
+                            "Locked",       "FormulaHidden"};
+
+void DefineAspecto(Clase& clase) {
+    clase
+        .Propiedades({{"NumberFormat", "General"},
+                      {"HorizontalAlignment", xlHAlignGeneral},
+                      {"VerticalAlignment", xlVAlignBottom},
+                      {"WrapText", false},
+                      {"AddIndent", false},
+                      {"IndentLevel", 0},
+                      {"ShrinkToFit", false},
+                      {"ReadingOrder", xlContext},
+                      {"Locked", true},
+                      {"FormulaHidden", false}})
+        .Calculada(
+            "NumberFormatLocal", [](Nodo& n) { return n["NumberFormat"]; },
+            [](Nodo& n, const Valor& formato) { n.Guarda("NumberFormat", formato); })
+        .Calculada(
+            "IndentLevel", [](Nodo& n) { return n["IndentLevel"]; },
+            [](Nodo& n, const Valor& sangria) {
+                if (sangria < 0 || sangria > 15) throw ErrorAlAsignar("IndentLevel", "Range");
+                n.Guarda("IndentLevel", sangria);
+            })
+        .Hijo("Font", "Font")
+        .Hijo("Interior", "Interior");
+    DefineOrientacion(clase);
+}
+
+// Of a CellFormat, the members that were set, by the part of the cell that has them.
+const std::vector<std::pair<std::string, Nombres>> kPartesBuscadas = {
+    {"", kDeLaCelda},
+    {"Font",
+     {"Name", "Size", "Bold", "Italic", "Strikethrough", "Subscript", "Superscript", "Underline",
+      "OutlineFont", "Shadow", "Color", "TintAndShade"}},
+    {"Interior", {"Pattern", "Color", "TintAndShade", "PatternColor", "PatternTintAndShade"}},
+};
+
+template <class Accion>
+void PorCadaAjuste(Nodo& formato, const Objeto& celda, const Accion& accion) {
+    for (const auto& [parte, miembros] : kPartesBuscadas) {
+        Nodo& dado = parte.empty() ? formato : formato.Hijo(parte);
+        const Objeto destino = parte.empty() ? celda : celda(parte).ComoObjeto();
+        for (const std::string& miembro : miembros) {
+            if (dado.Tiene(miembro)) accion(dado, destino, miembro);
+        }
+    }
+    if (formato.Tiene("MergeCells")) accion(formato, celda, "MergeCells");
 }
 
 Valor Estilo(Nodo& rango) {
@@ -105,26 +244,53 @@ void DefineCondiciones(Modelo& modelo) {
         .Orden("Delete", {}, Retira);
 }
 
+void LimpiaFormato(Nodo& formato, const Llamada&) {
+    for (const auto& [parte, miembros] : kPartesBuscadas) {
+        if (parte.empty()) {
+            for (const std::string& miembro : miembros) formato.Olvida(miembro);
+        } else {
+            formato.Olvida(parte);
+        }
+    }
+    formato.Olvida("MergeCells");
+}
+
+void DefineFormatosBuscados(Modelo& modelo) {
+    modelo["Application"].Hijo("FindFormat", "CellFormat").Hijo("ReplaceFormat", "CellFormat");
+    Clase& formato = modelo["CellFormat"];
+    DefineAspecto(formato);
+    formato.Propiedades({{"MergeCells", false}}).Orden("Clear", {}, LimpiaFormato);
+}
+
 }  // namespace
+
+bool CumpleFormato(Nodo& formato, const Objeto& celda) {
+    bool cumple = true;
+    PorCadaAjuste(formato, celda, [&](Nodo& dado, const Objeto& destino, const std::string& m) {
+        cumple = cumple && destino(m) == dado.Lee(m, {});
+    });
+    return cumple;
+}
+
+void AplicaFormato(Nodo& formato, const Objeto& celda) {
+    PorCadaAjuste(formato, celda, [](Nodo& dado, const Objeto& destino, const std::string& m) {
+        destino.Pon(m, dado[m]);
+    });
+}
 
 void DefineFormatos(Modelo& modelo) {
     DefineCondiciones(modelo);
-    modelo["Celda"]
-        .Propiedades({{"NumberFormat", "General"},
-                      {"Style", "Normal"},
-                      {"HorizontalAlignment", xlHAlignGeneral},
-                      {"WrapText", false},
-                      {"Locked", true},
-                      {"_combinada", false}})
-        .Hijo("Font", "Font")
-        .Hijo("Interior", "Interior")
-        .Hijo("Borders", "Borders");
-    DelegaEnCeldas(modelo, {"NumberFormat", "HorizontalAlignment", "WrapText", "Locked"});
+    DefineFormatosBuscados(modelo);
+    Clase& celda = modelo["Celda"];
+    DefineAspecto(celda);
+    celda.Propiedades({{"Style", "Normal"}, {"_combinada", false}});
+    Nombres delegados = kDeLaCelda;
+    delegados.push_back("NumberFormatLocal");
+    DelegaEnCeldas(modelo, delegados);
 
     modelo["Range"]
         .Calculada("Font", DeTodasLasCeldas("Font"))
         .Calculada("Interior", DeTodasLasCeldas("Interior"))
-        .Calculada("Borders", DeTodasLasCeldas("Borders"))
         .Calculada("Style", Estilo, PonEstilo)
         .Calculada("MergeCells", EstaCombinado, Combina)
         .Orden("Merge", {"Across"}, [](Nodo& rango, const Llamada&) { Combina(rango, true); });
@@ -137,15 +303,16 @@ void DefineFormatos(Modelo& modelo) {
                       {"Italic", false},
                       {"Strikethrough", false},
                       {"Subscript", false},
-                      {"Superscript", false}})
-        .Calculada("FontStyle", EstiloDeFuente);
+                      {"Superscript", false},
+                      {"OutlineFont", false},
+                      {"Shadow", false},
+                      {"Underline", xlUnderlineStyleNone}})
+        .Calculada("FontStyle", EstiloDeFuente, PonEstiloDeFuente)
+        .Calculada(
+            "Underline", [](Nodo& n) { return n["Underline"]; }, PonSubrayado);
+    DefineFuenteDelTema(fuente);
     DefineColor(fuente, kColorDeLinea);
     DefineInterior(modelo["Interior"]);
-    Clase& bordes = modelo["Borders"];
-    bordes.Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}})
-        .Constantes({{"Count", 6}})
-        .Calculada("Value", [](Nodo& n) { return n["LineStyle"]; });
-    DefineColor(bordes, kColorDeLinea);
     modelo["Style"].Constantes({{"Name", ""}}).Predeterminado("Name");
 }
 

@@ -32,23 +32,62 @@ std::vector<Renglon> Renglones(Nodo& hoja, const Area& area) {
     return renglones;
 }
 
-// Of a key only its column counts, whatever rows it spans.
+constexpr int xlSortOnValues = 0;
+constexpr int xlSortTextAsNumbers = 1;
+constexpr int xlLeftToRight = 2;
+
+// Of a key only its column counts, whatever rows it spans. Colours and icons are not imitated.
 Valor AgregaClave(Nodo& claves, const Llamada& llamada) {
+    if (llamada.O("SortOn", xlSortOnValues) != xlSortOnValues) {
+        throw Error(kErrorInterno, "sorting by colour or icon is not imitated");
+    }
     Nodo& clave = claves.Agrega();
     clave["_columna"] = llamada["Key"]("Column");
     clave.Guarda("Order", llamada.O("Order", xlAscending));
+    clave.Guarda("DataOption", llamada.O("DataOption", xlSortNormal));
+    clave.Guarda("CustomOrder", llamada.O("CustomOrder", ""));
     return clave.Ref();
+}
+
+// A custom list puts its own items first, in its order.
+Valor Ordenable(const Valor& valor, Nodo& clave) {
+    const std::string lista = clave["CustomOrder"];
+    if (!lista.empty()) {
+        const Nombres elementos = Divide(lista, ",");
+        const auto cual = std::ranges::find(elementos, Mayusculas(TextoDe(valor)), Mayusculas);
+        if (cual != elementos.end()) return static_cast<double>(cual - elementos.begin()) - 1e9;
+    }
+    if (clave["DataOption"] == xlSortTextAsNumbers && valor.Es<std::string>()) {
+        if (const auto numero = LeeNumero(valor)) return *numero;
+    }
+    return valor;
+}
+
+// With MatchCase, of two texts that differ only in case the lower-case one goes first.
+std::partial_ordering Relacion(const Valor& a, const Valor& b, bool distingueCaja) {
+    const auto relacion = Compara(a, b);
+    if (relacion != 0 || !distingueCaja || !a.Es<std::string>() || !b.Es<std::string>()) {
+        return relacion;
+    }
+    return b.Texto() <=> a.Texto();
 }
 
 void Ordena(Nodo& orden, const Llamada&) {
     Area area = AreaDe(orden);
+    if (orden["Header"] == xlGuess)
+        throw Error(kErrorInterno, "guessing the headings is not imitated");
+    if (orden["Orientation"] == xlLeftToRight) {
+        throw Error(kErrorInterno, "sorting columns left to right is not imitated");
+    }
     if (orden["Header"] == xlYes) ++area.inicio.fila;
+    const bool distingueCaja = orden["MatchCase"].Logico();
     const Nodos& claves = orden.Hijo("SortFields").elementos;
     const auto precede = [&](const Renglon& a, const Renglon& b) {
         for (const auto& clave : claves) {
             const int i = (*clave)["_columna"].Entero() - area.inicio.columna;
             if (i < 0 || i >= area.Columnas()) throw ErrorEnMetodo("Apply", "Sort");
-            const auto relacion = Compara(a.valores[i], b.valores[i]);
+            const auto relacion = Relacion(Ordenable(a.valores[i], *clave),
+                                           Ordenable(b.valores[i], *clave), distingueCaja);
             if (relacion != 0) return (relacion < 0) == ((*clave)["Order"] == xlAscending);
         }
         return false;
@@ -60,13 +99,26 @@ void Ordena(Nodo& orden, const Llamada&) {
     for (const Renglon& renglon : renglones) renglon.PonEn(HojaDe(orden), fila++);
 }
 
-// The sort buttons. Like them, it goes through the sheet's Sort object.
+// The sort buttons and the old dialog. Like them, it goes through the sheet's Sort object. Type
+// counts only in a pivot table, and SortMethod only in Chinese.
 void OrdenaRango(Nodo& rango, const Llamada& llamada) {
+    if (llamada.O("OrderCustom", 1) != 1) {
+        throw Error(kErrorInterno, "custom lists by number are not imitated");
+    }
     const Objeto orden = HojaDe(rango).Hijo("Sort").Ref();
     orden("SortFields")("Clear");
-    orden("SortFields")("Add", llamada["Key1"], Arg("Order", llamada.O("Order1", xlAscending)));
+    for (const char* n : {"1", "2", "3"}) {
+        const std::string clave = std::string("Key") + n;
+        if (!llamada.Tiene(clave)) continue;
+        orden("SortFields")(
+            "Add", llamada[clave], Arg("Order", llamada.O(std::string("Order") + n, xlAscending)),
+            Arg("DataOption", llamada.O(std::string("DataOption") + n, xlSortNormal)));
+    }
     orden("SetRange", rango.Ref());
     orden.Pon("Header", llamada.O("Header", xlNo));
+    orden.Pon("MatchCase", llamada.O("MatchCase", false));
+    orden.Pon("Orientation", llamada.O("Orientation", xlTopToBottom));
+    orden.Pon("SortMethod", llamada.O("SortMethod", xlPinYin));
     orden("Apply");
 }
 
@@ -175,8 +227,11 @@ void Subtotaliza(Nodo& rango, const Llamada& llamada) {
 void DefineListas(Modelo& modelo) {
     modelo["Worksheet"].Hijo("Sort", "Sort");
     modelo["Range"]
-        .Orden("Sort", {"Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header"},
-               OrdenaRango)
+        .Orden(
+            "Sort",
+            {"Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header", "OrderCustom",
+             "MatchCase", "Orientation", "SortMethod", "DataOption1", "DataOption2", "DataOption3"},
+            OrdenaRango)
         .Orden("Subtotal",
                {"GroupBy", "Function", "TotalList", "Replace", "PageBreaks", "SummaryBelowData"},
                Subtotaliza)
@@ -197,7 +252,10 @@ void DefineListas(Modelo& modelo) {
         .ColeccionDe("SortField")
         .Metodo("Add", {"Key", "SortOn", "Order", "CustomOrder", "DataOption"}, AgregaClave)
         .Orden("Clear", {}, [](Nodo& claves, const Llamada&) { claves.elementos.clear(); });
-    modelo["SortField"].Propiedades({{"Order", xlAscending}});
+    modelo["SortField"]
+        .Propiedades({{"Order", xlAscending}, {"DataOption", xlSortNormal}, {"CustomOrder", ""}})
+        .Constantes({{"SortOn", xlSortOnValues}})
+        .Orden("Delete", {}, Retira);
 }
 
 }  // namespace velmora::office::excel

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "tests/office/excel/celdas.h"
+#include "tests/office/excel/formulas.h"
 #include "tests/office/excel/libros.h"
 
 namespace velmora::office::excel {
@@ -26,28 +27,63 @@ Nodo* BuscaPropio(Nodo& nombres, const std::string& nombre) {
 }
 
 // Excel keeps the collection in alphabetical order.
-Nodo& Define(Nodo& nombres, const std::string& nombre, const std::string& referencia) {
-    if (Nodo* anterior = BuscaPropio(nombres, nombre)) anterior->Retira();
+int PosicionAlfabetica(Nodo& nombres, const std::string& nombre) {
     const auto anteriores = std::ranges::count_if(nombres.elementos, [&](const auto& otro) {
         return Mayusculas((*otro)["Name"]) < Mayusculas(nombre);
     });
-    Nodo& nuevo = nombres.Agrega(static_cast<int>(anteriores) + 1);
+    return static_cast<int>(anteriores) + 1;
+}
+
+Nodo& Define(Nodo& nombres, const std::string& nombre, const std::string& referencia) {
+    if (Nodo* anterior = BuscaPropio(nombres, nombre)) anterior->Retira();
+    Nodo& nuevo = nombres.Agrega(PosicionAlfabetica(nombres, nombre));
     nuevo["Name"] = nombre;
     nuevo["RefersTo"] = referencia;
     return nuevo;
 }
 
-// "Empleados!Local" makes a name of that sheet's.
+void Renombra(Nodo& nombre, const Valor& nuevo) {
+    Nodo& nombres = nombre.Padre();
+    Nodo* otro = BuscaPropio(nombres, nuevo);
+    if (otro && otro != &nombre) throw ErrorAlAsignar("Name", "Name");
+    const auto elemento = nombre.Retira();
+    (*elemento)["Name"] = nuevo.Texto();
+    nombres.Inserta(elemento, PosicionAlfabetica(nombres, nuevo));
+}
+
+// Relative references in R1C1 count from the active cell, as the Name Manager's do.
+Lugar CeldaDeReferencia(Nodo& nodo) {
+    return LeeLugar(HojaActiva(LibroDe(nodo))["_celdaActiva"]).value_or(Lugar{1, 1});
+}
+
+// The reference of a new name, in whichever of its four forms the call gives it.
+std::string ReferenciaDada(Nodo& nombres, const Llamada& llamada) {
+    if (llamada.Tiene("RefersTo")) return llamada["RefersTo"];
+    if (llamada.Tiene("RefersToLocal")) return AlIngles(llamada["RefersToLocal"]);
+    const Lugar celda = CeldaDeReferencia(nombres);
+    if (llamada.Tiene("RefersToR1C1")) return DeR1C1(llamada["RefersToR1C1"], celda);
+    return AlIngles(DeR1C1(llamada["RefersToR1C1Local"], celda));
+}
+
+// "Empleados!Local" makes a name of that sheet's. Names of macros are not imitated.
 Valor AgregaNombre(Nodo& nombres, const Llamada& llamada) {
-    const std::string nombre = llamada["Name"];
+    for (const char* deMacro : {"MacroType", "ShortcutKey", "Category", "CategoryLocal"}) {
+        if (llamada.Tiene(deMacro)) throw Error(kErrorInterno, "names of macros are not imitated");
+    }
+    const std::string nombre = llamada.Tiene("Name") ? llamada["Name"] : llamada["NameLocal"];
+    const std::string referencia = ReferenciaDada(nombres, llamada);
     const size_t signo = nombre.rfind('!');
     Nodo& libro = LibroDe(nombres);
-    if (signo == std::string::npos || EsHojaDeCalculo(nombres.Padre())) {
-        return Define(nombres, nombre, llamada["RefersTo"]).Ref();
+    Nodo* dueno = &nombres;
+    if (signo != std::string::npos && !EsHojaDeCalculo(nombres.Padre())) {
+        Nodo* hoja = BuscaPorNombre(libro.Hijo("Sheets"), Quita(nombre.substr(0, signo), "'"));
+        if (!hoja) throw ErrorEnMetodo("Add", "Names");
+        dueno = &hoja->Hijo("Names");
     }
-    Nodo* hoja = BuscaPorNombre(libro.Hijo("Sheets"), Quita(nombre.substr(0, signo), "'"));
-    if (!hoja) throw ErrorEnMetodo("Add", "Names");
-    return Define(hoja->Hijo("Names"), nombre.substr(signo + 1), llamada["RefersTo"]).Ref();
+    const std::string propio = signo == std::string::npos ? nombre : nombre.substr(signo + 1);
+    Nodo& nuevo = Define(*dueno, propio, referencia);
+    nuevo.Guarda("Visible", llamada.O("Visible", true));
+    return nuevo.Ref();
 }
 
 Nodos NombresDe(Nodo& nombres) {
@@ -147,13 +183,31 @@ void DefineNombres(Modelo& modelo) {
     modelo["Worksheet"].Hijo("Names", "Names");
     Clase& nombres = modelo["Names"];
     nombres.ColeccionDe("Name", Error(kErrorDeAplicacion), NombresDe)
-        .Metodo("Add", {"Name", "RefersTo"}, AgregaNombre);
+        .Metodo("Add",
+                {"Name", "RefersTo", "Visible", "MacroType", "ShortcutKey", "Category", "NameLocal",
+                 "RefersToLocal", "CategoryLocal", "RefersToR1C1", "RefersToR1C1Local"},
+                AgregaNombre);
     Miembro& elemento = nombres.miembros.at("Item");
     elemento.lee = TambienSinHoja(elemento.lee);
+    const auto enR1C1 = [](Nodo& n) { return AR1C1(n["RefersTo"], CeldaDeReferencia(n)); };
+    const auto deR1C1 = [](Nodo& n, const Valor& r) {
+        n["RefersTo"] = DeR1C1(r, CeldaDeReferencia(n));
+    };
     modelo["Name"]
-        .Propiedades({{"RefersTo", ""}})
+        .Propiedades({{"RefersTo", ""}, {"Comment", ""}, {"Visible", true}})
         .Constantes({{"Name", ""}})
-        .Calculada("Name", NombreCompleto)
+        .Calculada("Name", NombreCompleto, Renombra)
+        .Calculada("NameLocal", NombreCompleto, Renombra)
+        .Calculada(
+            "RefersToLocal", [](Nodo& n) { return AlEspanol(n["RefersTo"]); },
+            [](Nodo& n, const Valor& r) { n["RefersTo"] = AlIngles(r); })
+        .Calculada("RefersToR1C1", enR1C1, deR1C1)
+        .Calculada(
+            "RefersToR1C1Local", [=](Nodo& n) { return AlEspanol(enR1C1(n)); },
+            [=](Nodo& n, const Valor& r) { deR1C1(n, AlIngles(r)); })
+        .Calculada(
+            "Value", [](Nodo& n) { return n["RefersTo"]; },
+            [](Nodo& n, const Valor& r) { n.Guarda("RefersTo", r); })
         .Predeterminado("RefersTo")
         .Calculada("RefersToRange", RefiereA)
         .Orden("Delete", {}, Retira);

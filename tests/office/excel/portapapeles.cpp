@@ -7,21 +7,121 @@
 namespace velmora::office::excel {
 namespace {
 
+constexpr int xlPasteAllExceptBorders = 7;
+constexpr int xlPasteFormulas = -4123;
+constexpr int xlPasteComments = -4144;
+constexpr int xlPasteColumnWidths = 8;
+constexpr int xlPasteValidation = 6;
+constexpr int xlPasteFormulasAndNumberFormats = 11;
+constexpr int xlPasteValuesAndNumberFormats = 12;
+constexpr int xlPasteAllUsingSourceTheme = 13;
+constexpr int xlPasteAllMergingConditionalFormats = 14;
+
+// What of a cell each kind of paste takes. The rest of the cell stays as it was.
+struct Partes {
+    bool contenido = false;
+    bool formulas = false;
+    bool formatos = false;  // All but borders, the number format among them.
+    bool bordes = false;
+    bool formatoNumerico = false;
+    bool validacion = false;
+    bool comentario = false;
+    bool uneCondiciones = false;
+};
+
+Partes PartesDe(int que) {
+    const Partes todo{true, true, true, true, true, true, true};
+    switch (que) {
+        case xlPasteAll:
+        case xlPasteAllUsingSourceTheme: return todo;  // One theme, so they are the same.
+        case xlPasteAllMergingConditionalFormats: {
+            Partes unidas = todo;
+            unidas.uneCondiciones = true;
+            return unidas;
+        }
+        case xlPasteAllExceptBorders: {
+            Partes sinBordes = todo;
+            sinBordes.bordes = false;
+            return sinBordes;
+        }
+        case xlPasteFormats: return {.formatos = true, .bordes = true, .formatoNumerico = true};
+        case xlPasteFormulas: return {.contenido = true, .formulas = true};
+        case xlPasteValues: return {.contenido = true};
+        case xlPasteFormulasAndNumberFormats:
+            return {.contenido = true, .formulas = true, .formatoNumerico = true};
+        case xlPasteValuesAndNumberFormats: return {.contenido = true, .formatoNumerico = true};
+        case xlPasteValidation: return {.validacion = true};
+        case xlPasteComments: return {.comentario = true};
+        case xlPasteColumnWidths: return {};
+        default: throw ErrorEnMetodo("PasteSpecial", "Range");
+    }
+}
+
+constexpr int xlPasteSpecialOperationAdd = 2;
+constexpr int xlPasteSpecialOperationSubtract = 3;
+constexpr int xlPasteSpecialOperationMultiply = 4;
+constexpr int xlPasteSpecialOperationDivide = 5;
+
 struct Pegado {
     int que = xlPasteAll;
     bool transpone = false;
+    int operacion = xlPasteSpecialOperationNone;
+    bool saltaBlancos = false;
 
     Lugar Gira(Lugar lugar) const { return transpone ? Lugar{lugar.columna, lugar.fila} : lugar; }
 };
 
+// The destination's number worked with the copied one, as Pegado especial's Operación does.
+Valor Opera(const Valor& destino, const Valor& copiado, int operacion) {
+    const auto numerico = [](const Valor& v) { return v.Es<Vacio>() || v.Es<double>(); };
+    if (!numerico(destino) || !numerico(copiado)) {
+        throw Error(kErrorInterno, "operating on texts or errors is not imitated");
+    }
+    const double a = destino.Numero(), b = copiado.Numero();
+    switch (operacion) {
+        case xlPasteSpecialOperationAdd: return a + b;
+        case xlPasteSpecialOperationSubtract: return a - b;
+        case xlPasteSpecialOperationMultiply: return a * b;
+        case xlPasteSpecialOperationDivide:
+            return b == 0 ? Valor(ErrorDeCelda{xlErrDiv0}) : Valor(a / b);
+        default: throw ErrorEnMetodo("PasteSpecial", "Range");
+    }
+}
+
+void Trasplanta(Nodo& a, Nodo& de, const std::string& miembro) {
+    a.Olvida(miembro);
+    a.Hijo(miembro).Restaura(de.Hijo(miembro).Serializa());
+}
+
 // What the destination cell is to become.
-std::shared_ptr<Nodo> CeldaPegada(Nodo& origen, Nodo& destino, int que) {
-    const bool conFormato = que == xlPasteAll || que == xlPasteFormats;
-    const auto pegada = (conFormato ? origen : destino).Clona();
-    Nodo& contenido = que == xlPasteFormats ? destino : origen;
+std::shared_ptr<Nodo> CeldaPegada(Nodo& origen, Nodo& destino, const Pegado& pegado) {
+    const Partes partes = PartesDe(pegado.que);
+    const auto pegada = (partes.formatos ? origen : destino).Clona();
+    Nodo& sinFormatos = partes.formatos ? destino : origen;
+    if (partes.formatos != partes.bordes) Trasplanta(*pegada, sinFormatos, "Borders");
+    if (partes.formatos != partes.validacion) Trasplanta(*pegada, sinFormatos, "_validacion");
+    if (partes.formatos != partes.comentario) {
+        (*pegada)["_comentario"] = sinFormatos["_comentario"];
+    }
+    if (partes.formatoNumerico && !partes.formatos)
+        (*pegada)["NumberFormat"] = origen["NumberFormat"];
+    if (partes.uneCondiciones) {
+        Nodo& condiciones = pegada->Hijo("FormatConditions");
+        int i = 1;
+        for (const auto& propia : destino.Hijo("FormatConditions").elementos) {
+            condiciones.Inserta(propia->Clona(), i++);
+        }
+    }
+
+    Nodo& contenido = partes.contenido ? origen : destino;
     (*pegada)["_valor"] = ValorDeCelda(contenido);
     (*pegada)["_formula"] = Valor();
-    if (que != xlPasteValues && TieneFormula(contenido)) {
+    if (pegado.operacion != xlPasteSpecialOperationNone && partes.contenido) {
+        if (TieneFormula(origen) || TieneFormula(destino)) {
+            throw Error(kErrorInterno, "operating on formulas is not imitated");
+        }
+        (*pegada)["_valor"] = Opera(ValorDeCelda(destino), ValorDeCelda(origen), pegado.operacion);
+    } else if ((partes.formulas || !partes.contenido) && TieneFormula(contenido)) {
         Teclea(*pegada, Desplaza(contenido["_formula"], LugarDe(destino) - LugarDe(contenido)));
     }
     return pegada;
@@ -41,10 +141,17 @@ Area Pega(Nodo& origen, Nodo& destino, const Pegado& pegado = {}) {
         const Lugar paso = LugarDe(*celda) - area.inicio;
         const Lugar lugar =
             fuente.inicio + pegado.Gira({paso.fila % tamano.fila, paso.columna % tamano.columna});
-        pegadas.emplace_back(LugarDe(*celda),
-                             CeldaPegada(Celda(HojaDe(origen), lugar), *celda, pegado.que));
+        Nodo& copiada = Celda(HojaDe(origen), lugar);
+        if (pegado.saltaBlancos && !TieneContenido(HojaDe(origen), lugar)) continue;
+        pegadas.emplace_back(LugarDe(*celda), CeldaPegada(copiada, *celda, pegado));
     }
     for (const auto& [lugar, celda] : pegadas) PonCelda(hoja, lugar, celda);
+    if (pegado.que == xlPasteColumnWidths) {
+        for (int i = 0; i < area.Columnas(); ++i) {
+            Nodo& ancho = Columna(HojaDe(origen), fuente.inicio.columna + i % tamano.columna);
+            Columna(hoja, area.inicio.columna + i)["ColumnWidth"] = ancho["ColumnWidth"];
+        }
+    }
     return area;
 }
 
@@ -69,7 +176,8 @@ Objeto Copiado(Nodo& app, const std::string& metodo, const std::string& clase) {
 
 void PegadoEspecial(Nodo& destino, const Llamada& llamada) {
     Pega(NodoDe(Copiado(destino.App(), "PasteSpecial", "Range")), destino,
-         {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false)});
+         {llamada.O("Paste", xlPasteAll), llamada.O("Transpose", false),
+          llamada.O("Operation", xlPasteSpecialOperationNone), llamada.O("SkipBlanks", false)});
 }
 
 // Ctrl+V: without a destination, into the selection of the active sheet, which then covers what

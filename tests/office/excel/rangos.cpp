@@ -146,10 +146,23 @@ void DelegaEnLineas(Clase& clase, const std::string& miembro, Unidad (*unidadDe)
     clase.Calculada(
         miembro,
         [=](Nodo& rango) {
-            return Comun(LineasDe(rango, unidadDe(rango)), [&](Nodo& n) { return n[miembro]; });
+            const auto lee = [&](Nodo& n) { return n.Lee(miembro, {}); };
+            return Comun(LineasDe(rango, unidadDe(rango)), lee);
         },
         [=](Nodo& rango, const Valor& valor) {
-            for (const auto& n : LineasDe(rango, unidadDe(rango))) n->Guarda(miembro, valor);
+            for (const auto& n : LineasDe(rango, unidadDe(rango))) n->Escribe(miembro, {}, valor);
+        });
+}
+
+// A hidden line keeps its size, and reads as 0 wide; a size of 0 hides it, and another shows it.
+void DefineTamano(Clase& linea, const std::string& tamano, double maximo) {
+    linea.Calculada(
+        tamano, [=](Nodo& n) { return n["Hidden"] ? Valor(0.0) : n[tamano]; },
+        [=](Nodo& n, const Valor& valor) {
+            const double medida = valor.Numero();
+            if (medida < 0 || medida > maximo) throw ErrorAlAsignar(tamano, "Range");
+            n.Guarda("Hidden", medida == 0);
+            if (medida > 0) n.Guarda(tamano, medida);
         });
 }
 
@@ -193,6 +206,8 @@ void DefineAlmacenes(Modelo& modelo) {
     modelo["Columnas"].ColeccionDe("Columna");
     modelo["Fila"].Propiedades({{"Hidden", false}, {"OutlineLevel", 1}, {"RowHeight", 15.0}});
     modelo["Columna"].Propiedades({{"Hidden", false}, {"OutlineLevel", 1}, {"ColumnWidth", 10.71}});
+    DefineTamano(modelo["Fila"], "RowHeight", 409.5);
+    DefineTamano(modelo["Columna"], "ColumnWidth", 255);
 
     Clase& rango = modelo["Range"];
     DelegaEnLineas(rango, "Hidden", FilasOColumnas);
