@@ -228,7 +228,12 @@ void DefineDiapositivas(Modelo& modelo) {
         .Constantes({{"SlideID", 0}, {"Layout", ppLayoutBlank}})
         .Propiedades({{"FollowMasterBackground", msoTrue}, {"DisplayMasterShapes", msoTrue}})
         .Calculada("SlideIndex", [](Nodo& nodo) { return nodo.Indice(); })
-        .Calculada("SlideNumber", [](Nodo& nodo) { return nodo.Indice(); })
+        .Calculada("SlideNumber",
+                   [](Nodo& nodo) {
+                       const int primero =
+                           nodo.Ancestro("Presentation").Hijo("PageSetup")["FirstSlideNumber"];
+                       return nodo.Indice() + primero - 1;
+                   })
         .Calculada(
             "Layout", [](Nodo& nodo) { return nodo["Layout"]; }, AplicaDiseno)
         .Calculada("CustomLayout", DisenoDeLaDiapositiva, CambiaDiseno)

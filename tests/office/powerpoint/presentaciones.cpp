@@ -147,7 +147,8 @@ void DefinePresentacion(Modelo& modelo) {
         .Calculada(
             "SlideHeight", [](Nodo& pagina) { return pagina["SlideHeight"]; },
             [](Nodo& pagina, const Valor& alto) { PonMedida(pagina, "SlideHeight", alto); })
-        .Calculada("SlideOrientation", OrientacionDe, PonOrientacion);
+        .Calculada("SlideOrientation", OrientacionDe, PonOrientacion)
+        .Propiedades({{"FirstSlideNumber", 1}, {"NotesOrientation", msoOrientationVertical}});
 }
 
 }  // namespace

@@ -35,11 +35,31 @@ bool EsElegida(Nodo& forma, const Matriz& ids) {
     return forma.Tiene("_id") && std::ranges::find(ids, forma["_id"]) != ids.end();
 }
 
-// The selected shapes that are still on the active slide; those of a group are its members.
+bool EnElPatron(Nodo& ventana) { return ventana["ViewType"] == ppViewSlideMaster; }
+
+// What the slide pane shows: the active slide, or in the master view a layout, at first the
+// active slide's.
+Nodo& PaginaActiva(Nodo& ventana) {
+    if (!EnElPatron(ventana)) return DiapositivaActiva(ventana);
+    const Matriz donde = Lista(ventana["_diseno"]);
+    if (donde.empty()) return NodoDe(DiapositivaActiva(ventana).Ref()("CustomLayout"));
+    Nodo& tema = *ventana.Padre().Hijo("Designs").elementos.at(donde.at(0).Entero() - 1);
+    return *tema.Hijo("SlideMaster").Hijo("CustomLayouts").elementos.at(donde.at(1).Entero() - 1);
+}
+
+Nodo& PaginaDe(Nodo& forma) {
+    Nodo* nodo = &forma;
+    while (nodo->clase().nombre != "Slide" && nodo->clase().nombre != "CustomLayout") {
+        nodo = &nodo->Padre();
+    }
+    return *nodo;
+}
+
+// The selected shapes that are still on the active page; those of a group are its members.
 Nodos FormasElegidas(Nodo& ventana) {
     const Matriz ids = Lista(ventana["_formas"]);
     Nodos elegidas;
-    for (const auto& forma : DiapositivaActiva(ventana).Hijo("Shapes").elementos) {
+    for (const auto& forma : PaginaActiva(ventana).Hijo("Shapes").elementos) {
         if (EsElegida(*forma, ids)) elegidas.push_back(forma);
         if ((*forma)["Type"] != msoGroup) continue;
         for (const auto& miembro : forma->Hijo("GroupItems").elementos) {
@@ -75,12 +95,27 @@ Valor VistaDelPanel(Nodo& panel) {
     return HayFormaSeleccionada(ventana) ? ppViewSlide : ppViewThumbnails;
 }
 
-void ExigeLaDiapositivaActiva(Nodo& forma) {
+void ExigeLaPaginaActiva(Nodo& forma) {
     Nodo& ventana = VentanaActiva(forma);
-    if (ventana["ViewType"] != ppViewNormal ||
-        &forma.Ancestro("Slide") != &DiapositivaActiva(forma)) {
+    const bool seVe = ventana["ViewType"] == ppViewNormal || EnElPatron(ventana);
+    if (!seVe || &PaginaDe(forma) != &PaginaActiva(ventana)) {
         throw SolicitudNoValida("Para seleccionar una forma, su vista debe estar activa.");
     }
+}
+
+// Only the master view shows layouts.
+void SeleccionaDiseno(Nodo& diseno, const Llamada&) {
+    Nodo& ventana = VentanaDe(diseno.Ancestro("Presentation"));
+    if (!EnElPatron(ventana)) throw SolicitudNoValida("Esta vista no admite selección.");
+    ventana["_diseno"] = Matriz{diseno.Ancestro("Design").Indice(), diseno.Indice()};
+    ventana["_seleccion"] = ppSelectionNone;
+}
+
+// A new view starts with nothing selected, on the active slide.
+void CambiaVista(Nodo& ventana, const Valor& vista) {
+    ventana.Guarda("ViewType", vista);
+    ventana.Olvida("_diseno");
+    ventana["_seleccion"] = ppSelectionNone;
 }
 
 bool EsDeUnGrupo(Nodo& forma) { return forma.Padre().clase().nombre == "GroupShapes"; }
@@ -94,7 +129,7 @@ Valor RangoElegido(Nodo& seleccion) {
         const auto propia = EsDeUnGrupo(*forma) ? forma->Padre().Padre().shared_from_this() : forma;
         if (std::ranges::find(formas, propia) == formas.end()) formas.push_back(propia);
     }
-    return RangoDeFormas(DiapositivaActiva(ventana).Hijo("Shapes"), formas)->Ref();
+    return RangoDeFormas(PaginaActiva(ventana).Hijo("Shapes"), formas)->Ref();
 }
 
 bool HayFormasHijas(Nodo& seleccion) {
@@ -124,6 +159,7 @@ Lector TextoElegido(const std::string& clase) {
 
 Valor DiapositivasDeLaSeleccion(Nodo& seleccion) {
     Nodo& ventana = seleccion.Padre();
+    if (EnElPatron(ventana)) throw NadaApropiado();
     Nodos diapositivas = DiapositivasElegidas(ventana);
     if (TipoDe(ventana) != ppSelectionSlides) {
         diapositivas = {DiapositivaActiva(ventana).shared_from_this()};
@@ -154,13 +190,14 @@ void PegaEnLaVista(Nodo& vista, const Llamada&) {
         const int actual = diapositivas.elementos.empty() ? 0 : DiapositivaActiva(vista).Indice();
         return SeleccionaDiapositivas(PegaDiapositivas(diapositivas, actual + 1));
     }
-    if (ventana["ViewType"] != ppViewNormal) throw NoSePuedePegar();
+    const bool seVe = ventana["ViewType"] == ppViewNormal || EnElPatron(ventana);
+    if (!seVe) throw NoSePuedePegar();
     if (copiado == "Texto" && TipoDe(ventana) == ppSelectionText) {
         const Objeto pegado = TextoElegido("TextRange")(ventana.Hijo("Selection"))("Paste");
         const int fin = pegado("Start").Entero() + pegado("Length").Entero();
         return SeleccionaTexto(*FormasElegidas(ventana).front(), fin, 0);
     }
-    SeleccionaFormas(PegaFormas(DiapositivaActiva(vista).Hijo("Shapes")), true);
+    SeleccionaFormas(PegaFormas(PaginaActiva(ventana).Hijo("Shapes")), true);
 }
 
 void DefineSeleccion(Modelo& modelo) {
@@ -226,7 +263,7 @@ void SeleccionaFormas(const Nodos& formas, bool reemplaza) {
     if (formas.empty()) return;
     Matriz ids;
     for (const auto& forma : formas) {
-        ExigeLaDiapositivaActiva(*forma);
+        ExigeLaPaginaActiva(*forma);
         ids.push_back(IdDe(*forma));
     }
     Nodo& ventana = VentanaActiva(*formas.front());
@@ -240,7 +277,7 @@ void SeleccionaFormas(const Nodos& formas, bool reemplaza) {
 }
 
 void SeleccionaTexto(Nodo& forma, int inicio, int largo) {
-    ExigeLaDiapositivaActiva(forma);
+    ExigeLaPaginaActiva(forma);
     Nodo& ventana = VentanaActiva(forma);
     ventana["_formas"] = Matriz{IdDe(forma)};
     ventana["_inicio"] = inicio;
@@ -269,6 +306,8 @@ void DefineVentana(Modelo& modelo) {
     modelo["Presentation"].Hijo("_ventana", "DocumentWindow");
     modelo["DocumentWindow"]
         .Propiedades({{"ViewType", ppViewNormal}})
+        .Calculada(
+            "ViewType", [](Nodo& ventana) { return ventana["ViewType"]; }, CambiaVista)
         .Hijo("ActivePane", "Pane")
         .Hijo("Selection", "Selection")
         .Hijo("View", "View");
@@ -276,6 +315,7 @@ void DefineVentana(Modelo& modelo) {
     modelo["Slide"].Orden("Select", {}, [](Nodo& diapositiva, const Llamada&) {
         SeleccionaDiapositivas({diapositiva.shared_from_this()});
     });
+    modelo["CustomLayout"].Orden("Select", {}, SeleccionaDiseno);
     modelo["SlideRange"].Orden(
         "Select", {}, [](Nodo& rango, const Llamada&) { SeleccionaDiapositivas(rango.elementos); });
     modelo["Shape"].Orden("Select", {"Replace"}, [](Nodo& forma, const Llamada& llamada) {
