@@ -42,9 +42,14 @@ Nodos MarcadoresDe(Nodo& coleccion) {
     return marcadores;
 }
 
-// On a slide, a filled placeholder leaves an empty one behind.
+// On a slide, a filled placeholder leaves an empty one behind. A box of a SmartArt graphic takes
+// its node with it.
 void Borra(Nodo& forma, const Llamada&) {
     Nodo& formas = forma.Padre();
+    if (formas.clase().nombre == "GroupShapes" && formas.Padre()["Type"] != msoGroup) {
+        forma.Vista("SmartArtNode")->Ref()("Delete");
+        return;
+    }
     const bool dejaHueco = EsMarcador(forma) && formas.Padre().clase().nombre == "Slide" &&
                            (!TieneMarcoDeTexto(forma) || !TextoDe(forma).empty());
     if (dejaHueco) {

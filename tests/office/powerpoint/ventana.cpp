@@ -58,10 +58,11 @@ Nodo& PaginaDe(Nodo& forma) {
 // The selected shapes that are still on the active page; those of a group are its members.
 Nodos FormasElegidas(Nodo& ventana) {
     const Matriz ids = Lista(ventana["_formas"]);
+    const Matriz grupos = Lista(ventana["_grupos"]);
     Nodos elegidas;
     for (const auto& forma : PaginaActiva(ventana).Hijo("Shapes").elementos) {
         if (EsElegida(*forma, ids)) elegidas.push_back(forma);
-        if ((*forma)["Type"] != msoGroup) continue;
+        if (!EsElegida(*forma, grupos)) continue;
         for (const auto& miembro : forma->Hijo("GroupItems").elementos) {
             if (EsElegida(*miembro, ids)) elegidas.push_back(miembro);
         }
@@ -118,6 +119,7 @@ void CambiaVista(Nodo& ventana, const Valor& vista) {
     ventana["_seleccion"] = ppSelectionNone;
 }
 
+// Of a group or of a SmartArt graphic.
 bool EsDeUnGrupo(Nodo& forma) { return forma.Padre().clase().nombre == "GroupShapes"; }
 
 // A shape of a group stands for its group, unless the child shapes are asked for.
@@ -171,7 +173,9 @@ Valor DiapositivasDeLaSeleccion(Nodo& seleccion) {
 Objeto Elegido(Nodo& seleccion) {
     switch (TipoDe(seleccion.Padre())) {
         case ppSelectionSlides: return DiapositivasDeLaSeleccion(seleccion).ComoObjeto();
-        case ppSelectionShapes: return RangoElegido(seleccion).ComoObjeto();
+        case ppSelectionShapes:
+            return (HayFormasHijas(seleccion) ? RangoHijo(seleccion) : RangoElegido(seleccion))
+                .ComoObjeto();
         case ppSelectionText: return TextoElegido("TextRange")(seleccion).ComoObjeto();
     }
     throw NadaApropiado();
@@ -261,18 +265,17 @@ bool HayFormaSeleccionada(Nodo& nodo) { return TipoDe(VentanaActiva(nodo)) >= pp
 
 void SeleccionaFormas(const Nodos& formas, bool reemplaza) {
     if (formas.empty()) return;
-    Matriz ids;
+    Nodo& ventana = VentanaActiva(*formas.front());
+    const bool agrega = !reemplaza && TipoDe(ventana) == ppSelectionShapes;
+    Matriz ids = agrega ? Lista(ventana["_formas"]) : Matriz{};
+    Matriz grupos = agrega ? Lista(ventana["_grupos"]) : Matriz{};
     for (const auto& forma : formas) {
         ExigeLaPaginaActiva(*forma);
         ids.push_back(IdDe(*forma));
-    }
-    Nodo& ventana = VentanaActiva(*formas.front());
-    if (!reemplaza && TipoDe(ventana) == ppSelectionShapes) {
-        Matriz anteriores = Lista(ventana["_formas"]);
-        anteriores.insert(anteriores.end(), ids.begin(), ids.end());
-        ids = anteriores;
+        if (EsDeUnGrupo(*forma)) grupos.push_back(IdDe(forma->Padre().Padre()));
     }
     ventana["_formas"] = ids;
+    ventana["_grupos"] = grupos;
     ventana["_seleccion"] = ppSelectionShapes;
 }
 
