@@ -462,6 +462,20 @@ TEST_CASE("powerpoint stand-in: slide ranges and what the dialogs set") {
          "1"},
         {9, kNueva + "ActivePresentation.Slides(1).SlideShowTransition.AdvanceOnClick", "-1"},
         {9, kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings(2).AnimateAction", "0"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings.Item(2).Action = 3\n"
+                  "ActivePresentation.Slides(1).Shapes(1).ActionSettings(2).Action",
+         "3"},
+        {9, kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings(3)",
+         "error -2147188160"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.ActionSettings(1)"
+                  ".Hyperlink.Address = \"http://a/\"\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Characters(2, 1)"
+                  ".ActionSettings.Item(1).Hyperlink.Address",
+         "http://a/"},
+        {32, "Presentations.Open(ActivePresentation.FullName, True).Save", "error -2147188160"},
+        {32, "Presentations.Open(ActivePresentation.FullName, , True).Path", ""},
         {9, kNueva + "ActivePresentation.NotesMaster.HeadersFooters.Header.Visible", "0"},
         {9, kNueva + "ActivePresentation.SlideMaster.HeadersFooters.Header", "error -2147188160"},
         {9,

@@ -71,6 +71,8 @@ Nodo& OcupaMarcador(Nodo& forma);
 
 bool TieneMarcoDeTexto(Nodo& forma);
 std::string TextoDe(Nodo& forma);
+// What clicking (ppMouseClick) or pointing at (ppMouseOver) some text does.
+Valor AccionDelTexto(Nodo& rango, int gesto);
 // A TextRange or TextRange2 of a shape's characters, within its text.
 Valor RangoDeTexto(Nodo& forma, int inicio, int largo, const std::string& clase);
 void PonTexto(Nodo& forma, const std::string& texto);

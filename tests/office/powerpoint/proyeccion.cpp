@@ -86,9 +86,20 @@ void DefineAnimacionesYAcciones(Modelo& modelo) {
         .Hijo("AnimationSettings", "AnimationSettings")
         .Hijo("_alHacerClic", "ActionSetting")
         .Hijo("_alPasar", "ActionSetting")
-        .Metodo("ActionSettings", {"Index"}, [](Nodo& forma, const Llamada& llamada) {
-            return forma.Hijo(llamada["Index"] == ppMouseOver ? "_alPasar" : "_alHacerClic").Ref();
-        });
+        .Calculada("ActionSettings",
+                   [](Nodo& forma) { return forma.Vista("ActionSettings")->Ref(); });
+    // A shape's or a text's two actions, by PpMouseActivation.
+    modelo["ActionSettings"]
+        .Metodo("Item", {"Index"},
+                [](Nodo& acciones, const Llamada& llamada) -> Valor {
+                    const int gesto = llamada["Index"];
+                    if (gesto != ppMouseClick && gesto != ppMouseOver)
+                        throw EnteroFueraDeIntervalo();
+                    Nodo& duenio = acciones.Padre();
+                    if (duenio.clase().nombre != "Shape") return AccionDelTexto(duenio, gesto);
+                    return duenio.Hijo(gesto == ppMouseOver ? "_alPasar" : "_alHacerClic").Ref();
+                })
+        .Predeterminado("Item");
 }
 
 Valor AgregaPersonalizada(Nodo& personalizadas, const Llamada& llamada) {

@@ -226,21 +226,6 @@ void PonNivel(Nodo& parrafo, const Valor& nivel) {
     parrafo["_nivel"] = nivel.Entero();
 }
 
-// The action of the linked text in which the range starts, or a new one for the range.
-Valor AccionDelTexto(Nodo& rango, const Llamada& llamada) {
-    Nodo& acciones = MarcoDe(rango).Hijo("_acciones");
-    const Tramo tramo = TramoDe(rango);
-    for (const auto& accion : acciones.elementos) {
-        const Tramo suyo = TramoDe(*accion);
-        if ((*accion)["_gesto"] != llamada["Index"]) continue;
-        if (suyo.inicio <= tramo.inicio && tramo.inicio < suyo.Fin()) return accion->Ref();
-    }
-    Nodo& accion = acciones.Agrega();
-    accion["_gesto"] = llamada["Index"];
-    PonTramo(accion, tramo);
-    return accion.Ref();
-}
-
 // Unless the paragraph has its own, the master gives a list its bullets.
 Valor TipoDeVineta(Nodo& vineta) {
     if (!vineta["_tipo"].Es<Vacio>()) return vineta["_tipo"];
@@ -396,7 +381,8 @@ void DefineRango(Modelo& modelo) {
                        for (const auto& parrafo : ParrafosDelRango(rango))
                            PonNivel(*parrafo, nivel);
                    })
-        .Metodo("ActionSettings", {"Index"}, AccionDelTexto);
+        .Calculada("ActionSettings",
+                   [](Nodo& rango) { return rango.Vista("ActionSettings")->Ref(); });
     modelo["Font"]
         .Propiedades({{"Size", 18.0f},
                       {"Bold", msoFalse},
@@ -617,6 +603,21 @@ bool TieneMarcoDeTexto(Nodo& forma) {
 }
 
 std::string TextoDe(Nodo& forma) { return forma.Hijo("TextFrame")["_texto"]; }
+
+// The action of the linked text in which the range starts, or a new one for the range.
+Valor AccionDelTexto(Nodo& rango, int gesto) {
+    Nodo& acciones = MarcoDe(rango).Hijo("_acciones");
+    const Tramo tramo = TramoDe(rango);
+    for (const auto& accion : acciones.elementos) {
+        const Tramo suyo = TramoDe(*accion);
+        if ((*accion)["_gesto"] != gesto) continue;
+        if (suyo.inicio <= tramo.inicio && tramo.inicio < suyo.Fin()) return accion->Ref();
+    }
+    Nodo& accion = acciones.Agrega();
+    accion["_gesto"] = gesto;
+    PonTramo(accion, tramo);
+    return accion.Ref();
+}
 
 Valor RangoDeTexto(Nodo& forma, int inicio, int largo, const std::string& clase) {
     Nodo& marco = forma.Hijo("TextFrame");
