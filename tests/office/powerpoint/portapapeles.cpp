@@ -71,6 +71,18 @@ void Corta(const Nodos& objetos) {
 
 Nodos Solo(Nodo& nodo) { return {nodo.shared_from_this()}; }
 
+using Duplicador = Valor (*)(Nodo& coleccion, const Nodos& originales);
+
+// Copy, Cut and Duplicate of a shape or a slide, or of a range of them, whose parent is the
+// collection that holds them.
+void DefineCopias(Clase& clase, bool esRango, Duplicador duplica) {
+    const auto objetos = [esRango](Nodo& nodo) { return esRango ? nodo.elementos : Solo(nodo); };
+    clase.Orden("Copy", {}, [=](Nodo& nodo, const Llamada&) { Copia(objetos(nodo)); })
+        .Orden("Cut", {}, [=](Nodo& nodo, const Llamada&) { Corta(objetos(nodo)); })
+        .Metodo("Duplicate", {},
+                [=](Nodo& nodo, const Llamada&) { return duplica(nodo.Padre(), objetos(nodo)); });
+}
+
 }  // namespace
 
 void Copia(const Nodos& objetos) {
@@ -130,33 +142,13 @@ Nodos PegaDiapositivas(Nodo& diapositivas, int posicion) {
 }
 
 void DefinePortapapeles(Modelo& modelo) {
-    modelo["Shape"]
-        .Orden("Copy", {}, [](Nodo& forma, const Llamada&) { Copia(Solo(forma)); })
-        .Orden("Cut", {}, [](Nodo& forma, const Llamada&) { Corta(Solo(forma)); })
-        .Metodo("Duplicate", {}, [](Nodo& forma, const Llamada&) {
-            return DuplicaFormas(forma.Padre(), Solo(forma));
-        });
-    modelo["ShapeRange"]
-        .Orden("Copy", {}, [](Nodo& rango, const Llamada&) { Copia(rango.elementos); })
-        .Orden("Cut", {}, [](Nodo& rango, const Llamada&) { Corta(rango.elementos); })
-        .Metodo("Duplicate", {}, [](Nodo& rango, const Llamada&) {
-            return DuplicaFormas(rango.Padre(), rango.elementos);
-        });
+    DefineCopias(modelo["Shape"], false, DuplicaFormas);
+    DefineCopias(modelo["ShapeRange"], true, DuplicaFormas);
+    DefineCopias(modelo["Slide"], false, DuplicaDiapositivas);
+    DefineCopias(modelo["SlideRange"], true, DuplicaDiapositivas);
     modelo["Shapes"].Metodo("Paste", {}, [](Nodo& formas, const Llamada&) {
         return RangoDeFormas(formas, PegaFormas(formas))->Ref();
     });
-    modelo["Slide"]
-        .Orden("Copy", {}, [](Nodo& diapositiva, const Llamada&) { Copia(Solo(diapositiva)); })
-        .Orden("Cut", {}, [](Nodo& diapositiva, const Llamada&) { Corta(Solo(diapositiva)); })
-        .Metodo("Duplicate", {}, [](Nodo& diapositiva, const Llamada&) {
-            return DuplicaDiapositivas(diapositiva.Padre(), Solo(diapositiva));
-        });
-    modelo["SlideRange"]
-        .Orden("Copy", {}, [](Nodo& rango, const Llamada&) { Copia(rango.elementos); })
-        .Orden("Cut", {}, [](Nodo& rango, const Llamada&) { Corta(rango.elementos); })
-        .Metodo("Duplicate", {}, [](Nodo& rango, const Llamada&) {
-            return DuplicaDiapositivas(rango.Padre(), rango.elementos);
-        });
     // Without an index, after the last slide.
     modelo["Slides"].Metodo("Paste", {"Index"}, [](Nodo& diapositivas, const Llamada& llamada) {
         const int posicion = llamada.O("Index", std::ssize(diapositivas.elementos) + 1);
