@@ -369,6 +369,14 @@ TEST_CASE("powerpoint stand-in: the selection") {
          "error -2147188160"},
         {9, kNueva + "ActivePresentation.SlideMaster.CustomLayouts(3).Select", "error -2147188160"},
         {9, patron + seleccion + "SlideRange", "error -2147188160"},
+        {9,
+         patron +
+             "ActivePresentation.SlideMaster.CustomLayouts(5).Select\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(5).Shapes(1).Select\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(4).Delete\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(4).Delete\n" +
+             seleccion + "Type",
+         "0"},
         {9, kNueva + "ActiveWindow.View.GotoSlide(2)\nActiveWindow.View.Slide.SlideIndex", "2"},
     });
 }

@@ -42,9 +42,14 @@ bool EnElPatron(Nodo& ventana) { return ventana["ViewType"] == ppViewSlideMaster
 Nodo& PaginaActiva(Nodo& ventana) {
     if (!EnElPatron(ventana)) return DiapositivaActiva(ventana);
     const Matriz donde = Lista(ventana["_diseno"]);
-    if (donde.empty()) return NodoDe(DiapositivaActiva(ventana).Ref()("CustomLayout"));
-    Nodo& tema = *ventana.Padre().Hijo("Designs").elementos.at(donde.at(0).Entero() - 1);
-    return *tema.Hijo("SlideMaster").Hijo("CustomLayouts").elementos.at(donde.at(1).Entero() - 1);
+    Valor diseno;
+    // A layout or a design deleted since it was selected leaves the active slide's on show.
+    const bool sigue = !donde.empty() && !Intenta([&] {
+        const Objeto tema = ventana.Padre().Ref()("Designs", donde[0]);
+        diseno = tema("SlideMaster")("CustomLayouts", donde[1]);
+    });
+    if (!sigue) diseno = DiapositivaActiva(ventana).Ref()("CustomLayout");
+    return NodoDe(diseno);
 }
 
 Nodo& PaginaDe(Nodo& forma) {
@@ -93,7 +98,7 @@ int TipoDe(Nodo& ventana) {
 Valor VistaDelPanel(Nodo& panel) {
     Nodo& ventana = panel.Padre();
     if (ventana["ViewType"] != ppViewNormal) return ventana["ViewType"];
-    return HayFormaSeleccionada(ventana) ? ppViewSlide : ppViewThumbnails;
+    return TipoDe(ventana) >= ppSelectionShapes ? ppViewSlide : ppViewThumbnails;
 }
 
 void ExigeLaPaginaActiva(Nodo& forma) {
