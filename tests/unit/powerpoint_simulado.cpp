@@ -258,5 +258,258 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
     });
 }
 
+TEST_CASE(
+    "powerpoint stand-in: text frames 2 and paragraph formats 2 are views of the older ones") {
+    const std::string cuerpo = kNueva + "With ActivePresentation.Slides(1).Shapes(2)\n";
+    const std::string lee = "End With\nActivePresentation.Slides(1).Shapes(2).";
+    const std::string vineta2 = "TextFrame2.TextRange.ParagraphFormat.Bullet";
+    const std::string vineta = "TextFrame.TextRange.ParagraphFormat.Bullet";
+    Comprueba({
+        {9, cuerpo + ".TextFrame2.VerticalAnchor = 3\n" + lee + "TextFrame.VerticalAnchor", "3"},
+        {9, cuerpo + ".TextFrame.Orientation = 3\n" + lee + "TextFrame2.Orientation", "3"},
+        {9, cuerpo + ".TextFrame2.MarginLeft = 10\n" + lee + "TextFrame.MarginLeft", "10"},
+        {9, cuerpo + ".TextFrame2.WordWrap = False\n" + lee + "TextFrame.WordWrap", "0"},
+        {9, cuerpo + ".TextFrame2.AutoSize = 2\n" + lee + "TextFrame.AutoSize", "-2"},
+        {9, cuerpo + ".TextFrame.AutoSize = 1\n" + lee + "TextFrame2.AutoSize", "1"},
+        {9, cuerpo + ".TextFrame.AutoSize = 2", "error -2147024809"},
+        {9, cuerpo + ".TextFrame2.VerticalAnchor = 6", "error -2147024809"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes.AddTextbox(1, 10, 10, 100, 20)."
+                  "TextFrame2.AutoSize",
+         "1"},
+        {9, cuerpo + ".TextFrame2.DeleteText\n" + lee + "TextFrame.HasText", "0"},
+        {9,
+         cuerpo + "." + vineta2 + ".Type = 2\n." + vineta2 + ".Style = 2\n" + lee + vineta +
+             ".Style",
+         "2"},
+        {9, cuerpo + "." + vineta + ".Type = 2\n" + lee + vineta2 + ".Type", "2"},
+        {9, cuerpo + "." + vineta2 + ".Visible = False\n" + lee + vineta + ".Type", "0"},
+        {9, cuerpo + lee + vineta2 + ".Font.Name", "Arial"},
+        {9, cuerpo + "." + vineta2 + ".Style = 41", "error -2147188160"},
+        {9, cuerpo + "." + vineta + ".Type = 4", "error -2147188160"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.ParagraphFormat.Alignment = 3\n" + lee +
+             "TextFrame.TextRange.ParagraphFormat.Alignment",
+         "3"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.ParagraphFormat.SpaceBefore = 6\n" + lee +
+             "TextFrame.TextRange.ParagraphFormat.SpaceBefore",
+         "6"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.ParagraphFormat.IndentLevel = 2\n" + lee +
+             "TextFrame.TextRange.IndentLevel",
+         "2"},
+        {9, cuerpo + lee + "TextFrame.TextRange.ParagraphFormat.IndentLevel", "error 438"},
+        {9, cuerpo + ".TextFrame.TextRange.IndentLevel = 10", "error -2147188160"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.Font.UnderlineStyle = 2\n" + lee +
+             "TextFrame.TextRange.Font.Underline",
+         "-1"},
+        {9, cuerpo + lee + "TextFrame2.TextRange.Paragraphs", "error 438"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: the selection") {
+    const std::string diapositiva = kNueva + "ActivePresentation.Slides(1).Select\n";
+    const std::string cuerpo = diapositiva + "ActivePresentation.Slides(1).Shapes(2).Select\n";
+    const std::string seleccion = "ActiveWindow.Selection.";
+    const std::string grupo = diapositiva +
+                              "ActivePresentation.Slides(1).Shapes.AddShape(1, 0, 0, 9, 9)\n"
+                              "ActivePresentation.Slides(1).Shapes.AddShape(1, 9, 9, 9, 9)\n"
+                              "ActivePresentation.Slides(1).Shapes.Range(Array(3, 4)).Group\n"
+                              "ActivePresentation.Slides(1).Shapes(3).GroupItems(2).Select\n";
+    const std::string patron = kNueva + "ActiveWindow.ViewType = 2\n";
+    Comprueba({
+        {9, kNueva + seleccion + "Type", "0"},
+        {9, kNueva + seleccion + "ShapeRange", "error -2147188160"},
+        {9, kNueva + "ActivePresentation.Slides.Range(Array(1, 2)).Select\n" + seleccion + "Type",
+         "1"},
+        {9,
+         kNueva + "ActivePresentation.Slides.Range(Array(1, 2)).Select\n" + seleccion +
+             "SlideRange.Count",
+         "2"},
+        {9, cuerpo + seleccion + "Type", "2"},
+        {9, cuerpo + seleccion + "ShapeRange.Name", "Placeholder 2"},
+        {9, cuerpo + seleccion + "TextRange.Paragraphs(2).Text", "dos"},
+        {9,
+         cuerpo + seleccion + "ShapeRange.TextFrame2.VerticalAnchor = 3\n" +
+             "ActivePresentation.Slides(1).Shapes(2).TextFrame.VerticalAnchor",
+         "3"},
+        {9, cuerpo + seleccion + "SlideRange.Layout", "2"},
+        {9,
+         cuerpo + "ActivePresentation.Slides(1).Shapes(1).Select(False)\n" + seleccion +
+             "ShapeRange.Count",
+         "2"},
+        {9, cuerpo + seleccion + "Unselect\n" + seleccion + "Type", "0"},
+        {9, cuerpo + "ActivePresentation.Slides(1).Shapes(2).Delete\n" + seleccion + "Type", "0"},
+        {9, kNueva + "ActivePresentation.Slides(2).Shapes(1).Select", "error -2147188160"},
+        {9,
+         diapositiva +
+             "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Paragraphs(2)"
+             ".Select\n" +
+             seleccion + "Type",
+         "3"},
+        {9,
+         diapositiva +
+             "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Paragraphs(2)"
+             ".Select\n" +
+             seleccion + "TextRange2.Text",
+         "dos"},
+        {9,
+         diapositiva +
+             "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Paragraphs(2)"
+             ".Select\n" +
+             seleccion + "ShapeRange.Name",
+         "Placeholder 2"},
+        {9, grupo + seleccion + "HasChildShapeRange", "-1"},
+        {9, grupo + seleccion + "ChildShapeRange.Left", "9"},
+        {9, grupo + seleccion + "ShapeRange.Type", "6"},
+        {9, cuerpo + seleccion + "ChildShapeRange", "error -2147188160"},
+        {9, grupo + seleccion + "Delete\nActivePresentation.Slides(1).Shapes(3).GroupItems.Count",
+         "1"},
+        {9,
+         patron +
+             "ActivePresentation.SlideMaster.CustomLayouts(3).Select\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(3).Shapes(1).Select\n" +
+             seleccion + "Type",
+         "2"},
+        {9, patron + "ActivePresentation.SlideMaster.CustomLayouts(3).Shapes(1).Select",
+         "error -2147188160"},
+        {9, kNueva + "ActivePresentation.SlideMaster.CustomLayouts(3).Select", "error -2147188160"},
+        {9, patron + seleccion + "SlideRange", "error -2147188160"},
+        {9,
+         patron +
+             "ActivePresentation.SlideMaster.CustomLayouts(5).Select\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(5).Shapes(1).Select\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(4).Delete\n"
+             "ActivePresentation.SlideMaster.CustomLayouts(4).Delete\n" +
+             seleccion + "Type",
+         "0"},
+        {9, kNueva + "ActiveWindow.View.GotoSlide(2)\nActiveWindow.View.Slide.SlideIndex", "2"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: copy, cut and paste") {
+    const std::string formas = "ActivePresentation.Slides(1).Shapes";
+    const std::string texto = formas + "(2).TextFrame.TextRange";
+    const std::string vista = "ActivePresentation.Slides(1).Select\n";
+    Comprueba({
+        {9, kNueva + formas + "(2).Copy\nActivePresentation.Slides(2).Shapes.Paste(1).Name",
+         "Placeholder 2"},
+        {9,
+         kNueva + formas +
+             ".Range(Array(1, 2)).Copy\n"
+             "ActivePresentation.Slides(2).Shapes.Paste.Count",
+         "2"},
+        {9, kNueva + formas + "(2).Cut\n" + formas + "(2).TextFrame.TextRange.Text", ""},
+        {9, kNueva + formas + "(2).Cut\nActivePresentation.Slides(2).Shapes.Paste(1).Name",
+         "Placeholder 2"},
+        {9, kNueva + formas + "(2).Duplicate(1).Left", "12"},
+        {9, kNueva + formas + ".Range(Array(1, 2)).Duplicate.Count", "2"},
+        {9,
+         kNueva + texto + ".Paragraphs(2).Cut\n" + formas + "(1).TextFrame.TextRange.Paste.Text\n" +
+             formas + "(1).TextFrame.TextRange.Text",
+         "dos"},
+        {9, kNueva + texto + ".Paragraphs(2).Cut\n" + texto + ".Text", "uno\r"},
+        {9, kNueva + texto + ".Copy\nActivePresentation.Slides(2).Shapes.Paste(1).Type", "17"},
+        {9, kNueva + formas + "(1).Copy\n" + texto + ".Paste", "error -2147188160"},
+        {9, kNueva + formas + "(1).Copy\nActivePresentation.Slides.Paste", "error -2147188160"},
+        {9, kNueva + "ActivePresentation.Slides(2).Copy\nActivePresentation.Slides.Paste(1).Layout",
+         "1"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Copy\nActivePresentation.Slides.Paste\n"
+                  "ActivePresentation.Slides(3).SlideID",
+         "258"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Cut\nActivePresentation.Slides.Paste\n"
+                  "ActivePresentation.Slides(2).Layout",
+         "2"},
+        {9, kNueva + "ActivePresentation.Slides(1).Copy\nActivePresentation.Slides.Paste(4)",
+         "error -2147188160"},
+        {9,
+         kNueva + "ActivePresentation.Slides(2)." + "ApplyTheme(\"" + kApex +
+             "\")\nActivePresentation.Slides(1).Copy\nActivePresentation.Slides.Paste(3)\n"
+             "ActivePresentation.Slides(3).Design.Name",
+         "Vértice"},
+        {9, kNueva + "ActivePresentation.Slides(1).Duplicate.SlideIndex", "2"},
+        {9,
+         kNueva + vista +
+             "ActivePresentation.Slides(2).Copy\nActiveWindow.View.Paste\n"
+             "ActivePresentation.Slides(2).Layout",
+         "1"},
+        {9,
+         kNueva + formas +
+             "(1).Copy\nActivePresentation.Slides(2).Select\n"
+             "ActiveWindow.View.Paste\nActiveWindow.Selection.ShapeRange.Name",
+         "Placeholder 1"},
+        {9,
+         kNueva + vista + texto + ".Characters(1, 3).Select\nActiveWindow.Selection.Copy\n" +
+             texto + ".Characters(5, 3).Select\nActiveWindow.View.Paste\n" + texto + ".Text",
+         "uno\runo"},
+        {9, kNueva + "ActiveWindow.Selection.Copy", "error -2147188160"},
+        {9, kNueva + formas + "(1).Copy\nActiveWindow.ViewType = 7\nActiveWindow.View.Paste",
+         "error -2147188160"},
+        {6,
+         "ActivePresentation.Slides(1).Shapes(2).GroupItems(9).Delete\n"
+         "ActivePresentation.Slides(1).Shapes(2).GroupItems.Count",
+         "7"},
+    });
+}
+
+TEST_CASE("powerpoint stand-in: slide ranges and what the dialogs set") {
+    const std::string rango = "ActivePresentation.Slides.Range(Array(1, 2))";
+    Comprueba({
+        {9, kNueva + rango + ".Count", "2"},
+        {9, kNueva + rango + "(2).SlideIndex", "2"},
+        {9, kNueva + "ActivePresentation.Slides.Range(2).Layout", "1"},
+        {9, kNueva + rango + ".Delete\nActivePresentation.Slides.Count", "0"},
+        {9,
+         kNueva + rango +
+             ".FollowMasterBackground = False\n"
+             "ActivePresentation.Slides(2).FollowMasterBackground",
+         "0"},
+        {9,
+         kNueva + "ActivePresentation.Slides.AddSlide(2, "
+                  "ActivePresentation.SlideMaster.CustomLayouts(4)).Layout",
+         "11"},
+        {9,
+         kNueva + "ActivePresentation.PageSetup.FirstSlideNumber = 0\n"
+                  "ActivePresentation.Slides(2).SlideNumber",
+         "1"},
+        {9, kNueva + "ActivePresentation.Slides(1).SlideShowTransition.AdvanceOnClick", "-1"},
+        {9, kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings(2).AnimateAction", "0"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings.Item(2).Action = 3\n"
+                  "ActivePresentation.Slides(1).Shapes(1).ActionSettings(2).Action",
+         "3"},
+        {9, kNueva + "ActivePresentation.Slides(1).Shapes(1).ActionSettings(3)",
+         "error -2147188160"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.ActionSettings(1)"
+                  ".Hyperlink.Address = \"http://a/\"\n"
+                  "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Characters(2, 1)"
+                  ".ActionSettings.Item(1).Hyperlink.Address",
+         "http://a/"},
+        {32, "Presentations.Open(ActivePresentation.FullName, True).Save", "error -2147188160"},
+        {32, "Presentations.Open(ActivePresentation.FullName, , True).Path", ""},
+        {9, kNueva + "ActivePresentation.NotesMaster.HeadersFooters.Header.Visible", "0"},
+        {9, kNueva + "ActivePresentation.SlideMaster.HeadersFooters.Header", "error -2147188160"},
+        {9,
+         kNueva + "ActivePresentation.SlideMaster.HeadersFooters.DateAndTime.Visible = True\n"
+                  "ActivePresentation.Slides(1).HeadersFooters.DateAndTime.Visible",
+         "-1"},
+        {9, kNueva + "ActivePresentation.Slides(1).Shapes.AddPlaceholder(2, 10, 20, 30, 40).Top",
+         "20"},
+        {10,
+         "ActivePresentation.Slides(2).Shapes.AddOLEObject(0, 0, -1, -1, , \"Datos sísmicos.xls\""
+         ", , , , , True).Type",
+         "10"},
+        {10,
+         "ActivePresentation.Slides(2).Shapes.AddOLEObject(ClassName:=\"Excel.Sheet.8\")"
+         ".OLEFormat.ProgID",
+         "Excel.Sheet.8"},
+    });
+}
+
 }  // namespace
 }  // namespace velmora

@@ -18,6 +18,7 @@ Modelo CreaModelo() {
     powerpoint::DefineFormas(modelo);
     powerpoint::DefineSmartArt(modelo);
     powerpoint::DefineTexto(modelo);
+    powerpoint::DefinePortapapeles(modelo);
     return modelo;
 }
 

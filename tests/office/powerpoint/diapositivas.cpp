@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kPrimerId = 256;
 
-// An id is never reused.
-Nodo& NuevaDiapositiva(Nodo& diapositivas, int posicion) {
-    Valor& creadas = diapositivas["_creadas"];
-    Nodo& diapositiva = diapositivas.Agrega(posicion);
-    diapositiva["SlideID"] = kPrimerId + creadas.Entero();
-    creadas = creadas.Entero() + 1;
-    return diapositiva;
-}
-
 // Filled placeholders stay and take the layout's first places; the empty ones are made anew.
 void AplicaDiseno(Nodo& diapositiva, const Valor& tipo) {
     const Diseno& diseno = DisenoDe(tipo);
@@ -62,20 +53,54 @@ void Mueve(Nodo& diapositiva, const Llamada& llamada) {
     diapositivas.Inserta(diapositiva.Retira(), destino);
 }
 
-// Some slides as one; without Index, all of them.
+// Index is a position, a name or an array of them. Without it, every slide.
 Valor EligeDiapositivas(Nodo& diapositivas, const Llamada& llamada) {
-    std::vector<Objeto> elegidas;
-    if (llamada.Tiene("Index")) {
-        for (const Valor& i : llamada["Index"].Elementos()) {
-            elegidas.push_back(diapositivas.Ref()("Item", i));
-        }
-    } else {
-        for (const auto& diapositiva : diapositivas.elementos) {
-            elegidas.push_back(diapositiva->Ref());
-        }
+    if (!llamada.Tiene("Index"))
+        return RangoDeDiapositivas(diapositivas, diapositivas.elementos)->Ref();
+    const Valor& indices = llamada["Index"];
+    Nodos elegidas;
+    for (const Valor& indice : indices.Es<Matriz>() ? indices.Elementos() : Matriz{indices}) {
+        elegidas.push_back(NodoDe(diapositivas.Ref()("Item", indice)).shared_from_this());
     }
-    return Conjunto(elegidas, ValorMixto);
+    return RangoDeDiapositivas(diapositivas, elegidas)->Ref();
 }
+
+// A new slide of one of the masters' layouts, as the "Nueva diapositiva" gallery adds it.
+Valor AgregaConDiseno(Nodo& diapositivas, const Llamada& llamada) {
+    Nodo& diseno = NodoDe(llamada["pCustomLayout"]);
+    if (diseno.clase().nombre != "CustomLayout") throw Error(kTiposNoCoinciden);
+    Nodo& diapositiva = AgregaDiapositiva(diapositivas, llamada["Index"], diseno["_tipo"]);
+    CambiaDiseno(diapositiva, llamada["pCustomLayout"]);
+    return diapositiva.Ref();
+}
+
+// What a SlideRange passes on to its slides; Count and Item are its own.
+const Nombres kDeLasDiapositivas = {"ApplyTemplate",
+                                    "ApplyTheme",
+                                    "ApplyThemeColorScheme",
+                                    "Background",
+                                    "BackgroundStyle",
+                                    "ColorScheme",
+                                    "Comments",
+                                    "CustomLayout",
+                                    "Design",
+                                    "DisplayMasterShapes",
+                                    "FollowMasterBackground",
+                                    "HeadersFooters",
+                                    "Layout",
+                                    "Master",
+                                    "MoveTo",
+                                    "Name",
+                                    "NotesPage",
+                                    "Shapes",
+                                    "SlideID",
+                                    "SlideIndex",
+                                    "SlideNumber",
+                                    "SlideShowTransition",
+                                    "Tags",
+                                    "ThemeColorScheme",
+                                    "TimeLine",
+                                    "Delete"};
 
 struct Renglon {
     int nivel;
@@ -147,6 +172,21 @@ void DefineComentarios(Modelo& modelo) {
 
 }  // namespace
 
+// An id is never reused.
+Nodo& NuevaDiapositiva(Nodo& diapositivas, int posicion) {
+    Valor& creadas = diapositivas["_creadas"];
+    Nodo& diapositiva = diapositivas.Agrega(posicion);
+    diapositiva["SlideID"] = kPrimerId + creadas.Entero();
+    creadas = creadas.Entero() + 1;
+    return diapositiva;
+}
+
+std::shared_ptr<Nodo> RangoDeDiapositivas(Nodo& diapositivas, Nodos elegidas) {
+    auto rango = diapositivas.Vista("SlideRange");
+    rango->elementos = std::move(elegidas);
+    return rango;
+}
+
 Nodo& AgregaDiapositiva(Nodo& diapositivas, int posicion, int diseno) {
     if (posicion < 1 || posicion > std::ssize(diapositivas.elementos) + 1) {
         throw EnteroFueraDeIntervalo();
@@ -168,12 +208,32 @@ void DefineDiapositivas(Modelo& modelo) {
     modelo["Slides"]
         .ColeccionDe("Slide", EnteroFueraDeIntervalo())
         .Metodo("Range", {"Index"}, EligeDiapositivas)
+        .Metodo("AddSlide", {"Index", "pCustomLayout"}, AgregaConDiseno)
+        .Metodo("FindBySlideID", {"SlideID"},
+                [](Nodo& diapositivas, const Llamada& llamada) {
+                    for (const auto& diapositiva : diapositivas.elementos) {
+                        if ((*diapositiva)["SlideID"] == llamada["SlideID"])
+                            return diapositiva->Ref();
+                    }
+                    throw EnteroFueraDeIntervalo();
+                })
         .Metodo("InsertFromFile", {"FileName", "Index", "SlideStart", "SlideEnd"}, InsertaEsquema)
         .Metodo("Add", {"Index", "Layout"}, [](Nodo& nodo, const Llamada& llamada) {
             return AgregaDiapositiva(nodo, llamada["Index"], llamada["Layout"]).Ref();
         });
+    modelo["SlideRange"]
+        .ColeccionDe("Slide", EnteroFueraDeIntervalo())
+        .Delega(kDeLasDiapositivas, FormasDe);
     modelo["Slide"]
         .Constantes({{"SlideID", 0}, {"Layout", ppLayoutBlank}})
+        .Propiedades({{"FollowMasterBackground", msoTrue}, {"DisplayMasterShapes", msoTrue}})
+        .Calculada("SlideIndex", [](Nodo& nodo) { return nodo.Indice(); })
+        .Calculada("SlideNumber",
+                   [](Nodo& nodo) {
+                       const int primero =
+                           nodo.Ancestro("Presentation").Hijo("PageSetup")["FirstSlideNumber"];
+                       return nodo.Indice() + primero - 1;
+                   })
         .Calculada(
             "Layout", [](Nodo& nodo) { return nodo["Layout"]; }, AplicaDiseno)
         .Calculada("CustomLayout", DisenoDeLaDiapositiva, CambiaDiseno)

@@ -6,6 +6,8 @@
 namespace velmora::office::powerpoint {
 namespace {
 
+constexpr int msoLinkedOLEObject = 10;
+
 const PorNombre<int> kMarcadores = {
     {"titulo", ppPlaceholderTitle},
     {"subtitulo", ppPlaceholderSubtitle},
@@ -40,9 +42,14 @@ Nodos MarcadoresDe(Nodo& coleccion) {
     return marcadores;
 }
 
-// On a slide, a filled placeholder leaves an empty one behind.
+// On a slide, a filled placeholder leaves an empty one behind. A box of a SmartArt graphic takes
+// its node with it.
 void Borra(Nodo& forma, const Llamada&) {
     Nodo& formas = forma.Padre();
+    if (formas.clase().nombre == "GroupShapes" && formas.Padre()["Type"] != msoGroup) {
+        forma.Vista("SmartArtNode")->Ref()("Delete");
+        return;
+    }
     const bool dejaHueco = EsMarcador(forma) && formas.Padre().clase().nombre == "Slide" &&
                            (!TieneMarcoDeTexto(forma) || !TextoDe(forma).empty());
     if (dejaHueco) {
@@ -63,26 +70,27 @@ void AplicaEstilo(Nodo& forma, const Valor& estilo) {
     forma.Guarda("ShapeStyle", estilo);
 }
 
-Valor IncrustaArchivo(Nodo& formas, const Llamada& llamada) {
+// A file's server comes from its extension; without a file, ClassName names a new object's.
+std::string ServidorDe(Nodo& formas, const Llamada& llamada) {
+    if (!llamada.Tiene("FileName")) return llamada["ClassName"];
     const std::string ruta = RutaCompleta(formas, llamada["FileName"]);
     if (!formas.anfitrion().archivos.ExisteArchivo(ruta)) throw Error(kArchivoNoEncontrado);
-    Nodo& forma = AgregaForma(formas, msoEmbeddedOLEObject, "Object", llamada);
     const auto servidor = kServidores.find(Derecha(ruta, 4));
-    forma.Hijo("OLEFormat")["ProgID"] =
-        servidor == kServidores.end() ? "Package" : servidor->second;
+    return servidor == kServidores.end() ? "Package" : servidor->second;
+}
+
+Valor IncrustaArchivo(Nodo& formas, const Llamada& llamada) {
+    const std::string servidor = ServidorDe(formas, llamada);
+    const bool vinculado = llamada.O("Link", false);
+    if (vinculado && !llamada.Tiene("FileName")) throw FueraDeIntervalo();
+    Nodo& forma = AgregaForma(formas, vinculado ? msoLinkedOLEObject : msoEmbeddedOLEObject,
+                              "Object", llamada);
+    forma.Hijo("OLEFormat")["ProgID"] = servidor;
     if (llamada.O("DisplayAsIcon", false)) {
         forma["Width"] = 88.5f;
         forma["Height"] = 56.25f;
     }
     return OcupaMarcador(forma).Ref();
-}
-
-Valor Pega(Nodo& formas, const Llamada&) {
-    const std::string copiada = formas.App()["_portapapeles"];
-    if (copiada.empty()) throw SolicitudNoValida("El Portapapeles está vacío.");
-    Nodo& forma = formas.Agrega();
-    forma.Restaura(copiada);
-    return RangoDeFormas(formas, {forma.shared_from_this()})->Ref();
 }
 
 void AlineaFormas(Nodo& rango, const Llamada& llamada) {
@@ -136,9 +144,14 @@ void DefineMarcadores(Modelo& modelo) {
     modelo["Placeholders"].ColeccionDe("Shape", EnteroFueraDeIntervalo(), MarcadoresDe);
     modelo["Shapes"]
         .Hijo("Placeholders", "Placeholders")
-        .Metodo("AddPlaceholder", {"Type"}, [](Nodo& formas, const Llamada& llamada) {
-            return AgregaMarcador(formas, llamada["Type"]).Ref();
-        });
+        .Metodo("AddPlaceholder", {"Type", "Left", "Top", "Width", "Height"},
+                [](Nodo& formas, const Llamada& llamada) {
+                    Nodo& marcador = AgregaMarcador(formas, llamada["Type"]);
+                    for (const char* medida : {"Left", "Top", "Width", "Height"}) {
+                        if (llamada.Tiene(medida)) marcador.Guarda(medida, llamada[medida]);
+                    }
+                    return marcador.Ref();
+                });
     modelo["Shape"]
         .Hijo("PlaceholderFormat", "PlaceholderFormat")
         .Condiciona("PlaceholderFormat", EsMarcador,
@@ -173,20 +186,22 @@ Nodo& OcupaMarcador(Nodo& forma) {
 void DefineFormas(Modelo& modelo) {
     DefineMarcadores(modelo);
     DefineTablas(modelo);
-    modelo["Shapes"]
-        .Metodo("Paste", {}, Pega)
-        .Metodo("AddOLEObject",
-                {"Left", "Top", "Width", "Height", "ClassName", "FileName", "DisplayAsIcon"},
-                IncrustaArchivo);
-    modelo["ShapeRange"].Orden("Align", {"AlignCmd", "RelativeTo"}, AlineaFormas);
+    modelo["Shapes"].Metodo("AddOLEObject",
+                            {"Left", "Top", "Width", "Height", "ClassName", "FileName",
+                             "DisplayAsIcon", "IconFileName", "IconIndex", "IconLabel", "Link"},
+                            IncrustaArchivo);
+    // What PowerPoint's shapes have beyond Office's, a ShapeRange passes on to them.
+    modelo["ShapeRange"]
+        .Orden("Align", {"AlignCmd", "RelativeTo"}, AlineaFormas)
+        .Delega({"TextFrame", "TextFrame2", "HasTextFrame", "ActionSettings", "AnimationSettings",
+                 "PlaceholderFormat", "ShapeStyle", "Table", "HasTable", "ConvertTextToSmartArt",
+                 "SmartArt"},
+                FormasDe);
     modelo["Shape"]
         .Constantes({{"ShapeStyle", 0}})
         .Calculada(
             "ShapeStyle", [](Nodo& forma) { return forma["ShapeStyle"]; }, AplicaEstilo)
         .Orden("Delete", {}, Borra)
-        .Orden(
-            "Copy", {},
-            [](Nodo& forma, const Llamada&) { forma.App()["_portapapeles"] = forma.Serializa(); })
         .Describe("caja", DescribeCaja)
         .Describe("copias", DescribeCopias)
         .Describe("relleno", [](Nodo& forma, const Dato& color) {

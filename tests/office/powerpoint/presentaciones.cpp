@@ -34,13 +34,17 @@ Nodo& Abre(Nodo& presentaciones, const std::string& archivo) {
     return *presentacion;
 }
 
-Valor AbrePresentacion(Nodo& presentaciones, const Llamada& llamada) {
-    return Abre(presentaciones, RutaCompleta(presentaciones, llamada["FileName"])).Ref();
-}
-
 void QuitaElTitulo(Nodo& presentacion) {
     presentacion["Name"] = Formato("Presentación{}", presentacion.Indice());
     presentacion["Path"] = "";
+}
+
+// An untitled copy is saved only under a name of its own. A window cannot be hidden here.
+Valor AbrePresentacion(Nodo& presentaciones, const Llamada& llamada) {
+    Nodo& presentacion = Abre(presentaciones, RutaCompleta(presentaciones, llamada["FileName"]));
+    if (llamada.O("Untitled", false)) QuitaElTitulo(presentacion);
+    presentacion["ReadOnly"] = llamada.O("ReadOnly", false) ? msoTrue : msoFalse;
+    return presentacion.Ref();
 }
 
 Valor CreaPresentacion(Nodo& presentaciones, const Llamada&) {
@@ -57,6 +61,7 @@ void GuardaComo(Nodo& presentacion, const std::string& archivo, int formato) {
     if (!Minusculas(ruta).ends_with(extension->second)) ruta += extension->second;
     presentacion["_formato"] = extension->second.substr(1);
     GuardaArchivo(presentacion, ruta);
+    presentacion["ReadOnly"] = msoFalse;
 }
 
 void Convierte(Nodo& presentacion, const Llamada& llamada) {
@@ -126,8 +131,14 @@ void DefinePresentacion(Modelo& modelo) {
     DefineArchivo(modelo["Presentation"])
         .Propiedades({{"DisplayComments", msoTrue}})
         .Hijo("PageSetup", "PageSetup")
+        .Constantes({{"ReadOnly", msoFalse}})
         .Orden("Save", {},
-               [](Nodo& nodo, const Llamada&) { GuardaArchivo(nodo, nodo.Ref()("FullName")); })
+               [](Nodo& nodo, const Llamada&) {
+                   if (nodo["ReadOnly"]) {
+                       throw SolicitudNoValida("La presentación es de solo lectura.");
+                   }
+                   GuardaArchivo(nodo, nodo.Ref()("FullName"));
+               })
         .Orden("SaveAs", {"FileName", "FileFormat", "EmbedTrueTypeFonts"},
                [](Nodo& nodo, const Llamada& llamada) {
                    GuardaComo(nodo, llamada["FileName"],
@@ -147,7 +158,8 @@ void DefinePresentacion(Modelo& modelo) {
         .Calculada(
             "SlideHeight", [](Nodo& pagina) { return pagina["SlideHeight"]; },
             [](Nodo& pagina, const Valor& alto) { PonMedida(pagina, "SlideHeight", alto); })
-        .Calculada("SlideOrientation", OrientacionDe, PonOrientacion);
+        .Calculada("SlideOrientation", OrientacionDe, PonOrientacion)
+        .Propiedades({{"FirstSlideNumber", 1}, {"NotesOrientation", msoOrientationVertical}});
 }
 
 }  // namespace
@@ -163,8 +175,9 @@ void DefinePresentaciones(Modelo& modelo) {
     modelo["Presentations"]
         .ColeccionDe("Presentation", EnteroFueraDeIntervalo())
         .Metodo("Add", {"WithWindow"}, CreaPresentacion)
-        .Metodo("Open", {"FileName"}, AbrePresentacion)
-        .Metodo("Open2007", {"FileName"}, AbrePresentacion);
+        .Metodo("Open", {"FileName", "ReadOnly", "Untitled", "WithWindow"}, AbrePresentacion)
+        .Metodo("Open2007", {"FileName", "ReadOnly", "Untitled", "WithWindow", "OpenAndRepair"},
+                AbrePresentacion);
     modelo["Application"]
         .Hijo("Presentations", "Presentations")
         .Calculada("ActivePresentation", [](Nodo& app) { return PresentacionActiva(app).Ref(); });

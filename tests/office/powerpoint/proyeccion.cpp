@@ -5,6 +5,7 @@ namespace velmora::office::powerpoint {
 namespace {
 
 constexpr int ppSoundStopPrevious = 1;
+constexpr int ppTransitionSpeedFast = 3;
 
 // The sounds of the transitions' list, by their Spanish names, and the files that they are.
 const PorNombre<std::string> kSonidos = {
@@ -37,9 +38,13 @@ void DefineTransiciones(Modelo& modelo) {
     modelo["Slide"].Hijo("SlideShowTransition", "SlideShowTransition");
     modelo["SlideShowTransition"]
         .Propiedades({{"EntryEffect", ppEffectNone},
+                      {"AdvanceOnClick", msoTrue},
                       {"AdvanceOnTime", msoFalse},
                       {"AdvanceTime", 0.0f},
-                      {"Duration", 1.0f}})
+                      {"Duration", 1.0f},
+                      {"Speed", ppTransitionSpeedFast},
+                      {"Hidden", msoFalse},
+                      {"LoopSoundUntilNext", msoFalse}})
         .Hijo("SoundEffect", "SoundEffect");
     modelo["SoundEffect"]
         .Propiedades({{"Type", ppSoundNone}})
@@ -63,15 +68,38 @@ void DefineAnimacionesYAcciones(Modelo& modelo) {
             [](Nodo& animacion, const Valor& anima) {
                 if (!anima) animacion["EntryEffect"] = ppEffectNone;
             });
-    modelo["ActionSetting"].Propiedades({{"Action", ppActionNone}}).Hijo("Hyperlink", "Hyperlink");
-    modelo["Hyperlink"].Propiedades({{"Address", ""}, {"ScreenTip", ""}});
+    modelo["ActionSetting"]
+        .Propiedades({{"Action", ppActionNone},
+                      {"ActionVerb", ""},
+                      {"AnimateAction", msoFalse},
+                      {"Run", ""},
+                      {"SlideShowName", ""},
+                      {"ShowandReturn", msoFalse}})
+        .Hijo("Hyperlink", "Hyperlink")
+        .Hijo("SoundEffect", "SoundEffect");
+    modelo["Hyperlink"].Propiedades({{"Address", ""},
+                                     {"SubAddress", ""},
+                                     {"ScreenTip", ""},
+                                     {"EmailSubject", ""},
+                                     {"ShowandReturn", msoFalse}});
     modelo["Shape"]
         .Hijo("AnimationSettings", "AnimationSettings")
         .Hijo("_alHacerClic", "ActionSetting")
         .Hijo("_alPasar", "ActionSetting")
-        .Metodo("ActionSettings", {"Index"}, [](Nodo& forma, const Llamada& llamada) {
-            return forma.Hijo(llamada["Index"] == ppMouseOver ? "_alPasar" : "_alHacerClic").Ref();
-        });
+        .Calculada("ActionSettings",
+                   [](Nodo& forma) { return forma.Vista("ActionSettings")->Ref(); });
+    // A shape's or a text's two actions, by PpMouseActivation.
+    modelo["ActionSettings"]
+        .Metodo("Item", {"Index"},
+                [](Nodo& acciones, const Llamada& llamada) -> Valor {
+                    const int gesto = llamada["Index"];
+                    if (gesto != ppMouseClick && gesto != ppMouseOver)
+                        throw EnteroFueraDeIntervalo();
+                    Nodo& duenio = acciones.Padre();
+                    if (duenio.clase().nombre != "Shape") return AccionDelTexto(duenio, gesto);
+                    return duenio.Hijo(gesto == ppMouseOver ? "_alPasar" : "_alHacerClic").Ref();
+                })
+        .Predeterminado("Item");
 }
 
 Valor AgregaPersonalizada(Nodo& personalizadas, const Llamada& llamada) {

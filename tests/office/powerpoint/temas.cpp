@@ -6,6 +6,8 @@
 namespace velmora::office::powerpoint {
 namespace {
 
+constexpr int ppDateTimeMdyy = 1;
+
 const std::vector<Diseno> kDisenos = {
     {ppLayoutTitle, "Diapositiva de título", {ppPlaceholderCenterTitle, ppPlaceholderSubtitle}},
     {ppLayoutObject, "Título y objetos", {ppPlaceholderTitle, ppPlaceholderObject}},
@@ -122,13 +124,24 @@ void DefineTema(Modelo& modelo) {
 
 bool EsDeDiapositiva(Nodo& pies) { return pies.Padre().clase().nombre == "Slide"; }
 
+// Only the notes master and the handout master, which belong to the presentation, have a header.
+bool TieneEncabezado(Nodo& pies) {
+    Nodo& patron = pies.Padre();
+    return patron.clase().nombre == "Master" && patron.Padre().clase().nombre == "Presentation";
+}
+
+constexpr const char* kPies[] = {"Footer", "SlideNumber", "DateAndTime", "Header"};
+
 // What a slide has not set itself it takes from its master, which may hide it on a title slide.
 Valor DelPatron(Nodo& pie, const std::string& dato) {
     Nodo& pies = pie.Padre();
     if (pie.Tiene(dato) || !EsDeDiapositiva(pies)) return pie[dato];
     Nodo& diapositiva = pies.Padre();
     Nodo& delPatron = TemaDe(diapositiva).Hijo("SlideMaster").Hijo("HeadersFooters");
-    const std::string miembro = &pies.Hijo("Footer") == &pie ? "Footer" : "SlideNumber";
+    std::string miembro;
+    for (const char* cual : kPies) {
+        if (&pies.Hijo(cual) == &pie) miembro = cual;
+    }
     const bool oculto = diapositiva["Layout"] == ppLayoutTitle && !delPatron["DisplayOnTitleSlide"];
     if (dato == "Visible" && oculto) return msoFalse;
     return delPatron.Hijo(miembro)[dato];
@@ -153,9 +166,14 @@ void DefinePatrones(Modelo& modelo) {
             "DisplayOnTitleSlide", [](Nodo& pies) { return !EsDeDiapositiva(pies); },
             SolicitudNoValida("Solo un patrón tiene esta propiedad."))
         .Hijo("Footer", "HeaderFooter")
-        .Hijo("SlideNumber", "HeaderFooter");
-    Clase& pie = modelo["HeaderFooter"].Propiedades({{"Visible", msoFalse}, {"Text", ""}});
-    for (const std::string dato : {"Visible", "Text"}) {
+        .Hijo("SlideNumber", "HeaderFooter")
+        .Hijo("DateAndTime", "HeaderFooter")
+        .Hijo("Header", "HeaderFooter")
+        .Condiciona("Header", TieneEncabezado,
+                    SolicitudNoValida("Solo las notas y los documentos tienen encabezado."));
+    Clase& pie = modelo["HeaderFooter"].Propiedades(
+        {{"Visible", msoFalse}, {"Text", ""}, {"Format", ppDateTimeMdyy}, {"UseFormat", msoFalse}});
+    for (const std::string dato : {"Visible", "Text", "Format", "UseFormat"}) {
         pie.Calculada(
             dato, [dato](Nodo& nodo) { return DelPatron(nodo, dato); },
             [dato](Nodo& nodo, const Valor& valor) { nodo.Guarda(dato, valor); });

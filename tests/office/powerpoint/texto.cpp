@@ -4,6 +4,7 @@
 
 #include "platform/formato.h"
 #include "platform/texto.h"
+#include "tests/office/comun.h"
 #include "tests/office/powerpoint/areas.h"
 
 namespace velmora::office::powerpoint {
@@ -14,6 +15,21 @@ constexpr int ppAlignLeft = 1;
 constexpr int ppAlignCenter = 2;
 constexpr int ppAlignRight = 3;
 constexpr int ppAlignJustifyLow = 7;
+constexpr int ppBaselineAlignBaseline = 1;
+constexpr int ppDirectionLeftToRight = 1;
+constexpr int ppAutoSizeMixed = -2;
+constexpr int msoAutoSizeNone = 0;
+constexpr int msoAutoSizeShapeToFitText = 1;
+constexpr int msoAutoSizeTextToFitShape = 2;
+constexpr int msoAnchorNone = 1;
+constexpr int msoAnchorCenter = 2;
+constexpr int msoAnchorBottomBaseLine = 5;
+constexpr int msoTextOrientationHorizontalRotatedFarEast = 6;
+constexpr int ppBulletHindiAlpha1Period = 40;
+constexpr int msoNoUnderline = 0;
+constexpr int msoUnderlineSingleLine = 2;
+constexpr int msoNoStrike = 0;
+constexpr int msoNoCaps = 0;
 
 // PpParagraphAlignment and the MsoTextEffectAlignment that shows it.
 constexpr std::pair<int, int> kAlineacionesDelEfecto[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}};
@@ -37,8 +53,9 @@ Nodo& MarcoDe(Nodo& nodo) { return nodo.Ancestro("TextFrame"); }
 
 Tramo TodoEl(Nodo& marco) { return {1, Largo(marco["_texto"])}; }
 
-Valor Rango(Nodo& marco, Tramo tramo, int cuenta = 1) {
-    const auto rango = marco.Vista("TextRange");
+// A TextRange, or a TextRange2, of some characters of a text frame.
+Valor Rango(Nodo& marco, Tramo tramo, int cuenta = 1, const std::string& clase = "TextRange") {
+    const auto rango = marco.Vista(clase);
     PonTramo(*rango, tramo);
     (*rango)["Count"] = cuenta;
     return rango->Ref();
@@ -89,7 +106,7 @@ Funcion Inserta(bool alFinal) {
         const int lugar = alFinal ? TramoDe(rango).Fin() : TramoDe(rango).inicio;
         const std::string nuevo = llamada["NewText"];
         Sustituye(MarcoDe(rango), {lugar, 0}, nuevo);
-        return Rango(MarcoDe(rango), {lugar, Largo(nuevo)});
+        return Rango(MarcoDe(rango), {lugar, Largo(nuevo)}, 1, rango.clase().nombre);
     };
 }
 
@@ -158,35 +175,55 @@ Valor SinBlancos(Nodo& rango) {
     const std::u32string texto = ACaracteres(TextoDelRango(rango));
     const int inicio = TramoDe(rango).inicio;
     const size_t primero = texto.find_first_not_of(U" \r");
-    if (primero == texto.npos) return Rango(MarcoDe(rango), {inicio, 0});
+    const std::string& clase = rango.clase().nombre;
+    if (primero == texto.npos) return Rango(MarcoDe(rango), {inicio, 0}, 1, clase);
     const int largo = texto.find_last_not_of(U" \r") + 1 - primero;
-    return Rango(MarcoDe(rango), {inicio + static_cast<int>(primero), largo});
+    return Rango(MarcoDe(rango), {inicio + static_cast<int>(primero), largo}, 1, clase);
 }
 
-Valor FormatoDeParrafos(Nodo& rango) {
+// The paragraphs in which a range has characters.
+Nodos ParrafosDelRango(Nodo& rango) {
     Nodo& marco = MarcoDe(rango);
     const Tramo tramo = TramoDe(rango);
     const int ultimo = ParrafoEn(marco, std::max(tramo.inicio, tramo.Fin() - 1));
+    const int primero = ParrafoEn(marco, tramo.inicio);
+    const Nodos& todos = ParrafosDe(marco);
+    return Nodos(todos.begin() + primero, todos.begin() + ultimo + 1);
+}
+
+Valor FormatoDeParrafos(Nodo& rango) {
     std::vector<Objeto> parrafos;
-    for (int i = ParrafoEn(marco, tramo.inicio); i <= ultimo; ++i) {
-        parrafos.push_back(ParrafosDe(marco).at(i)->Ref());
+    for (const auto& parrafo : ParrafosDelRango(rango)) parrafos.push_back(parrafo->Ref());
+    return Conjunto(parrafos, ValorMixto);
+}
+
+// The newer view of each paragraph, over the same settings.
+Valor FormatoDeParrafos2(Nodo& rango) {
+    std::vector<Objeto> parrafos;
+    for (const auto& parrafo : ParrafosDelRango(rango)) {
+        parrafos.push_back(parrafo->Vista("ParagraphFormat2")->Ref());
     }
     return Conjunto(parrafos, ValorMixto);
 }
 
-// The action of the linked text in which the range starts, or a new one for the range.
-Valor AccionDelTexto(Nodo& rango, const Llamada& llamada) {
-    Nodo& acciones = MarcoDe(rango).Hijo("_acciones");
-    const Tramo tramo = TramoDe(rango);
-    for (const auto& accion : acciones.elementos) {
-        const Tramo suyo = TramoDe(*accion);
-        if ((*accion)["_gesto"] != llamada["Index"]) continue;
-        if (suyo.inicio <= tramo.inicio && tramo.inicio < suyo.Fin()) return accion->Ref();
+// A list level belongs to the text range and to the newer paragraph format, not to the older one.
+int NivelDe(Nodo& parrafo) {
+    const Valor& nivel = parrafo["_nivel"];
+    return nivel.Es<Vacio>() ? 1 : nivel.Entero();
+}
+
+Valor NivelDelRango(Nodo& rango) {
+    const Nodos parrafos = ParrafosDelRango(rango);
+    const int primero = NivelDe(*parrafos.front());
+    for (const auto& parrafo : parrafos) {
+        if (NivelDe(*parrafo) != primero) return msoTriStateMixed;
     }
-    Nodo& accion = acciones.Agrega();
-    accion["_gesto"] = llamada["Index"];
-    PonTramo(accion, tramo);
-    return accion.Ref();
+    return primero;
+}
+
+void PonNivel(Nodo& parrafo, const Valor& nivel) {
+    if (nivel < 1 || nivel > 9) throw EnteroFueraDeIntervalo();
+    parrafo["_nivel"] = nivel.Entero();
 }
 
 // Unless the paragraph has its own, the master gives a list its bullets.
@@ -196,7 +233,7 @@ Valor TipoDeVineta(Nodo& vineta) {
     const int marcador = forma.Hijo("PlaceholderFormat")["Type"];
     const bool esLista = marcador == ppPlaceholderBody || marcador == ppPlaceholderObject;
     if (forma["Type"] != msoPlaceholder || !esLista) return ppBulletNone;
-    const bool deImagen = TemaDe(forma)["_vinetasDeImagen"] && vineta.Padre()["IndentLevel"] == 1;
+    const bool deImagen = TemaDe(forma)["_vinetasDeImagen"] && NivelDe(vineta.Padre()) == 1;
     return deImagen ? ppBulletPicture : ppBulletUnnumbered;
 }
 
@@ -228,7 +265,18 @@ Valor AlineacionDe(Nodo& parrafo) {
 void DefineParrafos(Modelo& modelo) {
     modelo["_Parrafos"].ColeccionDe("ParagraphFormat");
     modelo["ParagraphFormat"]
-        .Propiedades({{"IndentLevel", 1}, {"Alignment", ppAlignLeft}})
+        .Propiedades({{"Alignment", ppAlignLeft},
+                      {"SpaceBefore", 0.0f},
+                      {"SpaceAfter", 0.0f},
+                      {"SpaceWithin", 1.0f},
+                      {"LineRuleBefore", msoTrue},
+                      {"LineRuleAfter", msoTrue},
+                      {"LineRuleWithin", msoTrue},
+                      {"WordWrap", msoTrue},
+                      {"BaseLineAlignment", ppBaselineAlignBaseline},
+                      {"TextDirection", ppDirectionLeftToRight},
+                      {"HangingPunctuation", msoTrue},
+                      {"FarEastLineBreakControl", msoTrue}})
         .Calculada("Alignment", AlineacionDe,
                    [](Nodo& parrafo, const Valor& alineacion) {
                        if (alineacion < ppAlignLeft || alineacion > ppAlignJustifyLow) {
@@ -238,10 +286,35 @@ void DefineParrafos(Modelo& modelo) {
                    })
         .Hijo("Bullet", "BulletFormat");
     modelo["BulletFormat"]
-        .Propiedades(
-            {{"Style", ppBulletArabicPeriod}, {"Character", kVinetaRedonda}, {"StartValue", 1}})
+        .Propiedades({{"Style", ppBulletArabicPeriod},
+                      {"Character", kVinetaRedonda},
+                      {"StartValue", 1},
+                      {"RelativeSize", 1.0f},
+                      {"UseTextColor", msoTrue},
+                      {"UseTextFont", msoFalse}})
         .Calculada("Type", TipoDeVineta,
-                   [](Nodo& vineta, const Valor& tipo) { vineta["_tipo"] = tipo.Entero(); })
+                   [](Nodo& vineta, const Valor& tipo) {
+                       if (tipo < ppBulletNone || tipo > ppBulletPicture) {
+                           throw EnteroFueraDeIntervalo();
+                       }
+                       vineta["_tipo"] = tipo.Entero();
+                   })
+        .Calculada(
+            "Style", [](Nodo& vineta) { return vineta["Style"]; },
+            [](Nodo& vineta, const Valor& estilo) {
+                if (estilo < 0 || estilo > ppBulletHindiAlpha1Period) {
+                    throw EnteroFueraDeIntervalo();
+                }
+                vineta.Guarda("Style", estilo);
+            })
+        .Orden("Picture", {"Picture"},
+               [](Nodo& vineta, const Llamada& llamada) {
+                   const std::string ruta = RutaCompleta(vineta, llamada["Picture"]);
+                   if (!vineta.anfitrion().archivos.ExisteArchivo(ruta)) {
+                       throw Error(kArchivoNoEncontrado);
+                   }
+                   vineta["_tipo"] = ppBulletPicture;
+               })
         .Calculada(
             "Visible",
             [](Nodo& vineta) { return TipoDeVineta(vineta) == ppBulletNone ? msoFalse : msoTrue; },
@@ -261,24 +334,55 @@ void DefineParrafos(Modelo& modelo) {
         .Hijo("_fuente", "Font");
 }
 
-void DefineRango(Modelo& modelo) {
-    modelo["_Acciones"].ColeccionDe("ActionSetting");
-    modelo["TextRange"]
-        .Constantes({{"Count", 1}})
+// A pasted text takes the format of the place where it lands.
+Valor PegaTexto(Nodo& rango, const Llamada&) {
+    const std::string texto = TextoCopiado(rango);
+    EscribeTexto(rango, texto);
+    return Rango(MarcoDe(rango), TramoDe(rango), 1, rango.clase().nombre);
+}
+
+// What TextRange and TextRange2 both do with the same characters.
+void DefineEdicion(Clase& rango) {
+    rango.Constantes({{"Count", 1}})
         .Calculada("Text", TextoDelRango, EscribeTexto)
         .Predeterminado("Text")
+        .Calculada("Start", [](Nodo& nodo) { return TramoDe(nodo).inicio; })
+        .Calculada("Length", [](Nodo& nodo) { return TramoDe(nodo).largo; })
+        .Orden("Delete", {}, [](Nodo& nodo, const Llamada&) { EscribeTexto(nodo, ""); })
+        .Orden("Copy", {},
+               [](Nodo& nodo, const Llamada&) { CopiaTexto(nodo, TextoDelRango(nodo)); })
+        .Orden("Cut", {},
+               [](Nodo& nodo, const Llamada&) {
+                   CopiaTexto(nodo, TextoDelRango(nodo));
+                   EscribeTexto(nodo, "");
+               })
+        .Metodo("InsertBefore", {"NewText"}, Inserta(false))
+        .Metodo("InsertAfter", {"NewText"}, Inserta(true))
+        .Metodo("Paste", {}, PegaTexto)
+        .Orden("Select", {}, [](Nodo& nodo, const Llamada&) {
+            const Tramo tramo = TramoDe(nodo);
+            SeleccionaTexto(MarcoDe(nodo).Padre(), tramo.inicio, tramo.largo);
+        });
+}
+
+void DefineRango(Modelo& modelo) {
+    modelo["_Acciones"].ColeccionDe("ActionSetting");
+    DefineEdicion(modelo["TextRange"]);
+    modelo["TextRange"]
         .Calculada("TrimText", SinBlancos)
         .Metodo("Characters", {"Start", "Length"}, Trozos(U""))
         .Metodo("Lines", {"Start", "Length"}, Trozos(U"\r\v"))
         .Metodo("Paragraphs", {"Start", "Length"}, Trozos(U"\r"))
-        .Metodo("InsertBefore", {"NewText"}, Inserta(false))
-        .Metodo("InsertAfter", {"NewText"}, Inserta(true))
         .Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha)
-        .Orden("Delete", {}, [](Nodo& rango, const Llamada&) { EscribeTexto(rango, ""); })
         .Calculada("Font", [](Nodo& rango) { return MarcoDe(rango).Hijo("_fuente").Ref(); })
         .Calculada("ParagraphFormat", FormatoDeParrafos)
-        .Delega({"IndentLevel"}, FormatoDeParrafos)
-        .Metodo("ActionSettings", {"Index"}, AccionDelTexto);
+        .Calculada("IndentLevel", NivelDelRango,
+                   [](Nodo& rango, const Valor& nivel) {
+                       for (const auto& parrafo : ParrafosDelRango(rango))
+                           PonNivel(*parrafo, nivel);
+                   })
+        .Calculada("ActionSettings",
+                   [](Nodo& rango) { return rango.Vista("ActionSettings")->Ref(); });
     modelo["Font"]
         .Propiedades({{"Size", 18.0f},
                       {"Bold", msoFalse},
@@ -343,20 +447,144 @@ void DefineWordArt(Modelo& modelo) {
 
 Nodo& EfectoDe(Nodo& nodo) { return MarcoDe(nodo).Padre().Hijo("TextEffect"); }
 
-// The newer text objects reach the same characters and the same font. Equalize is what the older
-// ones call the TextEffect's NormalizedHeight.
-void DefineTexto2(Modelo& modelo) {
-    modelo["TextRange2"]
-        .Calculada("Text", TextoDelRango, EscribeTexto)
-        .Predeterminado("Text")
-        .Calculada("Font", [](Nodo& rango) { return rango.Vista("Font2")->Ref(); });
-    modelo["Font2"]
-        .Delega({"Name", "Size", "Bold", "Italic"},
-                [](Nodo& fuente) { return MarcoDe(fuente).Hijo("_fuente").Ref(); })
+Valor Fuente2De(Nodo& fuente) { return fuente.Vista("Font2")->Ref(); }
+
+// A setting that a newer view has and the older object lacks, kept with the older one's.
+void GuardaEnElOriginal(Clase& vista, const std::string& miembro, const Valor& inicial) {
+    vista.Calculada(
+        miembro,
+        [=](Nodo& fuente) {
+            const Valor& guardado = fuente.Padre()["_" + miembro];
+            return guardado.Es<Vacio>() ? inicial : guardado;
+        },
+        [=](Nodo& fuente, const Valor& valor) {
+            fuente.Padre()["_" + miembro] = inicial.Es<float>()
+                                                ? Valor(static_cast<float>(valor.Numero()))
+                                                : Valor(valor.Entero());
+        });
+}
+
+// The newer font is a view of the older one. Equalize is what the older objects call the
+// TextEffect's NormalizedHeight.
+void DefineFuente2(Modelo& modelo) {
+    Clase& fuente2 = modelo["Font2"];
+    fuente2
+        .Delega({"Name", "Size", "Bold", "Italic", "BaselineOffset", "Subscript", "Superscript"},
+                [](Nodo& fuente) { return fuente.Padre().Ref(); })
         .Calculada(
             "Equalize", [](Nodo& fuente) { return EfectoDe(fuente)["NormalizedHeight"]; },
             [](Nodo& fuente, const Valor& iguala) {
                 EfectoDe(fuente).Guarda("NormalizedHeight", iguala);
+            })
+        .Calculada(
+            "UnderlineStyle",
+            [](Nodo& fuente) {
+                return fuente.Padre()["Underline"] ? msoUnderlineSingleLine : msoNoUnderline;
+            },
+            [](Nodo& fuente, const Valor& estilo) {
+                fuente.Padre().Guarda("Underline", estilo != msoNoUnderline);
+            });
+    GuardaEnElOriginal(fuente2, "Strike", msoNoStrike);
+    GuardaEnElOriginal(fuente2, "Caps", msoNoCaps);
+    GuardaEnElOriginal(fuente2, "Spacing", 0.0f);
+    GuardaEnElOriginal(fuente2, "Kerning", 0.0f);
+}
+
+// BulletFormat2 and ParagraphFormat2 are views of the older objects: writing through either reads
+// the same through the other.
+void DefineParrafos2(Modelo& modelo) {
+    const auto parrafo = [](Nodo& vista) { return vista.Padre().Ref(); };
+    modelo["ParagraphFormat2"]
+        .Delega({"Alignment", "SpaceBefore", "SpaceAfter", "SpaceWithin", "LineRuleBefore",
+                 "LineRuleAfter", "LineRuleWithin", "WordWrap", "BaselineAlignment",
+                 "TextDirection", "HangingPunctuation"},
+                parrafo)
+        .Calculada(
+            "IndentLevel", [](Nodo& vista) { return NivelDe(vista.Padre()); },
+            [](Nodo& vista, const Valor& nivel) { PonNivel(vista.Padre(), nivel); })
+        .Calculada("Bullet", [](Nodo& vista) {
+            return vista.Padre().Hijo("Bullet").Vista("BulletFormat2")->Ref();
+        });
+    for (const char* sangria : {"LeftIndent", "FirstLineIndent", "RightIndent"}) {
+        GuardaEnElOriginal(modelo["ParagraphFormat2"], sangria, 0.0f);
+    }
+    modelo["BulletFormat2"]
+        .Delega({"Character", "RelativeSize", "StartValue", "Style", "Type", "UseTextColor",
+                 "UseTextFont", "Visible"},
+                [](Nodo& vista) { return vista.Padre().Ref(); })
+        .Calculada("Font",
+                   [](Nodo& vista) { return Fuente2De(NodoDe(vista.Padre().Ref()("Font"))); })
+        .Orden("Picture", {"FileName"}, [](Nodo& vista, const Llamada& llamada) {
+            vista.Padre().Ref()("Picture", llamada["FileName"]);
+        });
+}
+
+void DefineTexto2(Modelo& modelo) {
+    DefineFuente2(modelo);
+    DefineParrafos2(modelo);
+    DefineEdicion(modelo["TextRange2"]);
+    modelo["TextRange2"]
+        .Calculada("Font", [](Nodo& rango) { return Fuente2De(MarcoDe(rango).Hijo("_fuente")); })
+        .Calculada("ParagraphFormat", FormatoDeParrafos2)
+        .Calculada("TrimText", SinBlancos);
+}
+
+// A text box grows with its text; other shapes keep their size. The older view has no word for
+// shrinking the text to fit.
+Valor AjusteDe(Nodo& marco) {
+    if (marco.Tiene("_ajuste")) return marco["_ajuste"];
+    return marco.Padre()["Type"] == msoTextBox ? msoAutoSizeShapeToFitText : msoAutoSizeNone;
+}
+
+Escritor EnIntervalo(const std::string& propiedad, int menor, int mayor) {
+    return [=](Nodo& marco, const Valor& valor) {
+        if (valor < menor || valor > mayor) throw FueraDeIntervalo();
+        marco.Guarda(propiedad, valor);
+    };
+}
+
+// TextFrame keeps the settings; TextFrame2 is another view of them.
+void DefineMarcos(Modelo& modelo) {
+    Clase& marco = modelo["TextFrame"];
+    marco.Propiedades({{"VerticalAnchor", msoAnchorTop},
+                       {"Orientation", msoTextOrientationHorizontal},
+                       {"HorizontalAnchor", msoAnchorNone},
+                       {"MarginLeft", 7.2f},
+                       {"MarginRight", 7.2f},
+                       {"MarginTop", 3.6f},
+                       {"MarginBottom", 3.6f},
+                       {"WordWrap", msoTrue}});
+    for (const auto& [propiedad, mayor] :
+         {std::pair{"VerticalAnchor", msoAnchorBottomBaseLine},
+          {"Orientation", msoTextOrientationHorizontalRotatedFarEast},
+          {"HorizontalAnchor", msoAnchorCenter}}) {
+        marco.Calculada(
+            propiedad, [propiedad](Nodo& nodo) { return nodo[propiedad]; },
+            EnIntervalo(propiedad, 1, mayor));
+    }
+    marco
+        .Calculada(
+            "AutoSize",
+            [](Nodo& nodo) {
+                const Valor ajuste = AjusteDe(nodo);
+                return ajuste == msoAutoSizeTextToFitShape ? Valor(ppAutoSizeMixed) : ajuste;
+            },
+            [](Nodo& nodo, const Valor& ajuste) {
+                EnIntervalo("_ajuste", msoAutoSizeNone, msoAutoSizeShapeToFitText)(nodo,
+                                                                                   ajuste.Entero());
+            })
+        .Calculada("HasText", [](Nodo& nodo) { return nodo["_texto"] == "" ? msoFalse : msoTrue; })
+        .Orden("DeleteText", {},
+               [](Nodo& nodo, const Llamada&) { Sustituye(nodo, TodoEl(nodo), ""); });
+    modelo["TextFrame2"]
+        .Delega({"VerticalAnchor", "Orientation", "HorizontalAnchor", "MarginLeft", "MarginRight",
+                 "MarginTop", "MarginBottom", "WordWrap", "HasText", "DeleteText"},
+                [](Nodo& marco2) { return marco2.Padre().Hijo("TextFrame").Ref(); })
+        .Calculada(
+            "AutoSize", [](Nodo& marco2) { return AjusteDe(marco2.Padre().Hijo("TextFrame")); },
+            [](Nodo& marco2, const Valor& ajuste) {
+                EnIntervalo("_ajuste", msoAutoSizeNone, msoAutoSizeTextToFitShape)(
+                    marco2.Padre().Hijo("TextFrame"), ajuste.Entero());
             });
 }
 
@@ -376,6 +604,28 @@ bool TieneMarcoDeTexto(Nodo& forma) {
 
 std::string TextoDe(Nodo& forma) { return forma.Hijo("TextFrame")["_texto"]; }
 
+// The action of the linked text in which the range starts, or a new one for the range.
+Valor AccionDelTexto(Nodo& rango, int gesto) {
+    Nodo& acciones = MarcoDe(rango).Hijo("_acciones");
+    const Tramo tramo = TramoDe(rango);
+    for (const auto& accion : acciones.elementos) {
+        const Tramo suyo = TramoDe(*accion);
+        if ((*accion)["_gesto"] != gesto) continue;
+        if (suyo.inicio <= tramo.inicio && tramo.inicio < suyo.Fin()) return accion->Ref();
+    }
+    Nodo& accion = acciones.Agrega();
+    accion["_gesto"] = gesto;
+    PonTramo(accion, tramo);
+    return accion.Ref();
+}
+
+Valor RangoDeTexto(Nodo& forma, int inicio, int largo, const std::string& clase) {
+    Nodo& marco = forma.Hijo("TextFrame");
+    const int total = TodoEl(marco).largo;
+    inicio = std::clamp(inicio, 1, total + 1);
+    return Rango(marco, {inicio, std::clamp(largo, 0, total + 1 - inicio)}, 1, clase);
+}
+
 void PonTexto(Nodo& forma, const std::string& texto) {
     Nodo& marco = forma.Hijo("TextFrame");
     Sustituye(marco, TodoEl(marco), texto);
@@ -384,7 +634,7 @@ void PonTexto(Nodo& forma, const std::string& texto) {
 void AgregaParrafo(Nodo& forma, const std::string& texto, int nivel) {
     Nodo& marco = forma.Hijo("TextFrame");
     Sustituye(marco, {TodoEl(marco).Fin(), 0}, TextoDe(forma).empty() ? texto : "\r" + texto);
-    ParrafosDe(marco).back()->Guarda("IndentLevel", nivel);
+    PonNivel(*ParrafosDe(marco).back(), nivel);
 }
 
 void DefineTexto(Modelo& modelo) {
@@ -392,18 +642,15 @@ void DefineTexto(Modelo& modelo) {
     DefineRango(modelo);
     DefineWordArt(modelo);
     DefineTexto2(modelo);
+    DefineMarcos(modelo);
     modelo["TextFrame"]
-        .Propiedades(
-            {{"VerticalAnchor", msoAnchorTop}, {"Orientation", msoTextOrientationHorizontal}})
         .Hijo("_fuente", "Font")
         .Hijo("_parrafos", "_Parrafos")
         .Hijo("_acciones", "_Acciones")
         .Calculada("TextRange", [](Nodo& marco) { return Rango(marco, TodoEl(marco)); });
     modelo["TextFrame2"].Hijo("Column", "TextColumn2").Calculada("TextRange", [](Nodo& marco2) {
         Nodo& marco = marco2.Padre().Hijo("TextFrame");
-        const auto rango = marco.Vista("TextRange2");
-        PonTramo(*rango, TodoEl(marco));
-        return rango->Ref();
+        return Rango(marco, TodoEl(marco), 1, "TextRange2");
     });
     modelo["TextColumn2"].Propiedades({{"Number", 1}, {"Spacing", 0.0f}});
     modelo["Shape"]
