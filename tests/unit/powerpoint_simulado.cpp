@@ -250,5 +250,15 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
     });
 }
 
+// Members that PowerPoint 2010 lacks are refused, and those it has take all of its arguments.
+TEST_CASE("the PowerPoint stand-in has PowerPoint's members, with all of their arguments") {
+    const std::string texto = "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange";
+    Comprueba({
+        {9, kNueva + texto + ".ParagraphFormat.IndentLevel", "error 438"},
+        {9, kNueva + texto + ".Paragraphs(2).IndentLevel = 2\n" + texto + ".IndentLevel", "-2"},
+        {9, kNueva + texto + ".IndentLevel = 3\n" + texto + ".Paragraphs(2).IndentLevel", "3"},
+    });
+}
+
 }  // namespace
 }  // namespace velmora

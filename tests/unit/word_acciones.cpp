@@ -273,5 +273,53 @@ TEST_CASE("a Word object may be linked to its file, and a building block has its
         64);
 }
 
+// Members that Word 2010 lacks are refused, and those it has take all of its arguments.
+TEST_CASE("the Word stand-in has Word's members, with all of their arguments") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13)
+           ActiveDocument.Paragraphs(1).Style = "Título 1")",
+        {
+            {"ActiveDocument.Paragraphs(2).Select", "error 438"},
+            {"ActiveDocument.Paragraphs(2).Range.Select\nSelection.Start", "5"},
+            {"ActiveDocument.Sections(1).Select", "error 438"},
+            {"ActiveDocument.Comments.Add(ActiveDocument.Paragraphs(1).Range, \"x\").Select",
+             "error 438"},
+            {"ActiveDocument.Footnotes.Add(ActiveDocument.Paragraphs(1).Range).Select",
+             "error 438"},
+            {"ActiveDocument.Endnotes.Add(ActiveDocument.Paragraphs(1).Range).Select", "error 438"},
+            {"ActiveDocument.Hyperlinks.Add(ActiveDocument.Paragraphs(1).Range, "
+             "\"http://a.mx/\").Select",
+             "error 438"},
+            {"ActiveDocument.TrackRevisions = True\nSelection.TypeText(\"x\")\n"
+             "ActiveDocument.Revisions(1).Select",
+             "error 438"},
+            {"ActiveWindow.View.Type = 2\n"
+             "ActiveDocument.Subdocuments.AddFromRange(ActiveDocument.Paragraphs(1).Range)\n"
+             "ActiveDocument.Subdocuments(1).Select",
+             "error 438"},
+            {"ActiveDocument.TablesOfContents.Add(ActiveDocument.Paragraphs(2).Range)\n"
+             "ActiveDocument.TablesOfContents(1).Select",
+             "error 438"},
+            {"ActiveDocument.XMLNodes.Add(\"a\", \"urn:a\", ActiveDocument.Paragraphs(1).Range)"
+             ".Select",
+             "error 438"},
+            {"ActiveDocument.Fields.Add(ActiveDocument.Paragraphs(2).Range, 33).Range",
+             "error 438"},
+            {"ActiveDocument.Fields.Add(ActiveDocument.Paragraphs(2).Range, 33).Select\n"
+             "Selection.Start",
+             "5"},
+            {"ActiveDocument.Rows.Count", "error 438"},
+            {"ActiveDocument.Cells.Count", "error 438"},
+            {"ActiveDocument.Content.Rows.Count", "0"},
+            {"Selection.Revisions.Count", "error 438"},
+            {"Selection.Subdocuments.Count", "error 438"},
+            {"Selection.TablesOfContents.Count", "error 438"},
+            {"ActiveDocument.Content.TablesOfContents.Count", "error 438"},
+            {"ActiveDocument.Paragraphs.MirrorIndents", "error 438"},
+            {"ActiveDocument.Paragraphs.TextboxTightWrap", "error 438"},
+            {"ActiveDocument.Paragraphs(1).MirrorIndents", "0"},
+        });
+}
+
 }  // namespace
 }  // namespace velmora

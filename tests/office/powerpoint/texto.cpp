@@ -163,15 +163,34 @@ Valor SinBlancos(Nodo& rango) {
     return Rango(MarcoDe(rango), {inicio + static_cast<int>(primero), largo});
 }
 
-Valor FormatoDeParrafos(Nodo& rango) {
+Nodos ParrafosDelRango(Nodo& rango) {
     Nodo& marco = MarcoDe(rango);
     const Tramo tramo = TramoDe(rango);
     const int ultimo = ParrafoEn(marco, std::max(tramo.inicio, tramo.Fin() - 1));
-    std::vector<Objeto> parrafos;
+    Nodos parrafos;
     for (int i = ParrafoEn(marco, tramo.inicio); i <= ultimo; ++i) {
-        parrafos.push_back(ParrafosDe(marco).at(i)->Ref());
+        parrafos.push_back(ParrafosDe(marco).at(i));
     }
+    return parrafos;
+}
+
+Valor FormatoDeParrafos(Nodo& rango) {
+    std::vector<Objeto> parrafos;
+    for (const auto& parrafo : ParrafosDelRango(rango)) parrafos.push_back(parrafo->Ref());
     return Conjunto(parrafos, ValorMixto);
+}
+
+// The level is the text range's: a ParagraphFormat has none.
+int NivelDe(Nodo& parrafo) {
+    const Valor& nivel = parrafo["_nivel"];
+    return nivel.Es<Vacio>() ? 1 : nivel.Entero();
+}
+
+Valor NivelDelRango(Nodo& rango) {
+    const Nodos parrafos = ParrafosDelRango(rango);
+    const int nivel = NivelDe(*parrafos.front());
+    const auto igual = [nivel](const auto& parrafo) { return NivelDe(*parrafo) == nivel; };
+    return std::ranges::all_of(parrafos, igual) ? Valor(nivel) : Valor(msoTriStateMixed);
 }
 
 // The action of the linked text in which the range starts, or a new one for the range.
@@ -196,7 +215,7 @@ Valor TipoDeVineta(Nodo& vineta) {
     const int marcador = forma.Hijo("PlaceholderFormat")["Type"];
     const bool esLista = marcador == ppPlaceholderBody || marcador == ppPlaceholderObject;
     if (forma["Type"] != msoPlaceholder || !esLista) return ppBulletNone;
-    const bool deImagen = TemaDe(forma)["_vinetasDeImagen"] && vineta.Padre()["IndentLevel"] == 1;
+    const bool deImagen = TemaDe(forma)["_vinetasDeImagen"] && NivelDe(vineta.Padre()) == 1;
     return deImagen ? ppBulletPicture : ppBulletUnnumbered;
 }
 
@@ -228,7 +247,7 @@ Valor AlineacionDe(Nodo& parrafo) {
 void DefineParrafos(Modelo& modelo) {
     modelo["_Parrafos"].ColeccionDe("ParagraphFormat");
     modelo["ParagraphFormat"]
-        .Propiedades({{"IndentLevel", 1}, {"Alignment", ppAlignLeft}})
+        .Propiedades({{"Alignment", ppAlignLeft}})
         .Calculada("Alignment", AlineacionDe,
                    [](Nodo& parrafo, const Valor& alineacion) {
                        if (alineacion < ppAlignLeft || alineacion > ppAlignJustifyLow) {
@@ -277,7 +296,12 @@ void DefineRango(Modelo& modelo) {
         .Orden("Delete", {}, [](Nodo& rango, const Llamada&) { EscribeTexto(rango, ""); })
         .Calculada("Font", [](Nodo& rango) { return MarcoDe(rango).Hijo("_fuente").Ref(); })
         .Calculada("ParagraphFormat", FormatoDeParrafos)
-        .Delega({"IndentLevel"}, FormatoDeParrafos)
+        .Calculada("IndentLevel", NivelDelRango,
+                   [](Nodo& rango, const Valor& nivel) {
+                       for (const auto& parrafo : ParrafosDelRango(rango)) {
+                           (*parrafo)["_nivel"] = nivel.Entero();
+                       }
+                   })
         .Metodo("ActionSettings", {"Index"}, AccionDelTexto);
     modelo["Font"]
         .Propiedades({{"Size", 18.0f},
@@ -384,7 +408,7 @@ void PonTexto(Nodo& forma, const std::string& texto) {
 void AgregaParrafo(Nodo& forma, const std::string& texto, int nivel) {
     Nodo& marco = forma.Hijo("TextFrame");
     Sustituye(marco, {TodoEl(marco).Fin(), 0}, TextoDe(forma).empty() ? texto : "\r" + texto);
-    ParrafosDe(marco).back()->Guarda("IndentLevel", nivel);
+    (*ParrafosDe(marco).back())["_nivel"] = nivel;
 }
 
 void DefineTexto(Modelo& modelo) {

@@ -107,7 +107,7 @@ Nodo& InsertaEnLinea(const Rango& rango, int tipo) {
 void DefineFormas(Modelo& modelo) {
     DefineFlotantes(modelo);
     DefineFondo(modelo);
-    DefineColeccion(modelo, "InlineShapes", "InlineShape");
+    DefineColeccion(modelo, "InlineShapes", "InlineShape", Alcance::RangeYSelect);
     DefineAncla(modelo, "InlineShape", Agarre::Objeto)
         .Constantes({{"Type", wdInlineShapePicture}})
         .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}})

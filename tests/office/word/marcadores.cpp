@@ -54,7 +54,7 @@ void DefineMarcadores(Modelo& modelo) {
         .Predeterminado("Name")
         .Calculada("Start", [](Nodo& marcador) { return LugarDe(marcador).inicio; })
         .Orden("Delete", {}, [](Nodo& marcador, const Llamada&) { marcador.Retira(); });
-    Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark");
+    Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark", Alcance::RangeYSelect);
     marcadores.ColeccionDe("Bookmark", ElementoInexistente(), Visibles(marcadores.elementos))
         .Metodo("Add", {"Name", "Range"}, Agrega)
         .Metodo("Exists", {"Name"}, [](Nodo& coleccion, const Llamada& llamada) {

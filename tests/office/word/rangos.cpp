@@ -183,11 +183,16 @@ Rango Edita(const Rango& rango, const std::string& texto) {
     return nuevo;
 }
 
-Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase) {
-    modelo[clase]
-        .Calculada("Range", [](Nodo& ancla) { return NuevoRange(LugarDe(ancla)); })
-        .Orden("Select", {}, [](Nodo& ancla, const Llamada&) { Selecciona(LugarDe(ancla)); });
-    DefineVista(modelo, {"Document", "Range", "Selection"}, coleccion, coleccion);
+Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase,
+                       Alcance alcance, const Nombres& duenos) {
+    if (alcance != Alcance::Select) {
+        modelo[clase].Calculada("Range", [](Nodo& ancla) { return NuevoRange(LugarDe(ancla)); });
+    }
+    if (alcance != Alcance::Range) {
+        modelo[clase].Orden("Select", {},
+                            [](Nodo& ancla, const Llamada&) { Selecciona(LugarDe(ancla)); });
+    }
+    DefineVista(modelo, duenos, coleccion, coleccion);
     return modelo[coleccion].ColeccionDe(clase, ElementoInexistente(), [clase](Nodo& vista) {
         Nodo& dueno = vista.Padre();
         return dueno.clase().nombre == "Document" ? AnclasDe(CuerpoDe(dueno), clase)

@@ -56,7 +56,7 @@ void DefineIndices(Modelo& modelo) {
     modelo["Document"].Hijo("_indices", "Formato de índices");
     modelo["Formato de índices"].Propiedades({{"Format", wdTOCTemplate}});
     DefineAncla(modelo, "TableOfContents", Agarre::Objeto);
-    DefineColeccion(modelo, "TablesOfContents", "TableOfContents")
+    DefineColeccion(modelo, "TablesOfContents", "TableOfContents", Alcance::Range, {"Document"})
         .Delega({"Format"},
                 [](Nodo& indices) { return indices.Ancestro("Document").Hijo("_indices").Ref(); })
         .Metodo("Add", {"Range"}, AgregaIndice);

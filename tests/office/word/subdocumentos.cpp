@@ -26,7 +26,7 @@ void CreaDesde(Nodo& subdocumentos, const Llamada& llamada) {
 
 void DefineSubdocumentos(Modelo& modelo) {
     DefineAncla(modelo, "Subdocument", Agarre::Extension);
-    DefineColeccion(modelo, "Subdocuments", "Subdocument")
+    DefineColeccion(modelo, "Subdocuments", "Subdocument", Alcance::Range, {"Document", "Range"})
         .Orden("AddFromRange", {"Range"}, CreaDesde);
     modelo["Document"].Calculada("IsMasterDocument", [](Nodo& documento) {
         return !AnclasDe(CuerpoDe(documento), "Subdocument").empty();

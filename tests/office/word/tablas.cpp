@@ -197,7 +197,7 @@ void DefineFilas(Modelo& modelo) {
         .Calculada(
             "Height", [](Nodo& fila) { return fila["Height"]; }, PonAlto)
         .Orden("Delete", {}, BorraFila);
-    DefineColeccion(modelo, "Rows", "Row")
+    DefineColeccion(modelo, "Rows", "Row", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega({"Height", "HeightRule"}, Todos)
         .Metodo("Add", {"BeforeRow"}, AgregaFila);
     DefineVista(modelo, {"Table"}, "Rows", "Rows");
@@ -276,7 +276,7 @@ void DefineCeldas(Modelo& modelo) {
         .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
-    DefineColeccion(modelo, "Cells", "Cell")
+    DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega(anchos, Todos)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
         .Orden("Merge", {},
@@ -335,7 +335,7 @@ void DefineTablas(Modelo& modelo) {
                 })
         .Orden("ConvertToText", {"Separator"}, ConvierteEnTexto)
         .Orden("Delete", {}, BorraTabla);
-    DefineColeccion(modelo, "Tables", "Table")
+    DefineColeccion(modelo, "Tables", "Table", Alcance::RangeYSelect)
         .Metodo("Add",
                 {"Range", "NumRows", "NumColumns", "DefaultTableBehavior", "AutoFitBehavior"},
                 AgregaTabla);
