@@ -168,10 +168,15 @@ constexpr int wdThemeColorText1 = 13;
 constexpr int wdThemeColorBackground2 = 14;
 constexpr int wdThemeColorText2 = 15;
 
+// WdNewDocumentType
+constexpr int wdNewBlankDocument = 0;
+constexpr int wdNewWebPage = 1;
+
 // WdViewType, WdSeekView, WdWindowState, WdTaskPanes and WdRevisionsBalloonMargin
 constexpr int wdOutlineView = 2;
 constexpr int wdPrintView = 3;
 constexpr int wdPrintPreview = 4;
+constexpr int wdWebView = 6;
 constexpr int wdReadingView = 7;
 constexpr int wdSeekMainDocument = 0;
 constexpr int wdSeekCurrentPageHeader = 9;

@@ -321,5 +321,78 @@ TEST_CASE("the Word stand-in has Word's members, with all of their arguments") {
         });
 }
 
+TEST_CASE("the Word stand-in takes every argument that Word's dialogs and recorder give") {
+    constexpr char kFormas[] =
+        "ActiveDocument.Shapes.AddShape(1, 10, 10, 20, 20)\n"
+        "ActiveDocument.Shapes.AddShape(1, 50, 60, 20, 20)\n";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos."
+           ActiveDocument.Range(0, 0).Select)",
+        {
+            {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0).Type", "0"},
+            {"Documents.Add(DocumentType:=1)\nActiveWindow.View.Type", "6"},
+            {"Documents.Add(DocumentType:=2)", "error 4120"},
+            {"Documents.Add(Visible:=False).ActiveWindow.Visible", "Falso"},
+            {"ActiveDocument.SaveAs(\"prueba.docx\")\nActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"prueba.docx\", ConfirmConversions:=False, "
+             "ReadOnly:=False, AddToRecentFiles:=False, PasswordDocument:=\"\", "
+             "PasswordTemplate:=\"\", Revert:=False, WritePasswordDocument:=\"\", "
+             "WritePasswordTemplate:=\"\", Format:=0, XMLTransform:=\"\").Content.Text",
+             "Otro\r"},
+            {"ActiveDocument.SaveAs(\"prueba.docx\")\nActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"prueba.docx\", Revert:=True).Content.Text",
+             "Uno.\rDos.\r"},
+            {"Selection.Delete(Unit:=1, Count:=1)\nActiveDocument.Content.Text", "no.\rDos.\r"},
+            {"Selection.Delete(Unit:=2, Count:=1)\nActiveDocument.Content.Text", ".\rDos.\r"},
+            {"ActiveDocument.Range(5, 5).Delete(1, -1)\nActiveDocument.Content.Text", "Uno.Dos.\r"},
+            {"ActiveDocument.Range(0, 3).Select\nSelection.Delete(1, 2)\n"
+             "ActiveDocument.Content.Text",
+             "\rDos.\r"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2)\n"
+             "ActiveDocument.Tables(1).ConvertToText(Separator:=1, NestedTables:=True)\n"
+             "ActiveDocument.Tables.Count",
+             "0"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2).Select\n"
+             "Selection.Rows.ConvertToText(Separator:=1, NestedTables:=True)\n"
+             "ActiveDocument.Tables.Count",
+             "0"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2)\n"
+             "ActiveDocument.Tables(1).Rows(1).Range.Rows.ConvertToText(1)",
+             "error 4605"},
+            {"ActiveDocument.Hyperlinks.Add(ActiveDocument.Paragraphs(1).Range, "
+             "\"http://a.mx/\", Target:=\"_blank\").Target",
+             "_blank"},
+            {"Application.CompareDocuments(ActiveDocument, ActiveDocument, 2, 1, True, True, "
+             "True, True, True, True, True, True, True, True, \"Revisor\", False).Name",
+             "Comparar resultado 1"},
+            {"Application.MergeDocuments(ActiveDocument, ActiveDocument, 2, 1, True, True, True, "
+             "True, True, True, True, True, True, True, \"Autor\", \"Revisor\", 2).Content.Text",
+             "Uno.\rDos.\r"},
+            {"Documents.Add.Close(SaveChanges:=0, OriginalFormat:=1, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\r"},
+            {"Documents.Add\nActiveWindow.Close(SaveChanges:=0, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\r"},
+            {Formato("{}ActiveDocument.Shapes.Range(Array(1, 2)).Align(Align:=0, "
+                     "RelativeTo:=False)\nActiveDocument.Shapes(2).Left",
+                     kFormas),
+             "10"},
+        });
+    Comprueba("",
+              {
+                  {"ActiveDocument.MailMerge.OpenDataSource(\"Clientes.xls\", 0, False, "
+                   "SQLStatement:=\"SELECT * FROM `'Directorio Telefónico$'`\")\n"
+                   "ActiveDocument.MailMerge.DataSource.QueryString",
+                   "SELECT * FROM `'Directorio Telefónico$'`"},
+                  {"ActiveDocument.MailMerge.OpenDataSource(\"Clientes.xls\", "
+                   "SQLStatement:=\"SELECT * FROM \", "
+                   "SQLStatement1:=\"`'Directorio Telefónico$'`\")\n"
+                   "ActiveDocument.MailMerge.DataSource.QueryString",
+                   "SELECT * FROM `'Directorio Telefónico$'`"},
+              },
+              50);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -229,7 +229,7 @@ Valor AgregaVinculo(Nodo&, const Llamada& llamada) {
     if (rango.Vacio()) rango = Edita(rango, llamada.O("TextToDisplay", llamada["Address"]));
     for (const auto& anterior : AnclasEn(rango, "Hyperlink")) Desvincula(*anterior);
     const Objeto vinculo = Vincula(rango).Ref();
-    for (const char* dato : {"Address", "SubAddress", "ScreenTip"}) {
+    for (const char* dato : {"Address", "SubAddress", "ScreenTip", "Target"}) {
         vinculo.Pon(dato, llamada.O(dato, ""));
     }
     return vinculo;
@@ -237,13 +237,14 @@ Valor AgregaVinculo(Nodo&, const Llamada& llamada) {
 
 void DefineVinculos(Modelo& modelo) {
     DefineAncla(modelo, "Hyperlink", Agarre::Objeto)
-        .Propiedades({{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}})
+        .Propiedades({{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}, {"Target", ""}})
         .Calculada(
             "Address", [](Nodo& vinculo) { return vinculo["Address"]; }, PonDireccion)
         .Calculada("Name", [](Nodo& vinculo) { return vinculo["Address"]; })
         .Orden("Delete", {}, [](Nodo& vinculo, const Llamada&) { Desvincula(vinculo); });
     DefineColeccion(modelo, "Hyperlinks", "Hyperlink")
-        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay"},
+        .Metodo("Add",
+                {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay", "Target"},
                 AgregaVinculo);
     modelo["Range"].Describe("hipervinculo", [](Nodo& range, const Dato& dato) {
         Vincula(RangoDe(range)).Describe(dato);

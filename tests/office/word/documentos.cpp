@@ -73,21 +73,45 @@ Nodo& Carga(Nodo& documentos, const std::string& ruta) {
     return documento;
 }
 
+// A document opened or added hidden has no window on screen.
+Nodo& Muestra(Nodo& documento, const Llamada& llamada) {
+    documento.Hijo("ActiveWindow")["Visible"] = llamada.O("Visible", true).Logico();
+    return documento;
+}
+
+// Opening a document that is open already activates it, unless its changes are to be dropped.
 Valor Abre(Nodo& documentos, const Llamada& llamada) {
     const std::string ruta = RutaCompleta(documentos, llamada["FileName"]);
-    for (const auto& abierto : documentos.elementos) {
-        if (IgualesSinCaja(abierto->Ref()("FullName"), ruta)) {
-            Activa(*abierto);
-            return abierto->Ref();
+    for (const auto& abierto : Nodos(documentos.elementos)) {
+        if (!IgualesSinCaja(abierto->Ref()("FullName"), ruta)) continue;
+        if (llamada.O("Revert", false).Logico()) {
+            abierto->Retira();
+            break;
         }
+        Activa(*abierto);
+        return abierto->Ref();
     }
-    return Carga(documentos, ruta).Ref();
+    return Muestra(Carga(documentos, ruta), llamada).Ref();
+}
+
+bool EsNormal(const std::string& plantilla) {
+    return IgualesSinCaja(plantilla, "Normal") || IgualesSinCaja(plantilla, "Normal.dotm");
+}
+
+// A blank document, or a web page, which opens in the web layout.
+Nodo& NuevoDelTipo(Nodo& documentos, int tipo) {
+    if (tipo != wdNewBlankDocument && tipo != wdNewWebPage) throw ParametroIncorrecto();
+    Nodo& documento = NuevoDocumento(documentos, "");
+    if (tipo == wdNewWebPage) documento.Hijo("ActiveWindow").Hijo("View")["Type"] = wdWebView;
+    return documento;
 }
 
 Valor Agrega(Nodo& documentos, const Llamada& llamada) {
-    Nodo& documento = llamada.Tiene("Template")
-                          ? Carga(documentos, RutaCompleta(documentos, llamada["Template"]))
-                          : NuevoDocumento(documentos, "");
+    const std::string plantilla = llamada.O("Template", "Normal");
+    Nodo& documento = EsNormal(plantilla)
+                          ? NuevoDelTipo(documentos, llamada.O("DocumentType", wdNewBlankDocument))
+                          : Carga(documentos, RutaCompleta(documentos, plantilla));
+    Muestra(documento, llamada);
     const bool esPlantilla = llamada.O("NewTemplate", false);
     const std::string nombre = esPlantilla ? "Plantilla" : "Documento";
     Valor& creados = documentos["_" + nombre];
@@ -214,7 +238,7 @@ void DefineDocumento(Modelo& modelo) {
         .Orden("Save", {}, [](Nodo& documento, const Llamada&) { Guarda(documento); })
         .Orden("SaveAs", guardado, GuardaComo)
         .Orden("SaveAs2", guardado2, GuardaComo2)
-        .Orden("Close", {"SaveChanges", "OriginalFormat"}, Cierra);
+        .Orden("Close", {"SaveChanges", "OriginalFormat", "RouteDocument"}, Cierra);
     modelo["Template"].Constantes({{"Name", "Normal.dotm"}, {"Path", ""}}).Predeterminado("Name");
     modelo["DocumentProperty"].Calculada(
         "Value", ValorDePropiedad,
@@ -256,11 +280,16 @@ void DefineDocumentos(Modelo& modelo) {
         .Calculada("ActiveDocument", [](Nodo& app) { return DocumentoActivo(app).Ref(); })
         .Orden("ChangeFileOpenDirectory", {"Path"},
                [](Nodo& app, const Llamada& llamada) { app["_carpeta"] = llamada["Path"]; })
-        .Orden("Quit", {"SaveChanges"}, Sale);
+        .Orden("Quit", {"SaveChanges", "OriginalFormat", "RouteDocument"}, Sale);
     modelo["Documents"]
         .ColeccionDe("Document", ElementoInexistente())
-        .Metodo("Open", {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles"}, Abre)
-        .Metodo("Add", {"Template", "NewTemplate"}, Agrega);
+        .Metodo("Open",
+                {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles",
+                 "PasswordDocument", "PasswordTemplate", "Revert", "WritePasswordDocument",
+                 "WritePasswordTemplate", "Format", "Encoding", "Visible", "OpenAndRepair",
+                 "DocumentDirection", "NoEncodingDialog", "XMLTransform"},
+                Abre)
+        .Metodo("Add", {"Template", "NewTemplate", "DocumentType", "Visible"}, Agrega);
     DefineDocumento(modelo);
 }
 

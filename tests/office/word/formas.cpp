@@ -93,6 +93,11 @@ void DefineFlotantes(Modelo& modelo) {
         .Orden("Select", {"Replace"}, SeleccionaForma);
     modelo["ShapeRange"].Delega({"RelativeHorizontalPosition", "RelativeVerticalPosition"},
                                 FormasDe);
+    // Word names the first argument as no other application does.
+    modelo["ShapeRange"].Orden(
+        "Align", {"Align", "RelativeTo"}, [](Nodo& rango, const Llamada& llamada) {
+            Alinea(rango.elementos, llamada["Align"], CajaDe(rango.elementos));
+        });
     modelo["Selection"].Calculada("ShapeRange", FormasSeleccionadas);
 }
 
