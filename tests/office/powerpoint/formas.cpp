@@ -66,7 +66,9 @@ void AplicaEstilo(Nodo& forma, const Valor& estilo) {
 Valor IncrustaArchivo(Nodo& formas, const Llamada& llamada) {
     const std::string ruta = RutaCompleta(formas, llamada["FileName"]);
     if (!formas.anfitrion().archivos.ExisteArchivo(ruta)) throw Error(kArchivoNoEncontrado);
-    Nodo& forma = AgregaForma(formas, msoEmbeddedOLEObject, "Object", llamada);
+    const bool vinculado = llamada.O("Link", msoFalse) == msoTrue;
+    Nodo& forma = AgregaForma(formas, vinculado ? msoLinkedOLEObject : msoEmbeddedOLEObject,
+                              "Object", llamada);
     const auto servidor = kServidores.find(Derecha(ruta, 4));
     forma.Hijo("OLEFormat")["ProgID"] =
         servidor == kServidores.end() ? "Package" : servidor->second;
@@ -136,9 +138,14 @@ void DefineMarcadores(Modelo& modelo) {
     modelo["Placeholders"].ColeccionDe("Shape", EnteroFueraDeIntervalo(), MarcadoresDe);
     modelo["Shapes"]
         .Hijo("Placeholders", "Placeholders")
-        .Metodo("AddPlaceholder", {"Type"}, [](Nodo& formas, const Llamada& llamada) {
-            return AgregaMarcador(formas, llamada["Type"]).Ref();
-        });
+        .Metodo("AddPlaceholder", {"Type", "Left", "Top", "Width", "Height"},
+                [](Nodo& formas, const Llamada& llamada) {
+                    const Objeto marcador = AgregaMarcador(formas, llamada["Type"]).Ref();
+                    for (const char* medida : {"Left", "Top", "Width", "Height"}) {
+                        if (llamada.Tiene(medida)) marcador.Pon(medida, llamada[medida]);
+                    }
+                    return marcador;
+                });
     modelo["Shape"]
         .Hijo("PlaceholderFormat", "PlaceholderFormat")
         .Condiciona("PlaceholderFormat", EsMarcador,
@@ -176,7 +183,8 @@ void DefineFormas(Modelo& modelo) {
     modelo["Shapes"]
         .Metodo("Paste", {}, Pega)
         .Metodo("AddOLEObject",
-                {"Left", "Top", "Width", "Height", "ClassName", "FileName", "DisplayAsIcon"},
+                {"Left", "Top", "Width", "Height", "ClassName", "FileName", "DisplayAsIcon",
+                 "IconFileName", "IconIndex", "IconLabel", "Link"},
                 IncrustaArchivo);
     modelo["ShapeRange"].Orden("Align", {"AlignCmd", "RelativeTo"}, AlineaFormas);
     modelo["Shape"]

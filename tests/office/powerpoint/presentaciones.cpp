@@ -34,13 +34,18 @@ Nodo& Abre(Nodo& presentaciones, const std::string& archivo) {
     return *presentacion;
 }
 
-Valor AbrePresentacion(Nodo& presentaciones, const Llamada& llamada) {
-    return Abre(presentaciones, RutaCompleta(presentaciones, llamada["FileName"])).Ref();
-}
-
 void QuitaElTitulo(Nodo& presentacion) {
     presentacion["Name"] = Formato("Presentación{}", presentacion.Indice());
     presentacion["Path"] = "";
+}
+
+// A copy without a title is a new presentation. Windows are not modelled, nor is any damage that
+// OpenAndRepair would mend.
+Valor AbrePresentacion(Nodo& presentaciones, const Llamada& llamada) {
+    Nodo& presentacion = Abre(presentaciones, RutaCompleta(presentaciones, llamada["FileName"]));
+    if (llamada.O("Untitled", msoFalse) == msoTrue) QuitaElTitulo(presentacion);
+    presentacion["ReadOnly"] = llamada.O("ReadOnly", msoFalse) == msoTrue ? msoTrue : msoFalse;
+    return presentacion.Ref();
 }
 
 Valor CreaPresentacion(Nodo& presentaciones, const Llamada&) {
@@ -163,8 +168,10 @@ void DefinePresentaciones(Modelo& modelo) {
     modelo["Presentations"]
         .ColeccionDe("Presentation", EnteroFueraDeIntervalo())
         .Metodo("Add", {"WithWindow"}, CreaPresentacion)
-        .Metodo("Open", {"FileName"}, AbrePresentacion)
-        .Metodo("Open2007", {"FileName"}, AbrePresentacion);
+        .Metodo("Open", {"FileName", "ReadOnly", "Untitled", "WithWindow"}, AbrePresentacion)
+        .Metodo("Open2007", {"FileName", "ReadOnly", "Untitled", "WithWindow", "OpenAndRepair"},
+                AbrePresentacion);
+    modelo["Presentation"].Constantes({{"ReadOnly", msoFalse}});
     modelo["Application"]
         .Hijo("Presentations", "Presentations")
         .Calculada("ActivePresentation", [](Nodo& app) { return PresentacionActiva(app).Ref(); });
