@@ -231,6 +231,9 @@ TEST_CASE("the Excel stand-in takes every argument that Excel's dialogs and reco
          "Workbooks.Open(Filename:=\"prueba.xlsx\", UpdateLinks:=0, ReadOnly:=False, Format:=5, "
          "Password:=\"\", IgnoreReadOnlyRecommended:=True, AddToMru:=False).Name",
          "prueba.xlsx"},
+        {"ActiveWorkbook.SaveAs(\"lectura.xlsx\")\nActiveWorkbook.Close\n"
+         "Workbooks.Open(\"lectura.xlsx\", ReadOnly:=True).ReadOnly",
+         "Verdadero"},
         {"Range(\"A1\").Value = \"Zona\"\nRange(\"A2\").Value = \"Norte\"\n"
          "Range(\"A1:A2\").AutoFilter(1, \"Norte\", VisibleDropDown:=False)\n"
          "ActiveSheet.AutoFilter.Filters(1).Criteria1",

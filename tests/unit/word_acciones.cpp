@@ -342,6 +342,9 @@ TEST_CASE("the Word stand-in takes every argument that Word's dialogs and record
             {"ActiveDocument.SaveAs(\"prueba.docx\")\nActiveDocument.Content.Text = \"Otro\"\n"
              "Documents.Open(FileName:=\"prueba.docx\", Revert:=True).Content.Text",
              "Uno.\rDos.\r"},
+            {"ActiveDocument.SaveAs(\"lectura.docx\")\nActiveDocument.Close\n"
+             "Documents.Open(\"lectura.docx\", ReadOnly:=True).ReadOnly",
+             "Verdadero"},
             {"Selection.Delete(Unit:=1, Count:=1)\nActiveDocument.Content.Text", "no.\rDos.\r"},
             {"Selection.Delete(Unit:=2, Count:=1)\nActiveDocument.Content.Text", ".\rDos.\r"},
             {"ActiveDocument.Range(5, 5).Delete(1, -1)\nActiveDocument.Content.Text", "Uno.Dos.\r"},

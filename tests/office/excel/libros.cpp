@@ -23,6 +23,7 @@ Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
     if (!libro) {
         libro = &libros.Agrega();
         AbreArchivo(*libro, ruta);
+        (*libro)["ReadOnly"] = llamada.O("ReadOnly", false).Logico();
         if (!libro->Tiene("_guardado")) {
             (*libro)["FileFormat"] = (*libro)["_formato"] == "xls" ? xlExcel8 : xlOpenXMLWorkbook;
         }
@@ -136,7 +137,7 @@ void DefineLibros(Modelo& modelo) {
         .Metodo("Add", {"Template"}, CreaLibro);
 
     DefineArchivo(modelo["Workbook"])
-        .Constantes({{"FileFormat", xlOpenXMLWorkbook}})
+        .Constantes({{"FileFormat", xlOpenXMLWorkbook}, {"ReadOnly", false}})
         .Hijo("_ventana", "Window")
         .Orden("Activate", {}, [](Nodo& libro, const Llamada&) { ActivaLibro(libro); })
         .Orden("Save", {}, GuardaEnSuLugar)

@@ -91,7 +91,9 @@ Valor Abre(Nodo& documentos, const Llamada& llamada) {
         Activa(*abierto);
         return abierto->Ref();
     }
-    return Muestra(Carga(documentos, ruta), llamada).Ref();
+    Nodo& documento = Muestra(Carga(documentos, ruta), llamada);
+    documento["ReadOnly"] = llamada.O("ReadOnly", false).Logico();
+    return documento.Ref();
 }
 
 bool EsNormal(const std::string& plantilla) {
@@ -226,7 +228,8 @@ void DefineDocumento(Modelo& modelo) {
         .Predeterminado("Name")
         .Constantes({{"Type", wdTypeDocument},
                      {"SaveFormat", wdFormatXMLDocument},
-                     {"CompatibilityMode", wdWord2007}})
+                     {"CompatibilityMode", wdWord2007},
+                     {"ReadOnly", false}})
         .Propiedades({{"Final", false}, {"RemovePersonalInformation", false}})
         .Calculada("HasPassword", [](Nodo& documento) { return documento["_contrasena"] != ""; })
         .Hijo("AttachedTemplate", "Template")
