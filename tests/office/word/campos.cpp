@@ -243,8 +243,7 @@ void DefineVinculos(Modelo& modelo) {
         .Calculada("Name", [](Nodo& vinculo) { return vinculo["Address"]; })
         .Orden("Delete", {}, [](Nodo& vinculo, const Llamada&) { Desvincula(vinculo); });
     DefineColeccion(modelo, "Hyperlinks", "Hyperlink")
-        .Metodo("Add",
-                {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay", "Target"},
+        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay", "Target"},
                 AgregaVinculo);
     modelo["Range"].Describe("hipervinculo", [](Nodo& range, const Dato& dato) {
         Vincula(RangoDe(range)).Describe(dato);
