@@ -15,6 +15,7 @@ constexpr int msoFreeform = 5;
 constexpr int msoGroup = 6;
 constexpr int msoEmbeddedOLEObject = 7;
 constexpr int msoLine = 9;
+constexpr int msoLinkedOLEObject = 10;
 constexpr int msoLinkedPicture = 11;
 constexpr int msoPicture = 13;
 constexpr int msoPlaceholder = 14;
@@ -23,6 +24,12 @@ constexpr int msoTextBox = 17;
 constexpr int msoTable = 19;
 constexpr int msoInkComment = 23;
 constexpr int msoSmartArt = 24;
+
+// MsoSmartArtNodePosition, MsoSmartArtNodeType
+constexpr int msoSmartArtNodeDefault = 1;
+constexpr int msoSmartArtNodeAfter = 2;
+constexpr int msoSmartArtNodeBefore = 3;
+constexpr int msoSmartArtNodeTypeDefault = 1;
 
 // MsoAutoShapeType
 constexpr int msoShapeMixed = -2;

@@ -82,6 +82,13 @@ constexpr int xlDoughnut = -4120;
 constexpr int xlLocationAsNewSheet = 1;
 constexpr int xlCategory = 1;
 constexpr int xlValue = 2;
+constexpr int xlPrimary = 1;
+constexpr int xlRows = 1;
+constexpr int xlColumns = 2;
+
+// XlSheetType, XlWBATemplate
+constexpr int xlWorksheet = -4167;
+constexpr int xlChart = -4109;
 
 // XlDVType
 constexpr int xlValidateWholeNumber = 1;

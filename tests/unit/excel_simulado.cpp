@@ -7,8 +7,8 @@ namespace velmora {
 namespace {
 
 struct Caso {
-    const char* sentencias;  // The last line is read.
-    const char* esperado;    // Or "Error N".
+    std::string sentencias;  // The last line is read.
+    std::string esperado;    // Or "Error N".
 };
 
 // Each case starts from a new workbook, with the item's own still open.
@@ -522,6 +522,72 @@ Selection.Borders(12).LineStyle = -4142
             {"Range(\"E5\").Borders(13).LineStyle", "Error 1004"},
         },
         kBordes);
+// Excel's members take all of their arguments, each doing what it does in Excel.
+TEST_CASE("the Excel stand-in takes every argument that Excel's dialogs and recorder give") {
+    const std::string hoja = "ActiveSheet.";
+    const std::string proteccion = hoja + "Protection.";
+    const std::string vinculo =
+        "ActiveSheet.Hyperlinks.Add(Anchor:=Range(\"A1\"), Address:=\"\", "
+        "SubAddress:=\"Hoja2!A1\", ScreenTip:=\"Ir\", TextToDisplay:=\"Ver\")";
+    Comprueba({
+        {"ActiveSheet.Protect(DrawingObjects:=True, Contents:=True, Scenarios:=True, "
+         "AllowFormattingCells:=True)\n" +
+             proteccion + "AllowFormattingCells",
+         "Verdadero"},
+        {"ActiveSheet.Protect(AllowSorting:=True)\n" + proteccion + "AllowFiltering", "Falso"},
+        {"ActiveSheet.Protect(AllowSorting:=True)\nActiveSheet.Unprotect\n" + proteccion +
+             "AllowSorting",
+         "Falso"},
+        {"ActiveSheet.Protect\n" + hoja + "ProtectScenarios", "Verdadero"},
+        {"ActiveSheet.Protect(DrawingObjects:=False)\n" + hoja + "ProtectDrawingObjects", "Falso"},
+        {"ActiveSheet.Protect(UserInterfaceOnly:=True)\n" + hoja + "ProtectionMode", "Verdadero"},
+        {"ActiveSheet.Protect(Contents:=False)\nRange(\"A1\").Value = 5\nRange(\"A1\").Value", "5"},
+        {"ActiveSheet.Protect(\"x\", True, True)\nRange(\"A1\").Value = 5", "Error 1004"},
+        {"Sheets.Add(Count:=2)\nSheets.Count", "5"},
+        {"Worksheets.Add(Type:=-4167).Name", "Hoja4"},
+        {"Worksheets.Add(Type:=-4109)", "Error 1004"},
+        {"Workbooks.Add(Template:=-4167).Sheets.Count", "1"},
+        {"Workbooks.Add(\"Plantilla.xltx\")", "Error 1004"},
+        {"ActiveWorkbook.SaveAs(\"prueba.xlsx\")\nRange(\"A1\").Value = 3\n"
+         "ActiveWorkbook.Close(True, \"otra.xlsx\", False)\n"
+         "Workbooks.Open(\"otra.xlsx\").Sheets(1).Range(\"A1\").Value",
+         "3"},
+        {"ActiveWorkbook.SaveAs(FileName:=\"prueba.xlsx\", FileFormat:=51, AddToMru:=False, "
+         "Local:=True)\nActiveWorkbook.Close\n"
+         "Workbooks.Open(Filename:=\"prueba.xlsx\", UpdateLinks:=0, ReadOnly:=False, Format:=5, "
+         "Password:=\"\", IgnoreReadOnlyRecommended:=True, AddToMru:=False).Name",
+         "prueba.xlsx"},
+        {"ActiveWorkbook.SaveAs(\"lectura.xlsx\")\nActiveWorkbook.Close\n"
+         "Workbooks.Open(\"lectura.xlsx\", ReadOnly:=True).ReadOnly",
+         "Verdadero"},
+        {"Range(\"A1\").Value = \"Zona\"\nRange(\"A2\").Value = \"Norte\"\n"
+         "Range(\"A1:A2\").AutoFilter(1, \"Norte\", VisibleDropDown:=False)\n"
+         "ActiveSheet.AutoFilter.Filters(1).Criteria1",
+         "=Norte"},
+        {vinculo + "\nRange(\"A1\").Value", "Ver"},
+        {vinculo + ".SubAddress", "Hoja2!A1"},
+        {vinculo + ".ScreenTip", "Ir"},
+        {"Range(\"A1\").AddComment(\"Hola\")\nRange(\"A1\").Comment.Text(\"!\", 5)", "Hola!"},
+        {"Range(\"A1\").AddComment(\"Hola\")\nRange(\"A1\").Comment.Text(\"¡\", 1)", "¡Hola"},
+        {"Range(\"A1\").AddComment(\"Hola\")\n"
+         "Range(\"A1\").Comment.Text(Text:=\"Ce\", Start:=1, Overwrite:=True)",
+         "Cela"},
+    });
+    const std::string grafico = "ActiveSheet.ChartObjects(Index:=1).Chart";
+    Comprueba(
+        {
+            {grafico + ".SetSourceData(Range(\"A1:C3\"), PlotBy:=1)\n" + grafico +
+                 ".SeriesCollection(1).Name",
+             "Ene"},
+            {grafico + ".SetSourceData(Range(\"A1:C3\"), PlotBy:=2)\n" + grafico +
+                 ".SeriesCollection(1).Name",
+             "Norte"},
+            {grafico + ".Axes(2, AxisGroup:=1).ReversePlotOrder", "Falso"},
+            {grafico + ".Axes(2, AxisGroup:=2)", "Error 1004"},
+        },
+        "Range(\"B1\").Value = \"Norte\"\nRange(\"C1\").Value = \"Sur\"\n"
+        "Range(\"A2\").Value = \"Ene\"\nRange(\"A3\").Value = \"Feb\"\n"
+        "Range(\"B2:C3\").Value = 5\nRange(\"A1:C3\").Select\nActiveSheet.Shapes.AddChart");
 }
 
 }  // namespace

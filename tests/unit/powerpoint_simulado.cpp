@@ -508,6 +508,38 @@ TEST_CASE("powerpoint stand-in: slide ranges and what the dialogs set") {
          "ActivePresentation.Slides(2).Shapes.AddOLEObject(ClassName:=\"Excel.Sheet.8\")"
          ".OLEFormat.ProgID",
          "Excel.Sheet.8"},
+// Members that PowerPoint 2010 lacks are refused, and those it has take all of its arguments.
+TEST_CASE("the PowerPoint stand-in has PowerPoint's members, with all of their arguments") {
+    const std::string texto = "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange";
+    Comprueba({
+        {9, kNueva + texto + ".ParagraphFormat.IndentLevel", "error 438"},
+        {9, kNueva + texto + ".Paragraphs(2).IndentLevel = 2\n" + texto + ".IndentLevel", "-2"},
+        {9, kNueva + texto + ".IndentLevel = 3\n" + texto + ".Paragraphs(2).IndentLevel", "3"},
+    });
+}
+
+TEST_CASE("the PowerPoint stand-in takes every argument that PowerPoint's dialogs give") {
+    const std::string formas = "ActivePresentation.Slides(1).Shapes";
+    const std::string copia = "ActivePresentation.SaveAs(\"copia.pptx\", 24)\n";
+    const std::string arte = kNueva + formas + "(2).ConvertTextToSmartArt(SmartArtLayouts(1))\n";
+    const std::string nodo = formas + "(2).SmartArt.AllNodes(1)";
+    const std::string caja = formas + "(2).GroupItems";
+    Comprueba({
+        {10, copia + "Presentations.Open(\"copia.pptx\", ReadOnly:=-1).ReadOnly", "-1"},
+        {10, copia + "Presentations.Open(\"copia.pptx\").ReadOnly", "0"},
+        {10, copia + "Presentations.Open(\"copia.pptx\", Untitled:=-1, WithWindow:=0).Path", ""},
+        {10, copia + "Presentations.Open2007(\"copia.pptx\", OpenAndRepair:=-1).Name",
+         "copia.pptx"},
+        {10,
+         "ActivePresentation.Slides(2).Shapes.AddOLEObject(10, 10, FileName:=\"Datos "
+         "sísmicos.xls\", "
+         "DisplayAsIcon:=-1, IconLabel:=\"Datos\", Link:=-1).Type",
+         "10"},
+        {9, kNueva + formas + "(1).Delete\n" + formas + ".AddPlaceholder(1, 20, 30, 400, 50).Top",
+         "30"},
+        {9, arte + nodo + ".AddNode(Position:=3)\n" + caja + "(1).TextFrame.TextRange.Text", ""},
+        {9, arte + nodo + ".AddNode(2, 1)\n" + caja + "(3).TextFrame.TextRange.Text", "dos"},
+        {9, arte + nodo + ".AddNode(Position:=4)", "error -2147188160"},
     });
 }
 

@@ -526,5 +526,129 @@ TEST_CASE("a Word object may be linked to its file, and a building block has its
         64);
 }
 
+// Members that Word 2010 lacks are refused, and those it has take all of its arguments.
+TEST_CASE("the Word stand-in has Word's members, with all of their arguments") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13)
+           ActiveDocument.Paragraphs(1).Style = "Título 1")",
+        {
+            {"ActiveDocument.Paragraphs(2).Select", "error 438"},
+            {"ActiveDocument.Paragraphs(2).Range.Select\nSelection.Start", "5"},
+            {"ActiveDocument.Sections(1).Select", "error 438"},
+            {"ActiveDocument.Comments.Add(ActiveDocument.Paragraphs(1).Range, \"x\").Select",
+             "error 438"},
+            {"ActiveDocument.Footnotes.Add(ActiveDocument.Paragraphs(1).Range).Select",
+             "error 438"},
+            {"ActiveDocument.Endnotes.Add(ActiveDocument.Paragraphs(1).Range).Select", "error 438"},
+            {"ActiveDocument.Hyperlinks.Add(ActiveDocument.Paragraphs(1).Range, "
+             "\"http://a.mx/\").Select",
+             "error 438"},
+            {"ActiveDocument.TrackRevisions = True\nSelection.TypeText(\"x\")\n"
+             "ActiveDocument.Revisions(1).Select",
+             "error 438"},
+            {"ActiveWindow.View.Type = 2\n"
+             "ActiveDocument.Subdocuments.AddFromRange(ActiveDocument.Paragraphs(1).Range)\n"
+             "ActiveDocument.Subdocuments(1).Select",
+             "error 438"},
+            {"ActiveDocument.TablesOfContents.Add(ActiveDocument.Paragraphs(2).Range)\n"
+             "ActiveDocument.TablesOfContents(1).Select",
+             "error 438"},
+            {"ActiveDocument.XMLNodes.Add(\"a\", \"urn:a\", ActiveDocument.Paragraphs(1).Range)"
+             ".Select",
+             "error 438"},
+            {"ActiveDocument.Fields.Add(ActiveDocument.Paragraphs(2).Range, 33).Range",
+             "error 438"},
+            {"ActiveDocument.Fields.Add(ActiveDocument.Paragraphs(2).Range, 33).Select\n"
+             "Selection.Start",
+             "5"},
+            {"ActiveDocument.Rows.Count", "error 438"},
+            {"ActiveDocument.Cells.Count", "error 438"},
+            {"ActiveDocument.Content.Rows.Count", "0"},
+            {"Selection.Revisions.Count", "error 438"},
+            {"Selection.Subdocuments.Count", "error 438"},
+            {"Selection.TablesOfContents.Count", "error 438"},
+            {"ActiveDocument.Content.TablesOfContents.Count", "error 438"},
+            {"ActiveDocument.Paragraphs.MirrorIndents", "error 438"},
+            {"ActiveDocument.Paragraphs.TextboxTightWrap", "error 438"},
+            {"ActiveDocument.Paragraphs(1).MirrorIndents", "0"},
+        });
+}
+
+TEST_CASE("the Word stand-in takes every argument that Word's dialogs and recorder give") {
+    constexpr char kFormas[] =
+        "ActiveDocument.Shapes.AddShape(1, 10, 10, 20, 20)\n"
+        "ActiveDocument.Shapes.AddShape(1, 50, 60, 20, 20)\n";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos."
+           ActiveDocument.Range(0, 0).Select)",
+        {
+            {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0).Type", "0"},
+            {"Documents.Add(DocumentType:=1)\nActiveWindow.View.Type", "6"},
+            {"Documents.Add(DocumentType:=2)", "error 4120"},
+            {"Documents.Add(Visible:=False).ActiveWindow.Visible", "Falso"},
+            {"ActiveDocument.SaveAs(\"prueba.docx\")\nActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"prueba.docx\", ConfirmConversions:=False, "
+             "ReadOnly:=False, AddToRecentFiles:=False, PasswordDocument:=\"\", "
+             "PasswordTemplate:=\"\", Revert:=False, WritePasswordDocument:=\"\", "
+             "WritePasswordTemplate:=\"\", Format:=0, XMLTransform:=\"\").Content.Text",
+             "Otro\r"},
+            {"ActiveDocument.SaveAs(\"prueba.docx\")\nActiveDocument.Content.Text = \"Otro\"\n"
+             "Documents.Open(FileName:=\"prueba.docx\", Revert:=True).Content.Text",
+             "Uno.\rDos.\r"},
+            {"ActiveDocument.SaveAs(\"lectura.docx\")\nActiveDocument.Close\n"
+             "Documents.Open(\"lectura.docx\", ReadOnly:=True).ReadOnly",
+             "Verdadero"},
+            {"Selection.Delete(Unit:=1, Count:=1)\nActiveDocument.Content.Text", "no.\rDos.\r"},
+            {"Selection.Delete(Unit:=2, Count:=1)\nActiveDocument.Content.Text", ".\rDos.\r"},
+            {"ActiveDocument.Range(5, 5).Delete(1, -1)\nActiveDocument.Content.Text", "Uno.Dos.\r"},
+            {"ActiveDocument.Range(0, 3).Select\nSelection.Delete(1, 2)\n"
+             "ActiveDocument.Content.Text",
+             "\rDos.\r"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2)\n"
+             "ActiveDocument.Tables(1).ConvertToText(Separator:=1, NestedTables:=True)\n"
+             "ActiveDocument.Tables.Count",
+             "0"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2).Select\n"
+             "Selection.Rows.ConvertToText(Separator:=1, NestedTables:=True)\n"
+             "ActiveDocument.Tables.Count",
+             "0"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 2, 2)\n"
+             "ActiveDocument.Tables(1).Rows(1).Range.Rows.ConvertToText(1)",
+             "error 4605"},
+            {"ActiveDocument.Hyperlinks.Add(ActiveDocument.Paragraphs(1).Range, "
+             "\"http://a.mx/\", Target:=\"_blank\").Target",
+             "_blank"},
+            {"Application.CompareDocuments(ActiveDocument, ActiveDocument, 2, 1, True, True, "
+             "True, True, True, True, True, True, True, True, \"Revisor\", False).Name",
+             "Comparar resultado 1"},
+            {"Application.MergeDocuments(ActiveDocument, ActiveDocument, 2, 1, True, True, True, "
+             "True, True, True, True, True, True, True, \"Autor\", \"Revisor\", 2).Content.Text",
+             "Uno.\rDos.\r"},
+            {"Documents.Add.Close(SaveChanges:=0, OriginalFormat:=1, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\r"},
+            {"Documents.Add\nActiveWindow.Close(SaveChanges:=0, RouteDocument:=False)\n"
+             "ActiveDocument.Content.Text",
+             "Uno.\rDos.\r"},
+            {Formato("{}ActiveDocument.Shapes.Range(Array(1, 2)).Align(Align:=0, "
+                     "RelativeTo:=False)\nActiveDocument.Shapes(2).Left",
+                     kFormas),
+             "10"},
+        });
+    Comprueba("",
+              {
+                  {"ActiveDocument.MailMerge.OpenDataSource(\"Clientes.xls\", 0, False, "
+                   "SQLStatement:=\"SELECT * FROM `'Directorio Telefónico$'`\")\n"
+                   "ActiveDocument.MailMerge.DataSource.QueryString",
+                   "SELECT * FROM `'Directorio Telefónico$'`"},
+                  {"ActiveDocument.MailMerge.OpenDataSource(\"Clientes.xls\", "
+                   "SQLStatement:=\"SELECT * FROM \", "
+                   "SQLStatement1:=\"`'Directorio Telefónico$'`\")\n"
+                   "ActiveDocument.MailMerge.DataSource.QueryString",
+                   "SELECT * FROM `'Directorio Telefónico$'`"},
+              },
+              50);
+}
+
 }  // namespace
 }  // namespace velmora

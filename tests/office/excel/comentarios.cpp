@@ -1,6 +1,7 @@
 // Comments. Each is stored in its cell, so it goes wherever the cell does.
 #include <algorithm>
 
+#include "platform/texto.h"
 #include "tests/office/excel/celdas.h"
 
 namespace velmora::office::excel {
@@ -20,10 +21,19 @@ Valor AgregaComentario(Nodo& rango, const Valor& texto) {
     return Comentario(rango);
 }
 
+// Without a start the text is replaced; from a start it is inserted, or typed over.
 Valor Texto(Nodo& comentario, const Llamada& llamada) {
     Valor& texto = comentario.Padre()["_comentario"];
-    if (llamada.Tiene("Text")) texto = llamada["Text"].Texto();
-    return texto;
+    if (!llamada.Tiene("Text")) return texto;
+    if (!llamada.Tiene("Start")) return texto = llamada["Text"].Texto();
+    std::u32string caracteres = ACaracteres(texto);
+    const std::u32string nuevo = ACaracteres(llamada["Text"]);
+    const int inicio = llamada["Start"];
+    if (inicio < 1) throw Error(kErrorDeAplicacion);
+    const size_t desde = std::min<size_t>(inicio - 1, caracteres.size());
+    const size_t tapados = llamada.O("Overwrite", false).Logico() ? nuevo.size() : 0;
+    caracteres.replace(desde, tapados, nuevo);
+    return texto = DeCaracteres(caracteres);
 }
 
 // A comment may sit on a cell beyond the used range, so every cell that has one is looked at.
@@ -61,7 +71,7 @@ void DefineComentarios(Modelo& modelo) {
 
     modelo["Comments"].ColeccionDe("Comment", Error(kIndiceFueraDeIntervalo), ComentariosDe);
     modelo["Comment"]
-        .Metodo("Text", {"Text"}, Texto)
+        .Metodo("Text", {"Text", "Start", "Overwrite"}, Texto)
         .Orden("Delete", {},
                [](Nodo& comentario, const Llamada&) { comentario.Padre().Olvida("_comentario"); });
 }

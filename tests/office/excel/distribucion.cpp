@@ -6,9 +6,27 @@
 namespace velmora::office::excel {
 namespace {
 
+// What a protected sheet still lets the user do, each also a Protection property.
+const Nombres kPermisos{
+    "AllowFormattingCells",  "AllowFormattingColumns", "AllowFormattingRows",
+    "AllowInsertingColumns", "AllowInsertingRows",     "AllowInsertingHyperlinks",
+    "AllowDeletingColumns",  "AllowDeletingRows",      "AllowSorting",
+    "AllowFiltering",        "AllowUsingPivotTables"};
+
+bool Protegida(Nodo& hoja) {
+    return hoja["ProtectContents"] || hoja["ProtectDrawingObjects"] || hoja["ProtectScenarios"];
+}
+
 void Protege(Nodo& hoja, const Llamada& llamada) {
-    if (hoja["ProtectContents"]) return;
-    hoja["ProtectContents"] = true;
+    if (Protegida(hoja)) return;
+    hoja["ProtectContents"] = llamada.O("Contents", true).Logico();
+    hoja["ProtectDrawingObjects"] = llamada.O("DrawingObjects", true).Logico();
+    hoja["ProtectScenarios"] = llamada.O("Scenarios", true).Logico();
+    hoja["ProtectionMode"] = llamada.O("UserInterfaceOnly", false).Logico();
+    Nodo& proteccion = hoja.Hijo("Protection");
+    for (const std::string& permiso : kPermisos) {
+        proteccion[permiso] = llamada.O(permiso, false).Logico();
+    }
     hoja["_clave"] = llamada.O("Password", "").Texto();
 }
 
@@ -17,7 +35,11 @@ void Desprotege(Nodo& hoja, const Llamada& llamada) {
     if (hoja["_clave"] != "" && hoja["_clave"] != llamada.O("Password", "").Texto()) {
         throw Error(kErrorDeAplicacion, "La contraseña no es correcta.");
     }
-    hoja["ProtectContents"] = false;
+    for (const char* protege :
+         {"ProtectContents", "ProtectDrawingObjects", "ProtectScenarios", "ProtectionMode"}) {
+        hoja[protege] = false;
+    }
+    hoja.Olvida("Protection");
     hoja.Olvida("_clave");
 }
 
@@ -62,9 +84,18 @@ void CopiaInformeDeCompatibilidad(Nodo& candidato, const Llamada&) {
 }  // namespace
 
 void DefineDistribucion(Modelo& modelo) {
+    Nombres protege{"Password", "DrawingObjects", "Contents", "Scenarios", "UserInterfaceOnly"};
+    protege.insert(protege.end(), kPermisos.begin(), kPermisos.end());
     modelo["Worksheet"]
-        .Orden("Protect", {"Password"}, Protege)
+        .Constantes({{"ProtectDrawingObjects", false},
+                     {"ProtectScenarios", false},
+                     {"ProtectionMode", false}})
+        .Hijo("Protection", "Protection")
+        .Orden("Protect", protege, Protege)
         .Orden("Unprotect", {"Password"}, Desprotege);
+    for (const std::string& permiso : kPermisos) {
+        modelo["Protection"].Constantes({{permiso, false}});
+    }
 
     Clase& clase = modelo["Workbook"];
     Miembro& guardaComo = clase.miembros.at("SaveAs");

@@ -92,7 +92,9 @@ void DefineFiltros(Modelo& modelo) {
         .Describe("autofiltro", [](Nodo& hoja, const Dato& lista) {
             PonFlechas(hoja, LeeArea(lista.valor).value());
         });
-    modelo["Range"].Orden("AutoFilter", {"Field", "Criteria1", "Operator", "Criteria2"}, Filtra);
+    // A hidden drop-down arrow only shows on screen.
+    modelo["Range"].Orden(
+        "AutoFilter", {"Field", "Criteria1", "Operator", "Criteria2", "VisibleDropDown"}, Filtra);
 
     modelo["AutoFilter"].Hijo("Filters", "Filters");
     modelo["Filters"].ColeccionDe("Filter");

@@ -57,21 +57,31 @@ Valor Rotulos(Nodo& serie) {
     return numeros;
 }
 
-// A series for each column, under its heading; a first column of texts gives the categories.
+// A series for each column, under its heading, or for each row after its heading; a first column
+// (or row) of texts gives the categories.
 void PonOrigen(Nodo& grafico, const Llamada& llamada) {
     Nodo& hoja = HojaDe(NodoDe(llamada["Source"]));
     const Area area = AreaDe(NodoDe(llamada["Source"]));
-    const auto datos = [&](int columna) {
-        return RefDeRango(hoja, {{area.inicio.fila + 1, columna}, {area.fin.fila, columna}});
+    const bool porFilas = llamada.O("PlotBy", xlColumns) == xlRows;
+    // By columns, a cell's row is its point and its column its series; by rows, the other way.
+    const auto lugar = [porFilas](int serie, int punto) {
+        return porFilas ? Lugar{serie, punto} : Lugar{punto, serie};
     };
-    const bool conRotulos = ValorDe(hoja, area.inicio + Lugar{1, 0}).Es<std::string>();
+    const int primeraSerie = porFilas ? area.inicio.fila : area.inicio.columna;
+    const int ultimaSerie = porFilas ? area.fin.fila : area.fin.columna;
+    const int primerPunto = porFilas ? area.inicio.columna : area.inicio.fila;
+    const int ultimoPunto = porFilas ? area.fin.columna : area.fin.fila;
+    const auto datos = [&](int serie) {
+        return RefDeRango(hoja, {lugar(serie, primerPunto + 1), lugar(serie, ultimoPunto)});
+    };
+    const bool conRotulos = ValorDe(hoja, lugar(primeraSerie, primerPunto + 1)).Es<std::string>();
 
     grafico.Olvida("SeriesCollection");
-    for (int columna = area.inicio.columna + conRotulos; columna <= area.fin.columna; ++columna) {
+    for (int i = primeraSerie + conRotulos; i <= ultimaSerie; ++i) {
         const Objeto serie = grafico.Hijo("SeriesCollection").Agrega().Ref();
-        serie.Pon("Name", ValorDe(hoja, {area.inicio.fila, columna}));
-        serie.Pon("Values", datos(columna));
-        if (conRotulos) serie.Pon("XValues", datos(area.inicio.columna));
+        serie.Pon("Name", ValorDe(hoja, lugar(i, primerPunto)));
+        serie.Pon("Values", datos(i));
+        if (conRotulos) serie.Pon("XValues", datos(primeraSerie));
     }
     const Nodos& series = grafico.Hijo("SeriesCollection").elementos;
     grafico["HasTitle"] = series.size() == 1;
@@ -103,8 +113,11 @@ Nodos EntradasDeLeyenda(Nodo& nodo) {
                                                   : series;
 }
 
+// The stand-in's charts have no secondary axes.
 Valor Eje(Nodo& grafico, const Llamada& llamada) {
-    if (EsCircular(grafico)) throw ErrorEnMetodo("Axes", "Chart");
+    if (EsCircular(grafico) || llamada.O("AxisGroup", xlPrimary) != xlPrimary) {
+        throw ErrorEnMetodo("Axes", "Chart");
+    }
     return grafico.Hijo(llamada["Type"] == xlValue ? "_valores" : "_categorias").Ref();
 }
 
@@ -144,9 +157,9 @@ void DefineGrafico(Modelo& modelo) {
             "ChartTitle", [](Nodo& n) { return n["HasTitle"]; }, Error(kErrorDeAplicacion))
         .Condiciona(
             "Legend", [](Nodo& n) { return n["HasLegend"]; }, Error(kErrorDeAplicacion))
-        .Metodo("Axes", {"Type"}, Eje)
+        .Metodo("Axes", {"Type", "AxisGroup"}, Eje)
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
-        .Orden("SetSourceData", {"Source"}, PonOrigen)
+        .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
         .Describe("titulo",
                   [](Nodo& nodo, const Dato& titulo) {
                       nodo["HasTitle"] = true;

@@ -29,8 +29,16 @@ Valor Agrega(Nodo&, const Llamada& llamada) {
     Nodo& dada = NodoDe(llamada["Anchor"]);
     Nodo& ancla = dada.clase().nombre == "Range" ? *CeldasEditables(dada).front() : dada;
     ancla["_vinculada"] = true;
-    VinculoDe(ancla)["Address"] = Completa(llamada["Address"]);
-    return VinculoDe(ancla).Ref();
+    Nodo& vinculo = VinculoDe(ancla);
+    vinculo["Address"] = Completa(llamada["Address"]);
+    for (const char* dato : {"SubAddress", "ScreenTip", "TextToDisplay"}) {
+        vinculo[dato] = llamada.O(dato, "").Texto();
+    }
+    // The text to display is what the cell shows.
+    if (llamada.Tiene("TextToDisplay") && &ancla != &dada) {
+        dada.Ref().Pon("Value", llamada["TextToDisplay"]);
+    }
+    return vinculo.Ref();
 }
 
 }  // namespace
@@ -45,11 +53,14 @@ void DefineHipervinculos(Modelo& modelo) {
 
     modelo["Hyperlinks"]
         .ColeccionDe("Hyperlink", Error(kIndiceFueraDeIntervalo), VinculosDe)
-        .Metodo("Add", {"Anchor", "Address"}, Agrega);
-    modelo["Hyperlink"].Propiedades({{"Address", ""}}).Calculada("Shape", [](Nodo& vinculo) {
-        if (vinculo.Padre().clase().nombre != "Shape") throw Error(kErrorDeAplicacion);
-        return vinculo.Padre().Ref();
-    });
+        .Metodo("Add", {"Anchor", "Address", "SubAddress", "ScreenTip", "TextToDisplay"}, Agrega);
+    modelo["Hyperlink"]
+        .Propiedades(
+            {{"Address", ""}, {"SubAddress", ""}, {"ScreenTip", ""}, {"TextToDisplay", ""}})
+        .Calculada("Shape", [](Nodo& vinculo) {
+            if (vinculo.Padre().clase().nombre != "Shape") throw Error(kErrorDeAplicacion);
+            return vinculo.Padre().Ref();
+        });
 }
 
 }  // namespace velmora::office::excel

@@ -16,11 +16,19 @@ Nodos HojasDeCalculo(Nodo& nodo) {
     return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsHojaDeCalculo);
 }
 
+// Several sheets go in as one after another at the same place. A chart or macro sheet is not
+// modelled.
 Valor InsertaHoja(Nodo& hojas, const Llamada& llamada) {
+    const int cuantas = llamada.O("Count", 1);
+    if (cuantas < 1 || llamada.O("Type", xlWorksheet) != xlWorksheet) {
+        throw Error(kErrorDeAplicacion);
+    }
     Nodo& libro = LibroDe(hojas);
-    Nodo& hoja = AgregaHoja(libro, PosicionPedida(llamada).value_or(HojaActiva(libro).Indice()));
-    ActivaHoja(hoja);
-    return hoja.Ref();
+    const int posicion = PosicionPedida(llamada).value_or(HojaActiva(libro).Indice());
+    Nodo* hoja = nullptr;
+    for (int i = 0; i < cuantas; ++i) hoja = &AgregaHoja(libro, posicion);
+    ActivaHoja(*hoja);
+    return hoja->Ref();
 }
 
 void Renombra(Nodo& hoja, const Valor& valor) {
@@ -131,7 +139,7 @@ void DefineHojas(Modelo& modelo) {
     modelo["Worksheets"].ColeccionDe("Worksheet", Error(kIndiceFueraDeIntervalo), HojasDeCalculo);
     for (const char* coleccion : {"Sheets", "Worksheets"}) {
         modelo[coleccion]
-            .Metodo("Add", {"Before", "After"}, InsertaHoja)
+            .Metodo("Add", {"Before", "After", "Count", "Type"}, InsertaHoja)
             .Orden("Select", {"Replace"}, AgrupaHojas);
     }
     modelo["Window"].Calculada("SelectedSheets", HojasSeleccionadas);

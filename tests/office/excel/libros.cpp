@@ -23,6 +23,7 @@ Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
     if (!libro) {
         libro = &libros.Agrega();
         AbreArchivo(*libro, ruta);
+        (*libro)["ReadOnly"] = llamada.O("ReadOnly", false).Logico();
         if (!libro->Tiene("_guardado")) {
             (*libro)["FileFormat"] = (*libro)["_formato"] == "xls" ? xlExcel8 : xlOpenXMLWorkbook;
         }
@@ -34,11 +35,18 @@ Valor AbreLibro(Nodo& libros, const Llamada& llamada) {
     return libro->Ref();
 }
 
-Valor CreaLibro(Nodo& libros, const Llamada&) {
+// A workbook of one sheet, or of as many as the options say. A file as the template, or a chart
+// sheet, is not modelled.
+Valor CreaLibro(Nodo& libros, const Llamada& llamada) {
+    const Valor plantilla = llamada.O("Template", xlWorksheet);
+    if (plantilla.Es<std::string>() || plantilla != xlWorksheet) {
+        throw Error(kErrorDeAplicacion);
+    }
     Nodo& libro = libros.Agrega();
     libros["_nuevos"] = libros["_nuevos"].Entero() + 1;
     libro["Name"] = Formato("Libro{}", libros["_nuevos"]);
-    const int hojas = libros.App().Lee("SheetsInNewWorkbook", {});
+    const int hojas =
+        llamada.Tiene("Template") ? 1 : libros.App().Lee("SheetsInNewWorkbook", {}).Entero();
     for (int i = 0; i < hojas; ++i) AgregaHoja(libro);
     ActivaLibro(libro);
     return libro.Ref();
@@ -64,8 +72,13 @@ void GuardaComo(Nodo& libro, const Llamada& llamada) {
     Guarda(libro, RutaCompleta(libro, llamada["FileName"]));
 }
 
+// A workbook has no routing slip, so RouteWorkbook changes nothing.
 void Cierra(Nodo& libro, const Llamada& llamada) {
-    if (llamada.O("SaveChanges", false)) GuardaEnSuLugar(libro, llamada);
+    if (llamada.O("SaveChanges", false) && llamada.Tiene("Filename")) {
+        Guarda(libro, RutaCompleta(libro, llamada["Filename"]));
+    } else if (llamada.O("SaveChanges", false)) {
+        GuardaEnSuLugar(libro, llamada);
+    }
     libro.Retira();
 }
 
@@ -116,19 +129,24 @@ void DefineLibros(Modelo& modelo) {
 
     modelo["Workbooks"]
         .ColeccionDe("Workbook")
-        .Metodo("Open", {"FileName", "UpdateLinks", "ReadOnly"}, AbreLibro)
-        .Metodo("Add", {}, CreaLibro);
+        .Metodo("Open",
+                {"FileName", "UpdateLinks", "ReadOnly", "Format", "Password", "WriteResPassword",
+                 "IgnoreReadOnlyRecommended", "Origin", "Delimiter", "Editable", "Notify",
+                 "Converter", "AddToMru", "Local", "CorruptLoad"},
+                AbreLibro)
+        .Metodo("Add", {"Template"}, CreaLibro);
 
     DefineArchivo(modelo["Workbook"])
-        .Constantes({{"FileFormat", xlOpenXMLWorkbook}})
+        .Constantes({{"FileFormat", xlOpenXMLWorkbook}, {"ReadOnly", false}})
         .Hijo("_ventana", "Window")
         .Orden("Activate", {}, [](Nodo& libro, const Llamada&) { ActivaLibro(libro); })
         .Orden("Save", {}, GuardaEnSuLugar)
         .Orden("SaveAs",
                {"FileName", "FileFormat", "Password", "WriteResPassword", "ReadOnlyRecommended",
-                "CreateBackup", "AccessMode"},
+                "CreateBackup", "AccessMode", "ConflictResolution", "AddToMru", "TextCodepage",
+                "TextVisualLayout", "Local"},
                GuardaComo)
-        .Orden("Close", {"SaveChanges"}, Cierra);
+        .Orden("Close", {"SaveChanges", "Filename", "RouteWorkbook"}, Cierra);
 
     modelo["Windows"].ColeccionDe("Window", Error(kIndiceFueraDeIntervalo), Ventanas);
 }

@@ -136,12 +136,23 @@ void BorraNodo(Nodo& nodo, const Llamada&) {
     caja.Retira();
 }
 
-void AgregaNodo(Nodo& nodo, const Llamada&) {
+// A node beside this one; one above or below it, or an assistant, is not modelled.
+void AgregaNodo(Nodo& nodo, const Llamada& llamada) {
+    const int lugar = llamada.O("Position", msoSmartArtNodeDefault);
+    const bool junto = lugar == msoSmartArtNodeAfter || lugar == msoSmartArtNodeBefore;
+    if ((lugar != msoSmartArtNodeDefault && !junto) ||
+        llamada.O("Type", msoSmartArtNodeTypeDefault) != msoSmartArtNodeTypeDefault) {
+        throw EnteroFueraDeIntervalo();
+    }
     Nodo& caja = nodo.Padre();
     if (caja.Tiene("_puesto")) {
         AgregaPuesto(caja.Padre());
     } else {
-        PonTexto(caja.Padre().Inserta(caja.Clona()), "");
+        const bool esLaUltima = caja.Indice() == std::ssize(caja.Padre().elementos);
+        const int posicion = lugar == msoSmartArtNodeBefore                 ? caja.Indice()
+                             : lugar == msoSmartArtNodeAfter && !esLaUltima ? caja.Indice() + 1
+                                                                            : 0;
+        PonTexto(caja.Padre().Inserta(caja.Clona(), posicion), "");
     }
 }
 
@@ -162,7 +173,9 @@ void DefineSmartArt(Modelo& modelo) {
     modelo["Diagram"].Constantes({{"Type", msoDiagramMixed}});
     modelo["SmartArt"].Hijo("AllNodes", "SmartArtNodes").Hijo("Layout", "SmartArtLayout");
     modelo["SmartArtNodes"].ColeccionDe("SmartArtNode", FueraDeIntervalo(), NodosDe);
-    modelo["SmartArtNode"].Orden("Delete", {}, BorraNodo).Orden("AddNode", {}, AgregaNodo);
+    modelo["SmartArtNode"]
+        .Orden("Delete", {}, BorraNodo)
+        .Orden("AddNode", {"Position", "Type"}, AgregaNodo);
 }
 
 }  // namespace velmora::office::powerpoint

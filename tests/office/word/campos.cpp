@@ -278,7 +278,7 @@ Nodo& InsertaCampo(const Rango& rango, int tipo, const std::string& codigo,
 }
 
 void DefineCampos(Modelo& modelo) {
-    DefineColeccion(modelo, "Fields", "Field")
+    DefineColeccion(modelo, "Fields", "Field", Alcance::Select)
         .Metodo("Add", {"Range", "Type", "Text", "PreserveFormatting"}, AgregaCampo);
     DefineAncla(modelo, "Field", Agarre::Objeto)
         .Constantes({{"Type", wdFieldEmpty}})

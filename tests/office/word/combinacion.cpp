@@ -12,7 +12,9 @@ namespace {
 
 void AbreOrigen(Nodo& combinacion, const Llamada& llamada) {
     const std::string ruta = RutaCompleta(combinacion, llamada["Name"]);
-    const std::string consulta = llamada["SQLStatement"];
+    // A statement too long for one argument goes on in the second.
+    const std::string consulta =
+        llamada["SQLStatement"].Texto() + llamada.O("SQLStatement1", "").Texto();
     const Dato libro = DescripcionDe(combinacion, ruta);
     const auto consultada = [&](const Dato& hoja) {
         return Contiene(consulta, Formato("{}$", hoja["Name"].valor));
@@ -36,7 +38,12 @@ void DefineCombinacion(Modelo& modelo) {
     modelo["MailMerge"]
         .Propiedades({{"MainDocumentType", wdNotAMergeDocument}})
         .Hijo("DataSource", "MailMergeDataSource")
-        .Orden("OpenDataSource", {"Name", "SQLStatement"}, AbreOrigen);
+        .Orden("OpenDataSource",
+               {"Name", "Format", "ConfirmConversions", "ReadOnly", "LinkToSource",
+                "AddToRecentFiles", "PasswordDocument", "PasswordTemplate", "Revert",
+                "WritePasswordDocument", "WritePasswordTemplate", "Connection", "SQLStatement",
+                "SQLStatement1", "OpenExclusive", "SubType"},
+               AbreOrigen);
     modelo["MailMergeDataSource"].Constantes(
         {{"Type", wdNoMergeInfo}, {"Name", ""}, {"QueryString", ""}});
 }

@@ -42,10 +42,19 @@ Funcion Compara(const std::string& verbo) {
 }  // namespace
 
 void DefineComparacion(Modelo& modelo) {
-    const Nombres parametros{"OriginalDocument", "RevisedDocument", "Destination"};
+    // What the dialog's switches choose to show changes nothing in the text that results.
+    const Nombres comunes{"OriginalDocument",  "RevisedDocument",   "Destination",
+                          "Granularity",       "CompareFormatting", "CompareCaseChanges",
+                          "CompareWhitespace", "CompareTables",     "CompareHeaders",
+                          "CompareFootnotes",  "CompareTextboxes",  "CompareFields",
+                          "CompareComments",   "CompareMoves"};
+    Nombres comparar = comunes;
+    comparar.insert(comparar.end(), {"RevisedAuthor", "IgnoreAllComparisonWarnings"});
+    Nombres combinar = comunes;
+    combinar.insert(combinar.end(), {"OriginalAuthor", "RevisedAuthor", "FormatFrom"});
     modelo["Application"]
-        .Metodo("CompareDocuments", parametros, Compara("Comparar"))
-        .Metodo("MergeDocuments", parametros, Compara("Combinar"));
+        .Metodo("CompareDocuments", comparar, Compara("Comparar"))
+        .Metodo("MergeDocuments", combinar, Compara("Combinar"));
 }
 
 }  // namespace velmora::office::word

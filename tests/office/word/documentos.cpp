@@ -83,6 +83,13 @@ void ExigeFormatoPropio(const Llamada& llamada) {
 }
 
 // A document already open is activated, or read again from its file if Revert says so.
+// A document opened or added hidden has no window on screen.
+Nodo& Muestra(Nodo& documento, const Llamada& llamada) {
+    documento.Hijo("ActiveWindow")["Visible"] = llamada.O("Visible", true).Logico();
+    return documento;
+}
+
+// Opening a document that is open already activates it, unless its changes are to be dropped.
 Valor Abre(Nodo& documentos, const Llamada& llamada) {
     ExigeFormatoPropio(llamada);
     const std::string ruta = RutaCompleta(documentos, llamada["FileName"]);
@@ -95,17 +102,29 @@ Valor Abre(Nodo& documentos, const Llamada& llamada) {
         Activa(*abierto);
         return abierto->Ref();
     }
-    return Carga(documentos, ruta).Ref();
+    Nodo& documento = Muestra(Carga(documentos, ruta), llamada);
+    documento["ReadOnly"] = llamada.O("ReadOnly", false).Logico();
+    return documento.Ref();
+}
+
+bool EsNormal(const std::string& plantilla) {
+    return IgualesSinCaja(plantilla, "Normal") || IgualesSinCaja(plantilla, "Normal.dotm");
+}
+
+// A blank document, or a web page, which opens in the web layout.
+Nodo& NuevoDelTipo(Nodo& documentos, int tipo) {
+    if (tipo != wdNewBlankDocument && tipo != wdNewWebPage) throw ParametroIncorrecto();
+    Nodo& documento = NuevoDocumento(documentos, "");
+    if (tipo == wdNewWebPage) documento.Hijo("ActiveWindow").Hijo("View")["Type"] = wdWebView;
+    return documento;
 }
 
 Valor Agrega(Nodo& documentos, const Llamada& llamada) {
-    // A web page, an e-mail message, a frameset or an XML document is not kept here.
-    if (llamada.O("DocumentType", wdNewBlankDocument) != wdNewBlankDocument) throw NoDisponible();
-    // "Normal" is how the blank document of the New tab names its template.
     const std::string plantilla = llamada.O("Template", "Normal");
-    Nodo& documento = IgualesSinCaja(plantilla, "Normal")
-                          ? NuevoDocumento(documentos, "")
+    Nodo& documento = EsNormal(plantilla)
+                          ? NuevoDelTipo(documentos, llamada.O("DocumentType", wdNewBlankDocument))
                           : Carga(documentos, RutaCompleta(documentos, plantilla));
+    Muestra(documento, llamada);
     const bool esPlantilla = llamada.O("NewTemplate", false);
     const std::string nombre = esPlantilla ? "Plantilla" : "Documento";
     Valor& creados = documentos["_" + nombre];
@@ -220,7 +239,8 @@ void DefineDocumento(Modelo& modelo) {
         .Predeterminado("Name")
         .Constantes({{"Type", wdTypeDocument},
                      {"SaveFormat", wdFormatXMLDocument},
-                     {"CompatibilityMode", wdWord2007}})
+                     {"CompatibilityMode", wdWord2007},
+                     {"ReadOnly", false}})
         .Propiedades({{"Final", false}, {"RemovePersonalInformation", false}})
         .Calculada("HasPassword", [](Nodo& documento) { return documento["_contrasena"] != ""; })
         .Hijo("AttachedTemplate", "Template")

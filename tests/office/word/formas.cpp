@@ -93,6 +93,11 @@ void DefineFlotantes(Modelo& modelo) {
         .Orden("Select", {"Replace"}, SeleccionaForma);
     modelo["ShapeRange"].Delega({"RelativeHorizontalPosition", "RelativeVerticalPosition"},
                                 FormasDe);
+    // Word names the first argument as no other application does.
+    modelo["ShapeRange"].Orden(
+        "Align", {"Align", "RelativeTo"}, [](Nodo& rango, const Llamada& llamada) {
+            Alinea(rango.elementos, llamada["Align"], CajaDe(rango.elementos));
+        });
     modelo["Selection"].Calculada("ShapeRange", FormasSeleccionadas);
 }
 
@@ -107,7 +112,7 @@ Nodo& InsertaEnLinea(const Rango& rango, int tipo) {
 void DefineFormas(Modelo& modelo) {
     DefineFlotantes(modelo);
     DefineFondo(modelo);
-    DefineColeccion(modelo, "InlineShapes", "InlineShape");
+    DefineColeccion(modelo, "InlineShapes", "InlineShape", Alcance::RangeYSelect);
     DefineAncla(modelo, "InlineShape", Agarre::Objeto)
         .Constantes({{"Type", wdInlineShapePicture}})
         .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}})

@@ -176,9 +176,11 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
                     AjustaInterlineado(capas, nombre);
                 }
             });
-        for (const char* clase : {"Paragraph", "Paragraphs"}) {
-            modelo[clase].Delega({nombre}, [](Nodo& nodo) { return nodo.Ref()("Format"); });
-        }
+        const auto formato = [](Nodo& nodo) { return nodo.Ref()("Format"); };
+        modelo["Paragraph"].Delega({nombre}, formato);
+        // Word gives these two to each paragraph, and not to Paragraphs.
+        const bool soloDelParrafo = nombre == "MirrorIndents" || nombre == "TextboxTightWrap";
+        if (!soloDelParrafo) modelo["Paragraphs"].Delega({nombre}, formato);
     }
 }
 

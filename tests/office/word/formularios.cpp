@@ -38,7 +38,8 @@ Valor Agrega(Nodo& campos, const Llamada& llamada) {
 
 void DefineFormularios(Modelo& modelo) {
     DefineAncla(modelo, "FormField", Agarre::Objeto).Constantes({{"Type", wdFieldFormTextInput}});
-    DefineColeccion(modelo, "FormFields", "FormField").Metodo("Add", {"Range", "Type"}, Agrega);
+    DefineColeccion(modelo, "FormFields", "FormField", Alcance::RangeYSelect)
+        .Metodo("Add", {"Range", "Type"}, Agrega);
 }
 
 }  // namespace velmora::office::word

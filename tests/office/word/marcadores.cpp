@@ -58,7 +58,7 @@ void DefineMarcadores(Modelo& modelo) {
         .Predeterminado("Name")
         .Calculada("Start", [](Nodo& marcador) { return LugarDe(marcador).inicio; })
         .Orden("Delete", {}, [](Nodo& marcador, const Llamada&) { marcador.Retira(); });
-    Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark");
+    Clase& marcadores = DefineColeccion(modelo, "Bookmarks", "Bookmark", Alcance::RangeYSelect);
     marcadores.ColeccionDe("Bookmark", ElementoInexistente(), Visibles(marcadores.elementos))
         .Delega({"DefaultSorting", "ShowHidden"},
                 [](Nodo& coleccion) { return OpcionesDeMarcadores(coleccion).Ref(); })

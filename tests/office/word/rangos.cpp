@@ -39,9 +39,19 @@ void InsertaDespues(Nodo& objeto, const Llamada& llamada) {
     Redefine(objeto, rango.Entre(rango.inicio, rango.fin + Largo(texto)));
 }
 
-void Borra(Nodo& objeto, const Llamada&) {
-    const Rango rango = RangoDe(objeto);
-    Redefine(objeto, Edita(rango.Vacio() ? ConAlgo(rango) : Editable(objeto), ""));
+// A range that is not collapsed is the first unit to go; a point loses the units after it, or
+// before it where the count is negative.
+void Borra(Nodo& objeto, const Llamada& llamada) {
+    const int unidad = llamada.O("Unit", wdCharacter);
+    int cuantas = llamada.O("Count", 1);
+    Rango rango = RangoDe(objeto);
+    if (!rango.Vacio()) {
+        rango = Edita(Editable(objeto), "");
+        cuantas -= cuantas < 0 ? -1 : 1;
+    }
+    const int otro = Avanza(rango, unidad, cuantas);
+    const Rango borrado = rango.Entre(std::min(rango.inicio, otro), std::max(rango.inicio, otro));
+    Redefine(objeto, borrado.Vacio() ? rango : Edita(borrado, ""));
 }
 
 Nodo& Portapapeles(Nodo& objeto) { return HistoriaDe(objeto.App(), "_portapapeles"); }
@@ -121,7 +131,7 @@ void DefineEdicion(Clase& clase) {
         .Predeterminado("Text")
         .Calculada("FormattedText", [](Nodo& objeto) { return NuevoRange(RangoDe(objeto)); })
         .Orden("InsertAfter", {"Text"}, InsertaDespues)
-        .Orden("Delete", {}, Borra)
+        .Orden("Delete", {"Unit", "Count"}, Borra)
         .Orden("Copy", {}, Copia)
         .Orden("Cut", {}, Corta)
         .Orden("Paste", {}, Pega);
@@ -183,11 +193,16 @@ Rango Edita(const Rango& rango, const std::string& texto) {
     return nuevo;
 }
 
-Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase) {
-    modelo[clase]
-        .Calculada("Range", [](Nodo& ancla) { return NuevoRange(LugarDe(ancla)); })
-        .Orden("Select", {}, [](Nodo& ancla, const Llamada&) { Selecciona(LugarDe(ancla)); });
-    DefineVista(modelo, {"Document", "Range", "Selection"}, coleccion, coleccion);
+Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase,
+                       Alcance alcance, const Nombres& duenos) {
+    if (alcance != Alcance::Select) {
+        modelo[clase].Calculada("Range", [](Nodo& ancla) { return NuevoRange(LugarDe(ancla)); });
+    }
+    if (alcance != Alcance::Range) {
+        modelo[clase].Orden("Select", {},
+                            [](Nodo& ancla, const Llamada&) { Selecciona(LugarDe(ancla)); });
+    }
+    DefineVista(modelo, duenos, coleccion, coleccion);
     return modelo[coleccion].ColeccionDe(clase, ElementoInexistente(), [clase](Nodo& vista) {
         Nodo& dueno = vista.Padre();
         return dueno.clase().nombre == "Document" ? AnclasDe(CuerpoDe(dueno), clase)

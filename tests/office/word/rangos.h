@@ -23,9 +23,14 @@ void Selecciona(const Rango& rango);              // Activating its document and
 // Sustituye as the candidate does it: the change is tracked if the document says so.
 Rango Edita(const Rango& rango, const std::string& texto);
 
-// Gives an anchor class its Range and Select, and declares the collection of the anchors that lie
-// in a Document, a Range or the Selection. That owner is the collection's Padre().
-Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase);
+// What Word lets a script do with each element of a collection, besides reading its members.
+enum class Alcance { Range, RangeYSelect, Select };
+
+// Gives an anchor class its Range or Select, and declares the collection of the anchors that lie
+// in each of `duenos`. That owner is the collection's Padre().
+Clase& DefineColeccion(Modelo& modelo, const std::string& coleccion, const std::string& clase,
+                       Alcance alcance = Alcance::Range,
+                       const Nombres& duenos = {"Document", "Range", "Selection"});
 
 // Declares a member whose value is a view of class `clase` over its owner.
 void DefineVista(Modelo& modelo, const Nombres& duenos, const std::string& miembro,

@@ -127,7 +127,7 @@ void DefineIndices(Modelo& modelo) {
                       {"TableID", ""},
                       {"TabLeader", wdTabLeaderDots}})
         .Orden("Delete", {}, [](Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); });
-    DefineColeccion(modelo, "TablesOfContents", "TableOfContents")
+    DefineColeccion(modelo, "TablesOfContents", "TableOfContents", Alcance::Range, {"Document"})
         .Delega({"Format"},
                 [](Nodo& indices) { return indices.Ancestro("Document").Hijo("_indices").Ref(); })
         .Metodo("Add",

@@ -41,7 +41,8 @@ void DefineRevisiones(Modelo& modelo) {
     DefineAncla(modelo, "Revision", Agarre::Objeto)
         .Constantes({{"Type", wdRevisionInsert}, {"FormatDescription", ""}})
         .Orden("Accept", {}, [](Nodo& revision, const Llamada&) { revision.Retira(); });
-    DefineColeccion(modelo, "Revisions", "Revision").Orden("AcceptAll", {}, AceptaTodas);
+    DefineColeccion(modelo, "Revisions", "Revision", Alcance::Range, {"Document", "Range"})
+        .Orden("AcceptAll", {}, AceptaTodas);
     modelo["Document"]
         .Propiedades({{"TrackRevisions", false}, {"EnforceStyle", false}})
         .Constantes({{"ProtectionType", wdNoProtection}})

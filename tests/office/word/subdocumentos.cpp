@@ -31,7 +31,7 @@ void Contrae(Nodo&, const Valor& expandidos) {
 
 void DefineSubdocumentos(Modelo& modelo) {
     DefineAncla(modelo, "Subdocument", Agarre::Extension);
-    DefineColeccion(modelo, "Subdocuments", "Subdocument")
+    DefineColeccion(modelo, "Subdocuments", "Subdocument", Alcance::Range, {"Document", "Range"})
         .Orden("AddFromRange", {"Range"}, CreaDesde)
         .Calculada(
             "Expanded", [](Nodo&) { return true; }, Contrae);

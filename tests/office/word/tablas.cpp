@@ -170,7 +170,8 @@ Valor Todos(Nodo& coleccion) { return Mezclados(coleccion.Elementos()); }
 void BorraTabla(Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); }
 
 // Each row becomes a paragraph, and the text is left selected.
-void ConvierteEnTexto(Nodo& tabla, const Llamada& llamada) {
+// A table holds no other, so NestedTables changes nothing.
+Valor ConvierteEnTexto(Nodo& tabla, const Llamada& llamada) {
     const std::map<int, std::string> separadores{
         {wdSeparateByParagraphs, "\r"}, {wdSeparateByTabs, "\t"}, {wdSeparateByCommas, ","}};
     const Valor pedido = llamada.O("Separator", wdSeparateByTabs);
@@ -189,6 +190,16 @@ void ConvierteEnTexto(Nodo& tabla, const Llamada& llamada) {
         texto.fin = Edita(marcaDe(*fila), "").fin;
     }
     Selecciona(texto);
+    return NuevoRange(texto);
+}
+
+// Only the rows of a whole table: a table split in two is not modelled.
+Valor ConvierteFilasEnTexto(Nodo& filas, const Llamada& llamada) {
+    const Nodos elegidas = AnclasEn(RangoDe(filas.Padre()), "Row");
+    if (elegidas.empty()) throw ElementoInexistente();
+    Nodo& tabla = TablaEn(LugarDe(*elegidas.front()));
+    if (elegidas != FilasDe(tabla)) throw NoDisponible();
+    return ConvierteEnTexto(tabla, llamada);
 }
 
 void DefineFilas(Modelo& modelo) {
@@ -197,9 +208,10 @@ void DefineFilas(Modelo& modelo) {
         .Calculada(
             "Height", [](Nodo& fila) { return fila["Height"]; }, PonAlto)
         .Orden("Delete", {}, BorraFila);
-    DefineColeccion(modelo, "Rows", "Row")
+    DefineColeccion(modelo, "Rows", "Row", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega({"Height", "HeightRule"}, Todos)
-        .Metodo("Add", {"BeforeRow"}, AgregaFila);
+        .Metodo("Add", {"BeforeRow"}, AgregaFila)
+        .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteFilasEnTexto);
     DefineVista(modelo, {"Table"}, "Rows", "Rows");
 }
 
@@ -276,7 +288,7 @@ void DefineCeldas(Modelo& modelo) {
         .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
-    DefineColeccion(modelo, "Cells", "Cell")
+    DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega(anchos, Todos)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
         .Orden("Merge", {},
@@ -333,9 +345,9 @@ void DefineTablas(Modelo& modelo) {
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
                 })
-        .Orden("ConvertToText", {"Separator"}, ConvierteEnTexto)
+        .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteEnTexto)
         .Orden("Delete", {}, BorraTabla);
-    DefineColeccion(modelo, "Tables", "Table")
+    DefineColeccion(modelo, "Tables", "Table", Alcance::RangeYSelect)
         .Metodo("Add",
                 {"Range", "NumRows", "NumColumns", "DefaultTableBehavior", "AutoFitBehavior"},
                 AgregaTabla);

@@ -215,9 +215,13 @@ void DefineVentanas(Modelo& modelo) {
     modelo["Windows"].ColeccionDe("Window", ElementoInexistente(), Ventanas);
     modelo["Document"].Hijo("ActiveWindow", "Window");
     modelo["Window"]
-        .Propiedades({{"DocumentMap", false}})
+        .Propiedades({{"DocumentMap", false}, {"Visible", true}})
         .Calculada("Document", documento)
-        .Delega({"Activate", "Close"}, documento)
+        .Delega({"Activate"}, documento)
+        .Orden("Close", {"SaveChanges", "RouteDocument"},
+               [documento](Nodo& ventana, const Llamada& llamada) {
+                   documento(ventana)("Close", llamada.O("SaveChanges", wdDoNotSaveChanges));
+               })
         .Hijo("Selection", "Selection")
         .Hijo("View", "View")
         .Hijo("ActivePane", "Pane");
