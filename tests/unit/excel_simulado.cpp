@@ -522,6 +522,8 @@ Selection.Borders(12).LineStyle = -4142
             {"Range(\"E5\").Borders(13).LineStyle", "Error 1004"},
         },
         kBordes);
+}
+
 // Excel's members take all of their arguments, each doing what it does in Excel.
 TEST_CASE("the Excel stand-in takes every argument that Excel's dialogs and recorder give") {
     const std::string hoja = "ActiveSheet.";

@@ -508,6 +508,9 @@ TEST_CASE("powerpoint stand-in: slide ranges and what the dialogs set") {
          "ActivePresentation.Slides(2).Shapes.AddOLEObject(ClassName:=\"Excel.Sheet.8\")"
          ".OLEFormat.ProgID",
          "Excel.Sheet.8"},
+    });
+}
+
 // Members that PowerPoint 2010 lacks are refused, and those it has take all of its arguments.
 TEST_CASE("the PowerPoint stand-in has PowerPoint's members, with all of their arguments") {
     const std::string texto = "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange";
