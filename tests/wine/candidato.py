@@ -10,7 +10,7 @@ import tempfile
 import tomllib
 from dataclasses import dataclass
 
-from tests.wine.entorno import ACEPTAR, CAJA, RAIZ, SI, WM_CLOSE, espera
+from tests.wine.entorno import ACEPTAR, CAJA, CARPETA, RAIZ, SI, WM_CLOSE, espera
 
 USUARIO, CLAVE = "ADEMO", "demo"
 FRANJA, CUBIERTA, RESULTADOS = "FrmMotordeReactivos", "FrmSponsorScreen", "FrmResultados"
@@ -53,10 +53,12 @@ def _en_una_linea(texto):
 
 
 class Candidato:
-    def __init__(self, equipo, programa, observa=lambda momento: None):
-        """`observa` is told of each moment worth a look, by a name fit for a file."""
+    def __init__(self, equipo, programa, observa=lambda momento: None, archivo=None):
+        """`observa` is told of each moment worth a look, by a name fit for a file; `archivo` is
+        the name of the program's file, without its extension, if not the usual one."""
         self.equipo = equipo
         self.programa = programa
+        self.archivo = archivo or programa
         self.proceso = None
         self.reactivo = None  # The one on the screen.
         self.resueltos = []
@@ -68,7 +70,8 @@ class Candidato:
     def llega(self, **opciones):
         """Starts the program and waits for its login window."""
         instala_office(self.equipo, self.programa)
-        self.proceso = self.equipo.arranca(self.equipo.instala(self.programa), **opciones)
+        copia = self.equipo.instala(self.programa, f"{CARPETA}/{self.archivo}.exe")
+        self.proceso = self.equipo.arranca(copia, **opciones)
         self._mira("frmInicio")
         self.equipo.espera_ventana("FrmIniciodeSesion")
 

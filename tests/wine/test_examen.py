@@ -21,17 +21,21 @@ def incisos(reactivos):
 
 
 class Examen(unittest.TestCase):
-    def comienza(self, programa, servidor=None):
+    def comienza(self, programa, servidor=None, archivo=None):
+        self.llega(programa, servidor, archivo)
+        self.candidato.comienza()
+        self.comprueba_bloqueo(True)
+
+    def llega(self, programa, servidor=None, archivo=None):
+        """To the login window, on a short draw."""
         self.equipo = self.enterContext(Entorno(conexion=True if servidor else None))
         if servidor:
             self.equipo.pon_registro(AJUSTES, {"plataforma": servidor.direccion})
         else:
             self.equipo.instala_sin_conexion()
-        self.candidato = Candidato(self.equipo, programa)
+        self.candidato = Candidato(self.equipo, programa, archivo=archivo)
         self.candidato.llega()
         self.candidato.limita_el_sorteo(UNO_POR_CATEGORIA)
-        self.candidato.comienza()
-        self.comprueba_bloqueo(True)
 
     def presenta(self, voucher, incidentes=()):
         """`incidentes`: a part of the text of each event beyond routine that the log must hold."""
@@ -46,7 +50,7 @@ class Examen(unittest.TestCase):
         self.assertEqual(sorted(f[:2] for f in filas if f[2] != "Correcto"), fallados)
         self.assertEqual(puntuacion, 1000 * len(resueltos) // len(filas))
         self.comprueba_papeles(voucher, puntuacion)
-        bitacora = self.equipo.bitacora(self.candidato.programa)
+        bitacora = self.equipo.bitacora(self.candidato.archivo)
         otros = [evento for evento in bitacora if evento[0] not in DE_RUTINA]
         self.assertEqual(len(otros), len(incidentes), otros)
         for evento, texto in zip(otros, incidentes):
@@ -173,20 +177,33 @@ class Colgado(Examen):
         self.comprueba_bloqueo(False)
 
 
-class Vecino(Examen):
-    """textprobe started from the folder of a calcprobe that is already running."""
+class ConVecino(Examen):
+    """Another program started from the folder of a calcprobe that is already running."""
 
-    def arranca_vecino(self):
+    def arranca_vecino(self, programa="textprobe"):
         """Its refusal; None if it went on to its login."""
         self.equipo.instala("ensayo", "Program Files/Microsoft Office/Office14/WINWORD.EXE")
-        vecino = self.equipo.arranca(self.equipo.instala("textprobe"))
-        espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), "textprobe")
+        vecino = self.equipo.arranca(self.equipo.instala(programa))
+        espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), programa)
         if not self.equipo.visible(CAJA):
             return None
         aviso = self.equipo.responde()
         self.assertEqual(vecino.wait(PLAZO), 0)
         return aviso
 
+    def en_las_instrucciones(self, archivo=None):
+        """The candidate's work folder, with a file in it, while the instructions show."""
+        self.llega("calcprobe", archivo=archivo)
+        self.candidato.se_identifica()
+        self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
+        self.equipo.pulsa("FrmBienvenida", "CmdIniciar")
+        self.equipo.espera_ventana("FrmInstrucciones")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos/trabajo.txt"
+        trabajo.touch()
+        return trabajo
+
+
+class Vecino(ConVecino):
     def test_it_leaves_an_exam_locked_down(self):
         self.comienza("calcprobe")
         trabajo = self.equipo.carpeta / "Personales/Mis Documentos"
@@ -197,17 +214,33 @@ class Vecino(Examen):
         self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
 
     def test_it_leaves_the_work_folder_of_a_candidate_at_the_instructions(self):
-        self.equipo = self.enterContext(Entorno())
-        self.equipo.instala_sin_conexion()
-        self.candidato = Candidato(self.equipo, "calcprobe")
-        self.candidato.llega()
-        self.candidato.se_identifica()
-        self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
-        self.equipo.pulsa("FrmBienvenida", "CmdIniciar")
-        self.equipo.espera_ventana("FrmInstrucciones")
-        trabajo = self.equipo.carpeta / "Personales/Mis Documentos/trabajo.txt"
-        trabajo.touch()
+        trabajo = self.en_las_instrucciones()
         aviso = self.arranca_vecino()
         self.assertTrue(trabajo.exists())
         self.assertTrue(self.equipo.visible("FrmInstrucciones"))
         self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
+
+
+class Renombrado(ConVecino):
+    """The program under its usual name, started beside a renamed copy of itself."""
+
+    def test_it_leaves_the_exam_of_a_copy_locked_down_to_its_end(self):
+        self.comienza("calcprobe", archivo="calcprobe - copia")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos"
+        escenario = sorted(trabajo.iterdir())
+        for programa, aviso in (
+            ("calcprobe", "^10101 Esta aplicación ya está en uso."),
+            ("textprobe", "^10101 La aplicación calcprobe ya está en uso."),
+        ):
+            with self.subTest(programa):
+                self.assertRegex(self.arranca_vecino(programa) or "", aviso)
+                self.comprueba_bloqueo(True)
+                self.assertEqual(sorted(trabajo.iterdir()), escenario)
+        self.presenta("VE1001")
+
+    def test_it_leaves_the_work_folder_of_a_copy_at_the_instructions(self):
+        trabajo = self.en_las_instrucciones(archivo="examen")
+        aviso = self.arranca_vecino("calcprobe")
+        self.assertTrue(trabajo.exists())
+        self.assertTrue(self.equipo.visible("FrmInstrucciones"))
+        self.assertRegex(aviso or "", "^10101 Esta aplicación ya está en uso.")
