@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/eventos.h"
 #include "core/historial.h"
 #include "platform/sqlite.h"
 #include "tests/unit/con_contexto.h"
@@ -144,6 +145,33 @@ TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
     CHECK(archivos.Lee(Ruta(R"(Historial\Historial.txt)")) ==
           "V-1; 1001; 2; 850; 87:5; 2013-09-19 10:15:02\r\n"
           "V-1; 1001; 2; 0; 87:5; 2013-09-19 10:15:02\r\n");
+}
+
+TEST_CASE_FIXTURE(ConContexto, "a line that does not fit leaves the history and the log whole") {
+    CreaCarpetasPersonales(ctx);
+    ctx.examen = {.IdVoucher = "VE1001", .MinutosReloj = 119, .SegundosReloj = 48};
+    ctx.candidato.IdUsuario = "1001";
+    const std::string ruta = Ruta(R"(Historial\Historial.txt)");
+    RegistraHistorial(ctx, 800);
+    RegistraEvento(ctx, 10100, "Inicio de la aplicación", {.mostrar = false});
+    const std::string historial = archivos.Lee(ruta);
+    const std::string bitacora = equipo.Bitacora();
+
+    archivos.espacioLibre = 20;  // Runs out in the middle of either line.
+    RegistraHistorial(ctx, 800);
+    CHECK(archivos.Lee(ruta) == historial);
+    CHECK(equipo.Bitacora() == bitacora);
+
+    archivos.espacioLibre.reset();
+    RegistraHistorial(ctx, 900);
+    CHECK(archivos.Lee(ruta) ==
+          historial + "VE1001; 1001; 2; 900; 119:48; 2013-09-19 10:15:02\r\n");
+
+    // Where the log has room, a lost line is told there, and only there.
+    archivos.soloLectura = {ruta};
+    RegistraHistorial(ctx, 1000);
+    CHECK(Anotado("; RegistraHistorial; 64; 0"));
+    CHECK(mensajes.empty());
 }
 
 TEST_CASE_FIXTURE(ConContexto, "no outside text breaks a line of the history or the backup") {

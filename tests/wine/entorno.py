@@ -199,10 +199,10 @@ class Entorno:
         orden = [WINE, nombre, *argumentos]
         return self._lanza(orden, env=self.variables, cwd=self.disco, **opciones)
 
-    def ejecuta(self, programa, *argumentos):
+    def ejecuta(self, programa, *argumentos, **opciones):
         """Runs a program to its end, and returns its exit code and its output."""
         with tempfile.TemporaryFile() as salida:  # A pipe would stay open in its children.
-            codigo = self.arranca(programa, *argumentos, stdout=salida).wait(PLAZO)
+            codigo = self.arranca(programa, *argumentos, stdout=salida, **opciones).wait(PLAZO)
             salida.seek(0)
             return codigo, salida.read().decode(errors="replace")
 

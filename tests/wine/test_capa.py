@@ -1,5 +1,7 @@
 """The shared services over the real Win32 layer: the scene and the outcome of capa.cpp's cases."""
 
+import resource
+import signal
 import ssl
 import subprocess
 
@@ -8,9 +10,9 @@ from tests.wine.servidor import Averia, Servidor
 
 
 class Capa(EnWine):
-    def corre(self, caso):
+    def corre(self, caso, **opciones):
         filtro = "--test-case=" + caso.replace(",", "?")
-        codigo, salida = self.equipo.ejecuta(self.equipo.instala("capa"), filtro)
+        codigo, salida = self.equipo.ejecuta(self.equipo.instala("capa"), filtro, **opciones)
         self.assertEqual(codigo, 0, salida)
         self.assertRegex(salida, r"test cases: +1 \| +1 passed")
 
@@ -33,6 +35,20 @@ class Capa(EnWine):
         self.corre("remove the policies")
         self.assertEqual(self.equipo.exporta_registro(POLITICAS), "")
         self.assertIn('"local"', self.equipo.exporta_registro(AJUSTES))
+
+    def test_an_append_that_does_not_fit_leaves_the_file_as_it_was(self):
+        historial = self.equipo.carpeta / "Historial/Historial.txt"
+        historial.parent.mkdir(parents=True)
+        # Longer than the program's output, which the limit also holds back.
+        antes = b"VE1001; 1001; 2; 800; 119:48; 2013-09-19 10:15:02\r\n" * 1000
+        historial.write_bytes(antes)
+
+        def con_20_bytes_mas():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (len(antes) + 20, resource.RLIM_INFINITY))
+
+        self.corre("an append that does not fit fails", preexec_fn=con_20_bytes_mas)
+        self.assertEqual(historial.read_bytes(), antes)
 
     def test_cleaning_does_not_follow_a_junction(self):
         ajeno = self.equipo.disco / "Ajena/tesis.doc"
