@@ -10,7 +10,7 @@ import tempfile
 import tomllib
 from dataclasses import dataclass
 
-from tests.wine.entorno import ACEPTAR, CAJA, CARPETA, RAIZ, SI, WM_CLOSE, espera
+from tests.wine.entorno import ACEPTAR, CAJA, CARPETA, PLAZO, RAIZ, SI, WM_CLOSE, espera
 
 USUARIO, CLAVE = "ADEMO", "demo"
 FRANJA, CUBIERTA, RESULTADOS = "FrmMotordeReactivos", "FrmSponsorScreen", "FrmResultados"
@@ -156,10 +156,11 @@ class Candidato:
         self.equipo.pulsa(FRANJA, "CmdNext")
         self._espera_reactivo()
 
-    def recoge_constancia(self):
-        """Sees the results, closes the program and returns the score that it showed."""
-        self.equipo.espera_ventana(RESULTADOS)
-        aviso = self._responde("constancia", ACEPTAR)
+    def recoge_constancia(self, plazo=PLAZO):
+        """Sees the results, closes the program and returns the score that it showed. `plazo` is
+        for the program to get there, and then to make the certificate."""
+        self.equipo.espera_ventana(RESULTADOS, plazo=plazo)
+        aviso = self._responde("constancia", ACEPTAR, plazo)
         if not aviso.startswith("Se generó el archivo"):
             raise AssertionError(f"instead of the certificate: {aviso}")
         self._mira(RESULTADOS)
@@ -172,8 +173,8 @@ class Candidato:
         self.equipo.espera_ventana(ventana, control)
         self._observa(ventana)
 
-    def _responde(self, momento, boton):
-        self.equipo.espera_ventana(CAJA, "texto")
+    def _responde(self, momento, boton, plazo=PLAZO):
+        self.equipo.espera_ventana(CAJA, "texto", plazo)
         self._observa(momento)
         return self.equipo.responde(boton)
 

@@ -137,6 +137,12 @@ TEST_CASE_FIXTURE(EnWindows, "a page past the size limit fails") {
              "de la plataforma.");
 }
 
+TEST_CASE_FIXTURE(EnWindows, "a page past its deadline fails") {
+    FallaCon(ctx,
+             "No se pudo establecer comunicación con el servidor: la página no llegó completa en "
+             "60 segundos.");
+}
+
 TEST_CASE_FIXTURE(EnWindows, "a timer is not re-entered, and may destroy itself") {
     Interfaz& interfaz = equipo.interfaz;
     auto ventana = interfaz.CreaVentana({.nombre = "Oculta"});

@@ -10,7 +10,7 @@ import threading
 import time
 from collections import defaultdict
 from contextlib import suppress
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from datetime import datetime
 from enum import Enum, auto
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -63,6 +63,8 @@ class Averia(Enum):
     CALLA = auto()  # Keeps the connection open and answers nothing.
     GOTEA = auto()  # Sends the page a byte a second.
     ENORME = auto()  # Sends a page far larger than any the platform has.
+    SIN_FIN = auto()  # Sends chunks as fast as it can, for ever.
+    CABECERAS_LENTAS = auto()  # Sends its headers a byte a second, for ever.
     REDIRIGE = auto()  # Sends the client to the same page and query at `destino`.
 
 
@@ -74,6 +76,7 @@ class Peticion:
     grupo: str
     pagina: str
     consulta: dict
+    momento: float = field(default_factory=time.monotonic)
 
 
 @dataclass
@@ -142,7 +145,10 @@ class Servidor:
         proximas = self._proximas[pagina]
         averia = proximas.pop(0) if proximas else self.averias.get(pagina)
         match averia:
-            case Averia.CUELGA | Averia.CALLA | Averia.ENORME:
+            case (
+                Averia.CUELGA | Averia.CALLA | Averia.ENORME | Averia.SIN_FIN
+                | Averia.CABECERAS_LENTAS
+            ):
                 return Respuesta(200, averia=averia)
             case Averia.REDIRIGE:
                 return Respuesta(302, ubicacion=self.destino + url)
@@ -179,6 +185,17 @@ class _Manejador(BaseHTTPRequestHandler):
         if respuesta.averia == Averia.CALLA:
             self.rfile.read()  # Until the client gives up.
             return
+        with suppress(OSError):  # Until the client gives up.
+            if respuesta.averia == Averia.CABECERAS_LENTAS:
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nX-Relleno: ")
+                while True:
+                    self.wfile.write(b"x")
+                    time.sleep(1)
+            if respuesta.averia == Averia.SIN_FIN:
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+                bloque = b"%x\r\n%s\r\n" % (64 << 10, b" " * (64 << 10))
+                while True:
+                    self.wfile.write(bloque)
         cuerpo = respuesta.cuerpo.encode()
         self.send_response(respuesta.estado)
         self.send_header("Content-Type", "text/xml; charset=utf-8")

@@ -3,6 +3,7 @@
 import resource
 import signal
 import ssl
+import time
 import subprocess
 
 from tests.wine.entorno import AJUSTES, CARPETAS, PLAZO, POLITICAS, EnWine
@@ -117,8 +118,21 @@ class Capa(EnWine):
     def test_a_huge_page_is_an_error(self):
         servidor = self.enterContext(Servidor())
         self.usa_plataforma(servidor)
-        servidor.averias["UserVal.asp"] = Averia.ENORME
-        self.corre("a page past the size limit fails")
+        # The endless one, sent as fast as the machine can, must not be read on to its end.
+        for averia in (Averia.ENORME, Averia.SIN_FIN):
+            with self.subTest(averia.name):
+                servidor.averias["UserVal.asp"] = averia
+                inicio = time.monotonic()
+                self.corre("a page past the size limit fails")
+                self.assertLess(time.monotonic() - inicio, 30)
+
+    def test_headers_that_trickle_for_ever_end_at_the_deadline(self):
+        servidor = self.enterContext(Servidor())
+        self.usa_plataforma(servidor)
+        servidor.averias["UserVal.asp"] = Averia.CABECERAS_LENTAS
+        inicio = time.monotonic()
+        self.corre("a page past its deadline fails")
+        self.assertLess(time.monotonic() - inicio, 80)
 
     def test_an_untrusted_certificate_is_not_sent_the_password(self):
         pem = self.equipo.prefijo / "propio.pem"

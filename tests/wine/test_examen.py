@@ -3,6 +3,7 @@
 import os
 import signal
 import subprocess
+import time
 import unittest
 from contextlib import suppress
 from pathlib import Path
@@ -37,10 +38,11 @@ class Examen(unittest.TestCase):
         self.candidato.llega()
         self.candidato.limita_el_sorteo(UNO_POR_CATEGORIA)
 
-    def presenta(self, voucher, incidentes=()):
-        """`incidentes`: a part of the text of each event beyond routine that the log must hold."""
+    def presenta(self, voucher, incidentes=(), plazo=PLAZO):
+        """`incidentes`: a part of the text of each event beyond routine that the log must hold;
+        `plazo`: how long the results may take to be published."""
         self.candidato.presenta()
-        puntuacion = self.candidato.recoge_constancia()
+        puntuacion = self.candidato.recoge_constancia(plazo)
         self.comprueba_bloqueo(False)
 
         resueltos, fallados = incisos(self.candidato.resueltos), incisos(self.candidato.fallados)
@@ -125,6 +127,24 @@ class PlataformaLenta(Examen):
         self.comienza("calcprobe", servidor)
         self.presenta("VE1001", ["la página no llegó completa en 60 segundos"])
         self.assertEqual([c["VST"] for c in servidor.consultas("ActualizaVoucher.asp")], ["1", "2"])
+
+
+class CabecerasLentas(Examen):
+    def test_headers_that_trickle_for_ever_cost_each_update_its_deadline_and_nothing_more(self):
+        servidor = self.enterContext(Servidor())
+        lentas = [Averia.CABECERAS_LENTAS] * 3  # The start update, and two final attempts.
+        servidor.falla("ActualizaVoucher.asp", *lentas)
+        self.comienza("calcprobe", servidor)
+        [inicio] = [p.momento for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
+        self.assertLess(time.monotonic() - inicio, 75)  # The exam has begun.
+        plazo = "la página no llegó completa en 60 segundos"
+        # Two final attempts of 60 s each before the certificate.
+        puntuacion = self.presenta("VE1001", [plazo] * 3, plazo=3 * PLAZO)
+        avisos = [p for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
+        finales = [(p.consulta["VST"], p.consulta["VR"]) for p in avisos[1:]]
+        self.assertEqual(finales, [("2", str(puntuacion))] * 3)
+        for anterior, siguiente in zip(avisos[1:], avisos[2:]):
+            self.assertLess(siguiente.momento - anterior.momento, 75)
 
 
 class Word(Examen):
