@@ -110,11 +110,15 @@ TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling
 }
 
 TEST_CASE("a voucher id names a file of its own, which it cannot move or break") {
-    for (const char* ordinario : {"VE2001", "{7F3A-ñ.01}", "V-1", "CONTROL", "a_b", "x~A1"}) {
+    for (const char* ordinario :
+         {"VE2001", "{7F3A-ñ.01}", "V-1", "CONTROL", "a_b", "x~A1", "COM10", "LPT", "console.x"}) {
         CHECK(NombreDeArchivoSeguro(ordinario) == ordinario);
     }
     CHECK(NombreDeArchivoSeguro(R"(..\..\x)") == "______x~84E5A91A873D4167");
-    CHECK(NombreDeArchivoSeguro("nul").starts_with("_nul~"));
+    // Windows takes these for devices, whatever follows the dot.
+    for (const std::string dispositivo : {"nul", "com1 .x", "COM9", "lpt1.txt", "Con.log"}) {
+        CHECK(NombreDeArchivoSeguro(dispositivo).starts_with("_" + dispositivo + "~"));
+    }
 
     const std::string largo(100, 'x');
     std::vector<std::string> ids = {"a_b", "a/b",  R"(a\b)", "a:b",       "a|b",       "a?b",

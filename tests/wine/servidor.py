@@ -103,7 +103,7 @@ def persiste(columnas, filas):
 
 
 class Servidor:
-    def __init__(self, tls=None, anfitrion="127.0.0.1"):
+    def __init__(self, tls=None, anfitrion="127.0.0.1", puerto=0):
         self.peticiones = []
         self.averias = {}  # By page name, for every request.
         self._proximas = defaultdict(list)
@@ -111,7 +111,7 @@ class Servidor:
         self.institucion_habilitada = True
         self.base = sqlite3.connect(":memory:", check_same_thread=False)
         self.base.executescript(EJEMPLO.read_text(encoding="utf-8"))
-        self._http = ThreadingHTTPServer((anfitrion, 0), _Manejador)
+        self._http = ThreadingHTTPServer((anfitrion, puerto), _Manejador)
         self._http.plataforma = self
         if tls:
             self._http.socket = tls.wrap_socket(self._http.socket, server_side=True)

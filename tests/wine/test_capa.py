@@ -95,13 +95,17 @@ class Capa(EnWine):
 
     def test_a_redirect_is_followed_only_on_the_same_server(self):
         servidor = self.enterContext(Servidor())
-        ajenos = [self.enterContext(Servidor(anfitrion=a)) for a in ("127.0.0.2", "127.0.0.1")]
+        puerto = servidor.direccion.rpartition(":")[2]
+        # Another host on the platform's own port, and the platform's own host on another port.
+        ajenos = [
+            self.enterContext(Servidor(anfitrion="127.0.0.2", puerto=int(puerto))),
+            self.enterContext(Servidor(anfitrion="127.0.0.1")),
+        ]
         self.usa_plataforma(servidor)
         servidor.falla("UserVal.asp", Averia.REDIRIGE, Averia.REDIRIGE)
         self.corre("a page is read twice")
         self.assertEqual(len(servidor.consultas("UserVal.asp")), 4)
 
-        puerto = servidor.direccion.rpartition(":")[2]
         for destino in (*(a.direccion for a in ajenos), f"https://127.0.0.1:{puerto}"):
             with self.subTest(destino):
                 servidor.destino = destino
@@ -113,7 +117,9 @@ class Capa(EnWine):
         with self.subTest("for ever"):
             servidor.destino = ""
             servidor.averias["UserVal.asp"] = Averia.REDIRIGE
+            antes = len(servidor.peticiones)
             self.corre("a redirect not followed fails with its status")
+            self.assertEqual(len(servidor.peticiones) - antes, 1 + 5)  # Five are followed.
 
     def test_a_huge_page_is_an_error(self):
         servidor = self.enterContext(Servidor())

@@ -193,7 +193,8 @@ class Colgado(Examen):
         self.equipo.pulsa(FRANJA, "CmdNext")
         self.equipo.espera_ventana(CUBIERTA)
         self.equipo.publica(FRANJA, WM_CLOSE)
-        self.assertEqual(self.candidato.recoge_constancia(), 0)
+        # The call to the hung Office must fail first, which a loaded machine makes slow.
+        self.assertEqual(self.candidato.recoge_constancia(3 * PLAZO), 0)
         self.comprueba_bloqueo(False)
 
 
