@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/formato.h"
@@ -262,7 +263,7 @@ public:
             throw PlazoVencido();
         }
         std::optional<RespuestaHttp> respuesta = std::move(encargo->respuesta);
-        const std::exception_ptr fallo = encargo->fallo;
+        const std::exception_ptr fallo = std::exchange(encargo->fallo, nullptr);
         Suelta(encargo);
         if (fallo) std::rethrow_exception(fallo);
         return std::move(*respuesta);
