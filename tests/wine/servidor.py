@@ -5,6 +5,7 @@
         assert servidor.consultas("ActualizaVoucher.asp")[-1]["VST"] == "2"
 """
 
+import socket
 import sqlite3
 import threading
 import time
@@ -192,8 +193,10 @@ class _Manejador(BaseHTTPRequestHandler):
                     self.wfile.write(b"x")
                     time.sleep(1)
             if respuesta.averia == Averia.SIN_FIN:
+                # A large buffer never runs dry while this thread waits for its turn.
+                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 16 << 20)
                 self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
-                bloque = b"%x\r\n%s\r\n" % (64 << 10, b" " * (64 << 10))
+                bloque = b"%x\r\n%s\r\n" % (1 << 20, b" " * (1 << 20))
                 while True:
                     self.wfile.write(bloque)
         cuerpo = respuesta.cuerpo.encode()

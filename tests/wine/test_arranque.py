@@ -121,7 +121,7 @@ class Arranque(unittest.TestCase):
     def inicia_sesion(self, servidor):
         equipo = self.prepara(en_linea=True, conexion=True)
         equipo.pon_registro(AJUSTES, {"plataforma": servidor.direccion})
-        self.arranca()
+        self.programa = self.arranca()
         equipo.teclea(SESION, "TxtUser", "BLOPEZ")
         equipo.teclea(SESION, "TxtPass", "clave&2")
         equipo.pulsa(SESION, "CmdContinuar")
@@ -134,7 +134,7 @@ class Arranque(unittest.TestCase):
         inicio = time.monotonic()
         self.assertIn("más de 4 MB", equipo.responde())
         self.assertLess(time.monotonic() - inicio, 60)
-        self.assertTrue(equipo.visible(SESION))
+        self.assertEqual(self.programa.wait(PLAZO), 0)  # A login that fails ends the program.
 
     def test_online_login(self):
         servidor = self.enterContext(Servidor())

@@ -137,9 +137,10 @@ class CabecerasLentas(Examen):
         self.comienza("calcprobe", servidor)
         [inicio] = [p.momento for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
         self.assertLess(time.monotonic() - inicio, 75)  # The exam has begun.
-        plazo = "la página no llegó completa en 60 segundos"
+        # Wine may give up on a wait of its own first, which the gaps below bound as well.
+        sin_respuesta = "No se pudo establecer comunicación con el servidor"
         # Two final attempts of 60 s each before the certificate.
-        puntuacion = self.presenta("VE1001", [plazo] * 3, plazo=3 * PLAZO)
+        puntuacion = self.presenta("VE1001", [sin_respuesta] * 3, plazo=3 * PLAZO)
         avisos = [p for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
         finales = [(p.consulta["VST"], p.consulta["VR"]) for p in avisos[1:]]
         self.assertEqual(finales, [("2", str(puntuacion))] * 3)
