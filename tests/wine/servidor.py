@@ -5,8 +5,9 @@
         assert servidor.consultas("ActualizaVoucher.asp")[-1]["VST"] == "2"
 """
 
-import socket
 import sqlite3
+import subprocess
+import sys
 import threading
 import time
 from collections import defaultdict
@@ -70,6 +71,14 @@ class Averia(Enum):
 
 
 ENORME = 64 << 20
+SIN_FIN = """
+import contextlib, socket, sys
+conexion = socket.socket(fileno=int(sys.argv[1]))
+bloque = b"%x\\r\\n%s\\r\\n" % (1 << 20, b" " * (1 << 20))
+with contextlib.suppress(OSError):  # Until the client gives up.
+    while True:
+        conexion.sendall(bloque)
+"""
 
 
 @dataclass
@@ -193,12 +202,11 @@ class _Manejador(BaseHTTPRequestHandler):
                     self.wfile.write(b"x")
                     time.sleep(1)
             if respuesta.averia == Averia.SIN_FIN:
-                # A large buffer never runs dry while this thread waits for its turn.
-                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 16 << 20)
                 self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
-                bloque = b"%x\r\n%s\r\n" % (1 << 20, b" " * (1 << 20))
-                while True:
-                    self.wfile.write(bloque)
+                # From a process of its own, so that the tests' other threads never let it run dry.
+                conexion = self.connection.fileno()
+                subprocess.run([sys.executable, "-c", SIN_FIN, str(conexion)], pass_fds=[conexion])
+                return
         cuerpo = respuesta.cuerpo.encode()
         self.send_response(respuesta.estado)
         self.send_header("Content-Type", "text/xml; charset=utf-8")
