@@ -36,7 +36,7 @@ Control Rotulo(const std::string& nombre, const Rectangulo& area, double puntos,
 }
 
 bool HayOtraInstancia(Contexto& ctx) {
-    return ctx.equipo.sistema.HayOtraInstancia(ctx.equipo.sistema.NombreDelPrograma());
+    return ctx.equipo.sistema.HayOtraInstancia(ctx.equipo.sistema.NombreDelProducto());
 }
 
 // The other program of the family that runs, if any. It may be in an exam, with the workstation
@@ -44,7 +44,7 @@ bool HayOtraInstancia(Contexto& ctx) {
 std::optional<std::string> VecinoEnCurso(Contexto& ctx) {
     Sistema& sistema = ctx.equipo.sistema;
     for (const std::string programa : ProgramasDeLaFamilia) {
-        if (!IgualesSinCaja(programa, sistema.NombreDelPrograma()) &&
+        if (!IgualesSinCaja(programa, sistema.NombreDelProducto()) &&
             sistema.HayOtraInstancia(programa)) {
             return programa;
         }

@@ -177,8 +177,10 @@ void EscribeCompleto(Archivos& archivos, const std::string& ruta, const std::str
     throw *error;
 }
 
-// A text that is no good name as it stands, or that looks like one made here, gets its readable
-// part and the hash of the whole text; no two texts then share a name, in any letter case.
+// A good name is kept as it stands, as the files have always been named, so two that differ only in
+// letter case share a file on Windows; a platform whose keys ignore case never issues both. Any
+// other text, or one that looks like a name made here, gets its readable part and the hash of the
+// whole text, which no other text shares.
 std::string NombreDeArchivoSeguro(const std::string& texto) {
     if (NombreLegible(texto, kLargoMaximoDeNombre) == texto && !TerminaEnHuella(texto)) {
         return texto;

@@ -55,8 +55,9 @@ std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
 
 }  // namespace
 
+// A lost line is only logged: the candidate can do nothing about it.
 void RegistraHistorial(Contexto& ctx, int puntuacion) {
-    Intenta([&] {
+    const auto error = Intenta([&] {
         const Examen& examen = ctx.examen;
         const std::string linea = Formato(
             "{}; {}; {}; {}; {}:{}; {}\r\n", EnUnaLinea(examen.IdVoucher, "\r\n"),
@@ -65,6 +66,9 @@ void RegistraHistorial(Contexto& ctx, int puntuacion) {
         ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"),
                                   AAnsi(linea));
     });
+    if (error) {
+        RegistraEvento(ctx, *error, {.procedimiento = "RegistraHistorial", .mostrar = false});
+    }
 }
 
 void GeneraRespaldo(Contexto& ctx) {

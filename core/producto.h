@@ -28,7 +28,7 @@ constexpr std::array<AplicacionOffice, 5> AplicacionesOffice = {{
     {"Word", "WINWORD.EXE", "OpusApp", "Microsoft Office Word"},
 }};
 
-// The three programs, by their file names. They may stand in one folder and so share its work
+// The three programs, by their product names. They may stand in one folder and so share its work
 // folders, and any two that ran at once would share the workstation's lock-down.
 constexpr std::array<const char*, 3> ProgramasDeLaFamilia = {"calcprobe", "textprobe",
                                                              "slideprobe"};

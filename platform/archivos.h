@@ -22,6 +22,7 @@ public:
     virtual std::vector<Entrada> Lista(const std::string& carpeta) = 0;  // Without "." and "..".
     virtual std::string Lee(const std::string& ruta) = 0;
     virtual void Escribe(const std::string& ruta, const std::string& bytes) = 0;
+    // All or nothing: bytes that cannot all be written leave the file as it was.
     virtual void Anexa(const std::string& ruta, const std::string& bytes) = 0;
     // Replaces the target, read-only or not.
     virtual void Renombra(const std::string& origen, const std::string& destino) = 0;

@@ -29,8 +29,10 @@ public:
     virtual std::string CarpetaDeDatosDeAplicacion() = 0;  // The user's roaming one.
 
     virtual std::string NombreDelPrograma() = 0;  // Its file name without the extension.
+    // What it is, however its file is named: "calcprobe" also in "calcprobe - copia.exe".
+    virtual std::string NombreDelProducto() = 0;
     virtual std::optional<VersionDeWindows> Version() = 0;
-    // Whether a process other than this one runs the program of that file name.
+    // Whether a process other than this one runs the program of that product name.
     virtual bool HayOtraInstancia(const std::string& programa) = 0;
 
     // A document stored in the program. `nombre` is a name or a number in decimal.

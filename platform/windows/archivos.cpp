@@ -86,8 +86,19 @@ public:
         FlushFileBuffers(archivo.get());
     }
 
+    // A line cut short by a full disk would be glued to the next one, so it is cut off.
     void Anexa(const std::string& ruta, const std::string& bytes) override {
-        EscribeEn(Abre(ruta, FILE_APPEND_DATA, OPEN_ALWAYS), bytes);
+        const Manija archivo = Abre(ruta, GENERIC_WRITE, OPEN_ALWAYS);
+        LONG altoDelFin = 0;
+        const DWORD fin = SetFilePointer(archivo.get(), 0, &altoDelFin, FILE_END);
+        Exige(fin != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR);
+        try {
+            EscribeEn(archivo, bytes);
+        } catch (const Error&) {
+            SetFilePointer(archivo.get(), static_cast<LONG>(fin), &altoDelFin, FILE_BEGIN);
+            SetEndOfFile(archivo.get());
+            throw;
+        }
     }
 
     void Renombra(const std::string& origen, const std::string& destino) override {

@@ -60,16 +60,37 @@ std::string EnFormaRegional(const Fecha& fecha, Formateador formatea, DWORD opci
     return Estrecho(texto);
 }
 
-// Each running program holds the mutex of its name from its start until it ends, however it ends.
+// Each running program holds the mutex of its product from its start until it ends, however it
+// ends. A renamed copy is still the same program.
 std::wstring NombreDeMutex(const std::string& programa) {
     return Ancho("Velmora." + Minusculas(programa));
+}
+
+// The product name of the version resource, where the program carries one.
+std::optional<std::string> ProductoDelPrograma() {
+    const auto recurso = RecursoDelPrograma("#16", "1");  // RT_VERSION
+    if (!recurso) return std::nullopt;
+    std::string bloque(*recurso);  // VerQueryValueW may write into it.
+    void* dato = nullptr;
+    UINT largo = 0;
+    if (!VerQueryValueW(bloque.data(), L"\\VarFileInfo\\Translation", &dato, &largo) ||
+        largo < 2 * sizeof(WORD)) {
+        return std::nullopt;
+    }
+    const WORD* idioma = static_cast<const WORD*>(dato);
+    const std::wstring clave = Ancho("\\StringFileInfo\\" + Hexadecimal(idioma[0], 4) +
+                                     Hexadecimal(idioma[1], 4) + "\\ProductName");
+    if (!VerQueryValueW(bloque.data(), clave.c_str(), &dato, &largo) || largo == 0) {
+        return std::nullopt;
+    }
+    return Estrecho(static_cast<const wchar_t*>(dato));
 }
 
 class SistemaWindows : public Sistema {
 public:
     // The first instance owns its mutex; a second one holds it without owning it.
-    SistemaWindows() {
-        instancia_.reset(CreateMutexW(nullptr, TRUE, NombreDeMutex(NombreDelPrograma()).c_str()));
+    SistemaWindows() : producto_(ProductoDelPrograma().value_or(NombreDelPrograma())) {
+        instancia_.reset(CreateMutexW(nullptr, TRUE, NombreDeMutex(producto_).c_str()));
     }
     ~SistemaWindows() override { RescatePendiente() = nullptr; }
 
@@ -87,6 +108,8 @@ public:
         return archivo.substr(0, archivo.rfind('.'));
     }
 
+    std::string NombreDelProducto() override { return producto_; }
+
     std::optional<VersionDeWindows> Version() override {
         OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
         if (!GetVersionExW(&version)) return std::nullopt;
@@ -97,7 +120,7 @@ public:
 
     // A mutex that this process may not open is one that a program run as administrator made.
     bool HayOtraInstancia(const std::string& programa) override {
-        if (IgualesSinCaja(programa, NombreDelPrograma())) {
+        if (IgualesSinCaja(programa, producto_)) {
             return !instancia_ || WaitForSingleObject(instancia_.get(), 0) == WAIT_TIMEOUT;
         }
         const Manija otro(OpenMutexW(SYNCHRONIZE, FALSE, NombreDeMutex(programa).c_str()));
@@ -128,6 +151,7 @@ public:
     [[noreturn]] void Termina() override { ExitProcess(0); }
 
 private:
+    const std::string producto_;
     Manija instancia_;
 };
 

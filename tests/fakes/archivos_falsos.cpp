@@ -94,7 +94,15 @@ void ArchivosFalsos::Escribe(const std::string& ruta, const std::string& bytes) 
 
 void ArchivosFalsos::Anexa(const std::string& ruta, const std::string& bytes) {
     averias_.Pasa("archivos.Anexa " + ruta);
-    Ocupa(AbreParaEscribir(ruta), bytes);
+    std::string& contenido = AbreParaEscribir(ruta);
+    const size_t fin = contenido.size();
+    try {
+        Ocupa(contenido, bytes);
+    } catch (const Error&) {
+        if (espacioLibre) *espacioLibre += contenido.size() - fin;
+        contenido.resize(fin);
+        throw;
+    }
 }
 
 void ArchivosFalsos::Renombra(const std::string& origen, const std::string& destino) {

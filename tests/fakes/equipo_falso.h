@@ -19,6 +19,7 @@ struct SistemaFalso : Sistema {
     std::string CarpetaDelSistema() override { return R"(C:\Windows\system32)"; }
     std::string CarpetaDeDatosDeAplicacion() override { return R"(C:\Users\Ana\AppData\Roaming)"; }
     std::string NombreDelPrograma() override { return nombre; }
+    std::string NombreDelProducto() override { return producto.empty() ? nombre : producto; }
     std::optional<VersionDeWindows> Version() override { return version; }
     bool HayOtraInstancia(const std::string& programa) override {
         return enOtroProceso.contains(programa);
@@ -30,6 +31,7 @@ struct SistemaFalso : Sistema {
     [[noreturn]] void Termina() override { throw ProgramaTerminado(); }
 
     std::string nombre = "calcprobe";
+    std::string producto;  // As the file's name, unless set.
     std::optional<VersionDeWindows> version = VersionDeWindows{2, 6, 1};
     std::set<std::string> enOtroProceso;  // Programs that other processes run.
     std::map<std::pair<std::string, std::string>, std::string> recursos;  // {"CUSTOM", "101"}

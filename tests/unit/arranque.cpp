@@ -118,23 +118,28 @@ TEST_CASE_FIXTURE(Arranque, "start-up finds Office where the registry says") {
 
 TEST_CASE("another instance, or another program of the family, leaves the running exam alone") {
     constexpr char kEscenario[] = R"(Personales\Mis Documentos\escenario.xls)";
+    constexpr char kSegundaInstancia[] =
+        "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de continuar.";
     const struct {
-        const char* programa;
+        const char* programa;  // The one running.
+        const char* archivo;   // The newcomer calcprobe's file, without its extension.
         const char* aviso;
     } casos[] = {
-        {"calcprobe",
-         "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior antes de "
-         "continuar."},
-        {"textprobe",
+        {"calcprobe", "calcprobe", kSegundaInstancia},
+        {"calcprobe", "calcprobe - copia", kSegundaInstancia},
+        {"textprobe", "calcprobe",
          "La aplicación textprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
-        {"slideprobe",
+        {"slideprobe", "examen",
          "La aplicación slideprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
     };
     for (const auto& caso : casos) {
         for (const bool cierraAntes : {false, true}) {
             CAPTURE(caso.programa);
+            CAPTURE(caso.archivo);
             CAPTURE(cierraAntes);
             Arranque a;
+            a.equipo.sistema.nombre = caso.archivo;
+            a.equipo.sistema.producto = "calcprobe";
             const std::string bitacora = Formato("Bitacora de {}.TXT", caso.programa);
             a.Crea(bitacora, "running\r\n");
             a.Crea("MSODBExcel.accdb");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/eventos.h"
 #include "core/historial.h"
 #include "platform/sqlite.h"
 #include "tests/unit/con_contexto.h"
@@ -109,11 +110,15 @@ TEST_CASE_FIXTURE(ConContexto, "the PDF component is installed without troubling
 }
 
 TEST_CASE("a voucher id names a file of its own, which it cannot move or break") {
-    for (const char* ordinario : {"VE2001", "{7F3A-ñ.01}", "V-1", "CONTROL", "a_b", "x~A1"}) {
+    for (const char* ordinario :
+         {"VE2001", "{7F3A-ñ.01}", "V-1", "CONTROL", "a_b", "x~A1", "COM10", "LPT", "console.x"}) {
         CHECK(NombreDeArchivoSeguro(ordinario) == ordinario);
     }
     CHECK(NombreDeArchivoSeguro(R"(..\..\x)") == "______x~84E5A91A873D4167");
-    CHECK(NombreDeArchivoSeguro("nul").starts_with("_nul~"));
+    // Windows takes these for devices, whatever follows the dot.
+    for (const std::string dispositivo : {"nul", "com1 .x", "COM9", "lpt1.txt", "Con.log"}) {
+        CHECK(NombreDeArchivoSeguro(dispositivo).starts_with("_" + dispositivo + "~"));
+    }
 
     const std::string largo(100, 'x');
     std::vector<std::string> ids = {"a_b", "a/b",  R"(a\b)", "a:b",       "a|b",       "a?b",
@@ -144,6 +149,33 @@ TEST_CASE_FIXTURE(ConContexto, "the history gains a line per exam") {
     CHECK(archivos.Lee(Ruta(R"(Historial\Historial.txt)")) ==
           "V-1; 1001; 2; 850; 87:5; 2013-09-19 10:15:02\r\n"
           "V-1; 1001; 2; 0; 87:5; 2013-09-19 10:15:02\r\n");
+}
+
+TEST_CASE_FIXTURE(ConContexto, "a line that does not fit leaves the history and the log whole") {
+    CreaCarpetasPersonales(ctx);
+    ctx.examen = {.IdVoucher = "VE1001", .MinutosReloj = 119, .SegundosReloj = 48};
+    ctx.candidato.IdUsuario = "1001";
+    const std::string ruta = Ruta(R"(Historial\Historial.txt)");
+    RegistraHistorial(ctx, 800);
+    RegistraEvento(ctx, 10100, "Inicio de la aplicación", {.mostrar = false});
+    const std::string historial = archivos.Lee(ruta);
+    const std::string bitacora = equipo.Bitacora();
+
+    archivos.espacioLibre = 20;  // Runs out in the middle of either line.
+    RegistraHistorial(ctx, 800);
+    CHECK(archivos.Lee(ruta) == historial);
+    CHECK(equipo.Bitacora() == bitacora);
+
+    archivos.espacioLibre.reset();
+    RegistraHistorial(ctx, 900);
+    CHECK(archivos.Lee(ruta) ==
+          historial + "VE1001; 1001; 2; 900; 119:48; 2013-09-19 10:15:02\r\n");
+
+    // Where the log has room, a lost line is told there, and only there.
+    archivos.soloLectura = {ruta};
+    RegistraHistorial(ctx, 1000);
+    CHECK(Anotado("; RegistraHistorial; 64; 0"));
+    CHECK(mensajes.empty());
 }
 
 TEST_CASE_FIXTURE(ConContexto, "no outside text breaks a line of the history or the backup") {

@@ -129,6 +129,15 @@ TEST_CASE_FIXTURE(Constancias, "certificate: a full disk leaves no half of one b
     CHECK(abiertas.empty());
 }
 
+TEST_CASE_FIXTURE(Constancias, "certificate: a finished one stays when it cannot be shown") {
+    Anota(1, "Correcto");
+    InstalaPdf(*this, [](const std::string&) { throw Error(kErrorDeAplicacion, "Sin visor"); });
+    Genera();
+    CHECK(archivos.Lista(ctx.estacion.EnPrograma("Constancias")).size() == 1);
+    REQUIRE(interfaz.mensajes.size() > 1);  // It was made, and then the failure.
+    CHECK(interfaz.mensajes[0].texto.starts_with("Se generó el archivo"));
+}
+
 TEST_CASE_FIXTURE(Constancias, "certificate: a missing component is installed, once in a run") {
     const std::string biblioteca = ctx.estacion.EnPrograma("oPdf.dll");
     Anota(1, "Correcto");

@@ -10,7 +10,7 @@ import tempfile
 import tomllib
 from dataclasses import dataclass
 
-from tests.wine.entorno import ACEPTAR, CAJA, RAIZ, SI, WM_CLOSE, espera
+from tests.wine.entorno import ACEPTAR, CAJA, CARPETA, PLAZO, RAIZ, SI, WM_CLOSE, espera
 
 USUARIO, CLAVE = "ADEMO", "demo"
 FRANJA, CUBIERTA, RESULTADOS = "FrmMotordeReactivos", "FrmSponsorScreen", "FrmResultados"
@@ -53,10 +53,12 @@ def _en_una_linea(texto):
 
 
 class Candidato:
-    def __init__(self, equipo, programa, observa=lambda momento: None):
-        """`observa` is told of each moment worth a look, by a name fit for a file."""
+    def __init__(self, equipo, programa, observa=lambda momento: None, archivo=None):
+        """`observa` is told of each moment worth a look, by a name fit for a file; `archivo` is
+        the name of the program's file, without its extension, if not the usual one."""
         self.equipo = equipo
         self.programa = programa
+        self.archivo = archivo or programa
         self.proceso = None
         self.reactivo = None  # The one on the screen.
         self.resueltos = []
@@ -68,7 +70,8 @@ class Candidato:
     def llega(self, **opciones):
         """Starts the program and waits for its login window."""
         instala_office(self.equipo, self.programa)
-        self.proceso = self.equipo.arranca(self.equipo.instala(self.programa), **opciones)
+        copia = self.equipo.instala(self.programa, f"{CARPETA}/{self.archivo}.exe")
+        self.proceso = self.equipo.arranca(copia, **opciones)
         self._mira("frmInicio")
         self.equipo.espera_ventana("FrmIniciodeSesion")
 
@@ -153,10 +156,11 @@ class Candidato:
         self.equipo.pulsa(FRANJA, "CmdNext")
         self._espera_reactivo()
 
-    def recoge_constancia(self):
-        """Sees the results, closes the program and returns the score that it showed."""
-        self.equipo.espera_ventana(RESULTADOS)
-        aviso = self._responde("constancia", ACEPTAR)
+    def recoge_constancia(self, plazo=PLAZO):
+        """Sees the results, closes the program and returns the score that it showed. `plazo` is
+        for the program to get there, and then to make the certificate."""
+        self.equipo.espera_ventana(RESULTADOS, plazo=plazo)
+        aviso = self._responde("constancia", ACEPTAR, plazo)
         if not aviso.startswith("Se generó el archivo"):
             raise AssertionError(f"instead of the certificate: {aviso}")
         self._mira(RESULTADOS)
@@ -169,8 +173,8 @@ class Candidato:
         self.equipo.espera_ventana(ventana, control)
         self._observa(ventana)
 
-    def _responde(self, momento, boton):
-        self.equipo.espera_ventana(CAJA, "texto")
+    def _responde(self, momento, boton, plazo=PLAZO):
+        self.equipo.espera_ventana(CAJA, "texto", plazo)
         self._observa(momento)
         return self.equipo.responde(boton)
 

@@ -82,6 +82,13 @@ TEST_CASE_FIXTURE(EnWindows, "files, read-only or not, and their errors") {
     CHECK(!archivos.Consulta(carpeta));
 }
 
+TEST_CASE_FIXTURE(EnWindows, "an append that does not fit fails") {
+    const std::string linea = "VE1001; 1001; 2; 800; 119:48; 2013-09-19 10:15:02\r\n";
+    CHECK(ErrorDe([&] {
+              archivos.Anexa(ctx.estacion.EnPrograma(R"(Historial\Historial.txt)"), linea);
+          }) != 0);
+}
+
 TEST_CASE_FIXTURE(EnWindows, "empty the work folders") { VaciaCarpetasPersonales(ctx); }
 
 TEST_CASE_FIXTURE(EnWindows, "the sweep ends Excel") {
@@ -128,6 +135,12 @@ TEST_CASE_FIXTURE(EnWindows, "a page past the size limit fails") {
     FallaCon(ctx,
              "El servidor envió una página de más de 4 MB, que no puede ser una respuesta "
              "de la plataforma.");
+}
+
+TEST_CASE_FIXTURE(EnWindows, "a page past its deadline fails") {
+    FallaCon(ctx,
+             "No se pudo establecer comunicación con el servidor: la página no llegó completa en "
+             "60 segundos.");
 }
 
 TEST_CASE_FIXTURE(EnWindows, "a timer is not re-entered, and may destroy itself") {

@@ -199,10 +199,10 @@ class Entorno:
         orden = [WINE, nombre, *argumentos]
         return self._lanza(orden, env=self.variables, cwd=self.disco, **opciones)
 
-    def ejecuta(self, programa, *argumentos):
+    def ejecuta(self, programa, *argumentos, **opciones):
         """Runs a program to its end, and returns its exit code and its output."""
         with tempfile.TemporaryFile() as salida:  # A pipe would stay open in its children.
-            codigo = self.arranca(programa, *argumentos, stdout=salida).wait(PLAZO)
+            codigo = self.arranca(programa, *argumentos, stdout=salida, **opciones).wait(PLAZO)
             salida.seek(0)
             return codigo, salida.read().decode(errors="replace")
 
@@ -250,15 +250,17 @@ class Entorno:
             respuesta += byte
         return respuesta[1:].decode() if respuesta.startswith(b"+") else None
 
-    def _insiste(self, orden, ventana, control, *resto):
-        return espera(lambda: self._ordena(orden, ventana, control, *resto), f"{ventana} {control}")
+    def _insiste(self, orden, ventana, control, *resto, plazo=PLAZO):
+        return espera(
+            lambda: self._ordena(orden, ventana, control, *resto), f"{ventana} {control}", plazo
+        )
 
     def visible(self, ventana, control=""):
         return self._ordena("mide", ventana, control) is not None
 
-    def espera_ventana(self, ventana, control=""):
+    def espera_ventana(self, ventana, control="", plazo=PLAZO):
         """Its left, top, width and height on the screen."""
-        return tuple(map(int, self._insiste("mide", ventana, control).split()))
+        return tuple(map(int, self._insiste("mide", ventana, control, plazo=plazo).split()))
 
     def espera_cierre(self, ventana):
         espera(lambda: not self.visible(ventana), f"{ventana} to go")

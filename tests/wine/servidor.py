@@ -6,11 +6,13 @@
 """
 
 import sqlite3
+import subprocess
+import sys
 import threading
 import time
 from collections import defaultdict
 from contextlib import suppress
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from datetime import datetime
 from enum import Enum, auto
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -63,10 +65,20 @@ class Averia(Enum):
     CALLA = auto()  # Keeps the connection open and answers nothing.
     GOTEA = auto()  # Sends the page a byte a second.
     ENORME = auto()  # Sends a page far larger than any the platform has.
+    SIN_FIN = auto()  # Sends chunks as fast as it can, for ever.
+    CABECERAS_LENTAS = auto()  # Sends its headers a byte a second, for ever.
     REDIRIGE = auto()  # Sends the client to the same page and query at `destino`.
 
 
 ENORME = 64 << 20
+SIN_FIN = """
+import contextlib, socket, sys
+conexion = socket.socket(fileno=int(sys.argv[1]))
+bloque = b"%x\\r\\n%s\\r\\n" % (1 << 20, b" " * (1 << 20))
+with contextlib.suppress(OSError):  # Until the client gives up.
+    while True:
+        conexion.sendall(bloque)
+"""
 
 
 @dataclass
@@ -74,6 +86,7 @@ class Peticion:
     grupo: str
     pagina: str
     consulta: dict
+    momento: float = field(default_factory=time.monotonic)
 
 
 @dataclass
@@ -100,7 +113,7 @@ def persiste(columnas, filas):
 
 
 class Servidor:
-    def __init__(self, tls=None, anfitrion="127.0.0.1"):
+    def __init__(self, tls=None, anfitrion="127.0.0.1", puerto=0):
         self.peticiones = []
         self.averias = {}  # By page name, for every request.
         self._proximas = defaultdict(list)
@@ -108,7 +121,7 @@ class Servidor:
         self.institucion_habilitada = True
         self.base = sqlite3.connect(":memory:", check_same_thread=False)
         self.base.executescript(EJEMPLO.read_text(encoding="utf-8"))
-        self._http = ThreadingHTTPServer((anfitrion, 0), _Manejador)
+        self._http = ThreadingHTTPServer((anfitrion, puerto), _Manejador)
         self._http.plataforma = self
         if tls:
             self._http.socket = tls.wrap_socket(self._http.socket, server_side=True)
@@ -142,7 +155,10 @@ class Servidor:
         proximas = self._proximas[pagina]
         averia = proximas.pop(0) if proximas else self.averias.get(pagina)
         match averia:
-            case Averia.CUELGA | Averia.CALLA | Averia.ENORME:
+            case (
+                Averia.CUELGA | Averia.CALLA | Averia.ENORME | Averia.SIN_FIN
+                | Averia.CABECERAS_LENTAS
+            ):
                 return Respuesta(200, averia=averia)
             case Averia.REDIRIGE:
                 return Respuesta(302, ubicacion=self.destino + url)
@@ -179,6 +195,18 @@ class _Manejador(BaseHTTPRequestHandler):
         if respuesta.averia == Averia.CALLA:
             self.rfile.read()  # Until the client gives up.
             return
+        with suppress(OSError):  # Until the client gives up.
+            if respuesta.averia == Averia.CABECERAS_LENTAS:
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nX-Relleno: ")
+                while True:
+                    self.wfile.write(b"x")
+                    time.sleep(1)
+            if respuesta.averia == Averia.SIN_FIN:
+                self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+                # From a process of its own, so that the tests' other threads never let it run dry.
+                conexion = self.connection.fileno()
+                subprocess.run([sys.executable, "-c", SIN_FIN, str(conexion)], pass_fds=[conexion])
+                return
         cuerpo = respuesta.cuerpo.encode()
         self.send_response(respuesta.estado)
         self.send_header("Content-Type", "text/xml; charset=utf-8")

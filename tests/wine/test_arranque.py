@@ -1,10 +1,11 @@
 """Start-up of the real programs, from a folder with blanks and accents, and each refusal."""
 
+import time
 import unittest
 
 from tests.wine import entorno
 from tests.wine.entorno import AJUSTES, PLAZO, POLITICAS, RECURSOS, Entorno
-from tests.wine.servidor import Servidor
+from tests.wine.servidor import Averia, Servidor
 
 OFFICE = "Program Files/Microsoft Office/Office14"
 EJECUTABLES = {"calcprobe": "EXCEL.EXE", "textprobe": "WINWORD.EXE", "slideprobe": "POWERPNT.EXE"}
@@ -117,14 +118,27 @@ class Arranque(unittest.TestCase):
         colores = [color for _, color in ventana.getcolors(ancho * alto)]
         self.assertEqual([(r, g, b) for r, g, b in colores if r > 240 and g + b < 60], [])
 
-    def test_online_login(self):
+    def inicia_sesion(self, servidor):
         equipo = self.prepara(en_linea=True, conexion=True)
-        servidor = self.enterContext(Servidor())
         equipo.pon_registro(AJUSTES, {"plataforma": servidor.direccion})
-        self.arranca()
+        self.programa = self.arranca()
         equipo.teclea(SESION, "TxtUser", "BLOPEZ")
         equipo.teclea(SESION, "TxtPass", "clave&2")
         equipo.pulsa(SESION, "CmdContinuar")
+        return equipo
+
+    def test_an_endless_page_at_the_login_is_refused_within_the_deadline(self):
+        servidor = self.enterContext(Servidor())
+        servidor.averias["UserVal.asp"] = Averia.SIN_FIN
+        equipo = self.inicia_sesion(servidor)
+        inicio = time.monotonic()
+        self.assertIn("más de 4 MB", equipo.responde())
+        self.assertLess(time.monotonic() - inicio, 60)
+        self.assertEqual(self.programa.wait(PLAZO), 0)  # A login that fails ends the program.
+
+    def test_online_login(self):
+        servidor = self.enterContext(Servidor())
+        equipo = self.inicia_sesion(servidor)
         self.assertIn("López Cárdenas", equipo.lee("FrmBienvenida", "LblNombre"))
         self.assertRegex(equipo.lee("FrmBienvenida", "LblVersion"), "Voucher: VE1002$")
         self.assertNotIn("clave", str(equipo.bitacora("calcprobe")))

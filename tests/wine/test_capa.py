@@ -1,6 +1,9 @@
 """The shared services over the real Win32 layer: the scene and the outcome of capa.cpp's cases."""
 
+import resource
+import signal
 import ssl
+import time
 import subprocess
 
 from tests.wine.entorno import AJUSTES, CARPETAS, PLAZO, POLITICAS, EnWine
@@ -8,9 +11,9 @@ from tests.wine.servidor import Averia, Servidor
 
 
 class Capa(EnWine):
-    def corre(self, caso):
+    def corre(self, caso, **opciones):
         filtro = "--test-case=" + caso.replace(",", "?")
-        codigo, salida = self.equipo.ejecuta(self.equipo.instala("capa"), filtro)
+        codigo, salida = self.equipo.ejecuta(self.equipo.instala("capa"), filtro, **opciones)
         self.assertEqual(codigo, 0, salida)
         self.assertRegex(salida, r"test cases: +1 \| +1 passed")
 
@@ -33,6 +36,20 @@ class Capa(EnWine):
         self.corre("remove the policies")
         self.assertEqual(self.equipo.exporta_registro(POLITICAS), "")
         self.assertIn('"local"', self.equipo.exporta_registro(AJUSTES))
+
+    def test_an_append_that_does_not_fit_leaves_the_file_as_it_was(self):
+        historial = self.equipo.carpeta / "Historial/Historial.txt"
+        historial.parent.mkdir(parents=True)
+        # Longer than the program's output, which the limit also holds back.
+        antes = b"VE1001; 1001; 2; 800; 119:48; 2013-09-19 10:15:02\r\n" * 1000
+        historial.write_bytes(antes)
+
+        def con_20_bytes_mas():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (len(antes) + 20, resource.RLIM_INFINITY))
+
+        self.corre("an append that does not fit fails", preexec_fn=con_20_bytes_mas)
+        self.assertEqual(historial.read_bytes(), antes)
 
     def test_cleaning_does_not_follow_a_junction(self):
         ajeno = self.equipo.disco / "Ajena/tesis.doc"
@@ -78,13 +95,17 @@ class Capa(EnWine):
 
     def test_a_redirect_is_followed_only_on_the_same_server(self):
         servidor = self.enterContext(Servidor())
-        ajenos = [self.enterContext(Servidor(anfitrion=a)) for a in ("127.0.0.2", "127.0.0.1")]
+        puerto = servidor.direccion.rpartition(":")[2]
+        # Another host on the platform's own port, and the platform's own host on another port.
+        ajenos = [
+            self.enterContext(Servidor(anfitrion="127.0.0.2", puerto=int(puerto))),
+            self.enterContext(Servidor(anfitrion="127.0.0.1")),
+        ]
         self.usa_plataforma(servidor)
         servidor.falla("UserVal.asp", Averia.REDIRIGE, Averia.REDIRIGE)
         self.corre("a page is read twice")
         self.assertEqual(len(servidor.consultas("UserVal.asp")), 4)
 
-        puerto = servidor.direccion.rpartition(":")[2]
         for destino in (*(a.direccion for a in ajenos), f"https://127.0.0.1:{puerto}"):
             with self.subTest(destino):
                 servidor.destino = destino
@@ -96,13 +117,28 @@ class Capa(EnWine):
         with self.subTest("for ever"):
             servidor.destino = ""
             servidor.averias["UserVal.asp"] = Averia.REDIRIGE
+            antes = len(servidor.peticiones)
             self.corre("a redirect not followed fails with its status")
+            self.assertEqual(len(servidor.peticiones) - antes, 1 + 5)  # Five are followed.
 
     def test_a_huge_page_is_an_error(self):
         servidor = self.enterContext(Servidor())
         self.usa_plataforma(servidor)
-        servidor.averias["UserVal.asp"] = Averia.ENORME
-        self.corre("a page past the size limit fails")
+        # The endless one, sent as fast as the machine can, must not be read on to its end.
+        for averia in (Averia.ENORME, Averia.SIN_FIN):
+            with self.subTest(averia.name):
+                servidor.averias["UserVal.asp"] = averia
+                inicio = time.monotonic()
+                self.corre("a page past the size limit fails")
+                self.assertLess(time.monotonic() - inicio, 30)
+
+    def test_headers_that_trickle_for_ever_end_at_the_deadline(self):
+        servidor = self.enterContext(Servidor())
+        self.usa_plataforma(servidor)
+        servidor.averias["UserVal.asp"] = Averia.CABECERAS_LENTAS
+        inicio = time.monotonic()
+        self.corre("a page past its deadline fails")
+        self.assertLess(time.monotonic() - inicio, 80)
 
     def test_an_untrusted_certificate_is_not_sent_the_password(self):
         pem = self.equipo.prefijo / "propio.pem"

@@ -3,6 +3,7 @@
 import os
 import signal
 import subprocess
+import time
 import unittest
 from contextlib import suppress
 from pathlib import Path
@@ -21,22 +22,27 @@ def incisos(reactivos):
 
 
 class Examen(unittest.TestCase):
-    def comienza(self, programa, servidor=None):
+    def comienza(self, programa, servidor=None, archivo=None):
+        self.llega(programa, servidor, archivo)
+        self.candidato.comienza()
+        self.comprueba_bloqueo(True)
+
+    def llega(self, programa, servidor=None, archivo=None):
+        """To the login window, on a short draw."""
         self.equipo = self.enterContext(Entorno(conexion=True if servidor else None))
         if servidor:
             self.equipo.pon_registro(AJUSTES, {"plataforma": servidor.direccion})
         else:
             self.equipo.instala_sin_conexion()
-        self.candidato = Candidato(self.equipo, programa)
+        self.candidato = Candidato(self.equipo, programa, archivo=archivo)
         self.candidato.llega()
         self.candidato.limita_el_sorteo(UNO_POR_CATEGORIA)
-        self.candidato.comienza()
-        self.comprueba_bloqueo(True)
 
-    def presenta(self, voucher, incidentes=()):
-        """`incidentes`: a part of the text of each event beyond routine that the log must hold."""
+    def presenta(self, voucher, incidentes=(), plazo=PLAZO):
+        """`incidentes`: a part of the text of each event beyond routine that the log must hold;
+        `plazo`: how long the results may take to be published."""
         self.candidato.presenta()
-        puntuacion = self.candidato.recoge_constancia()
+        puntuacion = self.candidato.recoge_constancia(plazo)
         self.comprueba_bloqueo(False)
 
         resueltos, fallados = incisos(self.candidato.resueltos), incisos(self.candidato.fallados)
@@ -46,7 +52,7 @@ class Examen(unittest.TestCase):
         self.assertEqual(sorted(f[:2] for f in filas if f[2] != "Correcto"), fallados)
         self.assertEqual(puntuacion, 1000 * len(resueltos) // len(filas))
         self.comprueba_papeles(voucher, puntuacion)
-        bitacora = self.equipo.bitacora(self.candidato.programa)
+        bitacora = self.equipo.bitacora(self.candidato.archivo)
         otros = [evento for evento in bitacora if evento[0] not in DE_RUTINA]
         self.assertEqual(len(otros), len(incidentes), otros)
         for evento, texto in zip(otros, incidentes):
@@ -123,6 +129,25 @@ class PlataformaLenta(Examen):
         self.assertEqual([c["VST"] for c in servidor.consultas("ActualizaVoucher.asp")], ["1", "2"])
 
 
+class CabecerasLentas(Examen):
+    def test_headers_that_trickle_for_ever_cost_each_update_its_deadline_and_nothing_more(self):
+        servidor = self.enterContext(Servidor())
+        lentas = [Averia.CABECERAS_LENTAS] * 3  # The start update, and two final attempts.
+        servidor.falla("ActualizaVoucher.asp", *lentas)
+        self.comienza("calcprobe", servidor)
+        [inicio] = [p.momento for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
+        self.assertLess(time.monotonic() - inicio, 75)  # The exam has begun.
+        # Wine may give up on a wait of its own first, which the gaps below bound as well.
+        sin_respuesta = "No se pudo establecer comunicación con el servidor"
+        # Two final attempts of 60 s each before the certificate.
+        puntuacion = self.presenta("VE1001", [sin_respuesta] * 3, plazo=3 * PLAZO)
+        avisos = [p for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
+        finales = [(p.consulta["VST"], p.consulta["VR"]) for p in avisos[1:]]
+        self.assertEqual(finales, [("2", str(puntuacion))] * 3)
+        for anterior, siguiente in zip(avisos[1:], avisos[2:]):
+            self.assertLess(siguiente.momento - anterior.momento, 75)
+
+
 class Word(Examen):
     def test_an_exam_offline(self):
         self.comienza("textprobe")
@@ -169,24 +194,38 @@ class Colgado(Examen):
         self.equipo.pulsa(FRANJA, "CmdNext")
         self.equipo.espera_ventana(CUBIERTA)
         self.equipo.publica(FRANJA, WM_CLOSE)
-        self.assertEqual(self.candidato.recoge_constancia(), 0)
+        # The call to the hung Office must fail first, which a loaded machine makes slow.
+        self.assertEqual(self.candidato.recoge_constancia(3 * PLAZO), 0)
         self.comprueba_bloqueo(False)
 
 
-class Vecino(Examen):
-    """textprobe started from the folder of a calcprobe that is already running."""
+class ConVecino(Examen):
+    """Another program started from the folder of a calcprobe that is already running."""
 
-    def arranca_vecino(self):
+    def arranca_vecino(self, programa="textprobe"):
         """Its refusal; None if it went on to its login."""
         self.equipo.instala("ensayo", "Program Files/Microsoft Office/Office14/WINWORD.EXE")
-        vecino = self.equipo.arranca(self.equipo.instala("textprobe"))
-        espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), "textprobe")
+        vecino = self.equipo.arranca(self.equipo.instala(programa))
+        espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), programa)
         if not self.equipo.visible(CAJA):
             return None
         aviso = self.equipo.responde()
         self.assertEqual(vecino.wait(PLAZO), 0)
         return aviso
 
+    def en_las_instrucciones(self, archivo=None):
+        """The candidate's work folder, with a file in it, while the instructions show."""
+        self.llega("calcprobe", archivo=archivo)
+        self.candidato.se_identifica()
+        self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
+        self.equipo.pulsa("FrmBienvenida", "CmdIniciar")
+        self.equipo.espera_ventana("FrmInstrucciones")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos/trabajo.txt"
+        trabajo.touch()
+        return trabajo
+
+
+class Vecino(ConVecino):
     def test_it_leaves_an_exam_locked_down(self):
         self.comienza("calcprobe")
         trabajo = self.equipo.carpeta / "Personales/Mis Documentos"
@@ -197,17 +236,33 @@ class Vecino(Examen):
         self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
 
     def test_it_leaves_the_work_folder_of_a_candidate_at_the_instructions(self):
-        self.equipo = self.enterContext(Entorno())
-        self.equipo.instala_sin_conexion()
-        self.candidato = Candidato(self.equipo, "calcprobe")
-        self.candidato.llega()
-        self.candidato.se_identifica()
-        self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
-        self.equipo.pulsa("FrmBienvenida", "CmdIniciar")
-        self.equipo.espera_ventana("FrmInstrucciones")
-        trabajo = self.equipo.carpeta / "Personales/Mis Documentos/trabajo.txt"
-        trabajo.touch()
+        trabajo = self.en_las_instrucciones()
         aviso = self.arranca_vecino()
         self.assertTrue(trabajo.exists())
         self.assertTrue(self.equipo.visible("FrmInstrucciones"))
         self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
+
+
+class Renombrado(ConVecino):
+    """The program under its usual name, started beside a renamed copy of itself."""
+
+    def test_it_leaves_the_exam_of_a_copy_locked_down_to_its_end(self):
+        self.comienza("calcprobe", archivo="calcprobe - copia")
+        trabajo = self.equipo.carpeta / "Personales/Mis Documentos"
+        escenario = sorted(trabajo.iterdir())
+        for programa, aviso in (
+            ("calcprobe", "^10101 Esta aplicación ya está en uso."),
+            ("textprobe", "^10101 La aplicación calcprobe ya está en uso."),
+        ):
+            with self.subTest(programa):
+                self.assertRegex(self.arranca_vecino(programa) or "", aviso)
+                self.comprueba_bloqueo(True)
+                self.assertEqual(sorted(trabajo.iterdir()), escenario)
+        self.presenta("VE1001")
+
+    def test_it_leaves_the_work_folder_of_a_copy_at_the_instructions(self):
+        trabajo = self.en_las_instrucciones(archivo="examen")
+        aviso = self.arranca_vecino("calcprobe")
+        self.assertTrue(trabajo.exists())
+        self.assertTrue(self.equipo.visible("FrmInstrucciones"))
+        self.assertRegex(aviso or "", "^10101 Esta aplicación ya está en uso.")
