@@ -92,7 +92,7 @@ constexpr int xlPart = 2;
 constexpr int xlByRows = 1;
 constexpr int xlNext = 1;
 
-// XlChartType, XlChartLocation and XlAxisType
+// XlChartType, XlChartLocation, XlAxisType and XlAxisGroup
 constexpr int xlPie = 5;
 constexpr int xlColumnClustered = 51;
 constexpr int xlDoughnutExploded = 80;
@@ -101,6 +101,7 @@ constexpr int xlDoughnut = -4120;
 constexpr int xlLocationAsNewSheet = 1;
 constexpr int xlCategory = 1;
 constexpr int xlValue = 2;
+constexpr int xlPrimary = 1;
 
 // XlLegendPosition
 constexpr int xlLegendPositionBottom = -4107;

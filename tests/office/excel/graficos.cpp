@@ -103,8 +103,11 @@ Nodos EntradasDeLeyenda(Nodo& nodo) {
                                                   : series;
 }
 
+// The charts here have no secondary axes.
 Valor Eje(Nodo& grafico, const Llamada& llamada) {
-    if (EsCircular(grafico)) throw ErrorEnMetodo("Axes", "Chart");
+    if (EsCircular(grafico) || llamada.O("AxisGroup", xlPrimary) != xlPrimary) {
+        throw ErrorEnMetodo("Axes", "Chart");
+    }
     return grafico.Hijo(llamada["Type"] == xlValue ? "_valores" : "_categorias").Ref();
 }
 
@@ -164,7 +167,7 @@ void DefineGrafico(Modelo& modelo) {
             "ChartTitle", [](Nodo& n) { return n["HasTitle"]; }, Error(kErrorDeAplicacion))
         .Condiciona(
             "Legend", [](Nodo& n) { return n["HasLegend"]; }, Error(kErrorDeAplicacion))
-        .Metodo("Axes", {"Type"}, Eje)
+        .Metodo("Axes", {"Type", "AxisGroup"}, Eje)
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source"}, PonOrigen)
         .Orden("SetElement", {"Element"}, PonElemento)
