@@ -59,6 +59,23 @@ constexpr int msoAlignTops = 3;
 constexpr int msoAlignBottoms = 5;
 
 // MsoZOrderCmd
+// MsoChartElementType: the chart's title and legend
+constexpr int msoElementChartTitleNone = 0;
+constexpr int msoElementChartTitleCenteredOverlay = 1;
+constexpr int msoElementChartTitleAboveChart = 2;
+constexpr int msoElementLegendNone = 100;
+constexpr int msoElementLegendRight = 101;
+constexpr int msoElementLegendTop = 102;
+constexpr int msoElementLegendLeft = 103;
+constexpr int msoElementLegendBottom = 104;
+constexpr int msoElementLegendRightOverlay = 105;
+constexpr int msoElementLegendLeftOverlay = 106;
+
+// MsoScaleFrom
+constexpr int msoScaleFromTopLeft = 0;
+constexpr int msoScaleFromMiddle = 1;
+constexpr int msoScaleFromBottomRight = 2;
+
 constexpr int msoBringToFront = 0;
 constexpr int msoSendToBack = 1;
 constexpr int msoBringForward = 2;

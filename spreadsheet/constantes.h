@@ -30,9 +30,29 @@ constexpr int xlPageLayoutView = 3;
 constexpr int xlMaximized = -4137;
 constexpr int xlNormal = -4143;
 
+// XlPageOrientation, XlPaperSize, XlOrder, XlPrintLocation and XlPrintErrors
+constexpr int xlPortrait = 1;
+constexpr int xlLandscape = 2;
+constexpr int xlPaperLetter = 1;
+constexpr int xlPaperUser = 256;
+constexpr int xlDownThenOver = 1;
+constexpr int xlOverThenDown = 2;
+constexpr int xlPrintNoComments = -4142;
+constexpr int xlPrintSheetEnd = 1;
+constexpr int xlPrintInPlace = 16;
+constexpr int xlPrintErrorsDisplayed = 0;
+constexpr int xlPrintErrorsBlank = 1;
+constexpr int xlPrintErrorsDash = 2;
+constexpr int xlPrintErrorsNA = 3;
+constexpr int xlAutomatic = -4105;
+
 // XlSheetVisibility
 constexpr int xlSheetVisible = -1;
 constexpr int xlSheetHidden = 0;
+
+// XlSheetType, XlWBATemplate
+constexpr int xlWorksheet = -4167;
+constexpr int xlChart = -4109;
 
 // XlPasteType, XlPasteSpecialOperation and XlCutCopyMode
 constexpr int xlPasteAll = -4104;
@@ -73,7 +93,7 @@ constexpr int xlPart = 2;
 constexpr int xlByRows = 1;
 constexpr int xlNext = 1;
 
-// XlChartType, XlChartLocation and XlAxisType
+// XlChartType, XlChartLocation, XlAxisType and XlAxisGroup
 constexpr int xlPie = 5;
 constexpr int xlColumnClustered = 51;
 constexpr int xlDoughnutExploded = 80;
@@ -86,9 +106,11 @@ constexpr int xlPrimary = 1;
 constexpr int xlRows = 1;
 constexpr int xlColumns = 2;
 
-// XlSheetType, XlWBATemplate
-constexpr int xlWorksheet = -4167;
-constexpr int xlChart = -4109;
+// XlLegendPosition
+constexpr int xlLegendPositionBottom = -4107;
+constexpr int xlLegendPositionLeft = -4131;
+constexpr int xlLegendPositionRight = -4152;
+constexpr int xlLegendPositionTop = -4160;
 
 // XlDVType
 constexpr int xlValidateWholeNumber = 1;

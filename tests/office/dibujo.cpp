@@ -11,6 +11,43 @@ namespace velmora::office {
 namespace {
 
 constexpr int kArgumentoRechazado = -2147024809;  // E_INVALIDARG
+
+// What a ShapeRange passes on to each of its shapes: the members of Office's ShapeRange that a
+// shape of Excel, Word or PowerPoint has here. Those a shape lacks, it refuses as a shape does.
+const Nombres kDeCadaForma = {"AlternativeText",
+                              "AutoShapeType",
+                              "Chart",
+                              "Connector",
+                              "ConnectorFormat",
+                              "Delete",
+                              "Diagram",
+                              "Fill",
+                              "GroupItems",
+                              "Height",
+                              "IncrementLeft",
+                              "IncrementTop",
+                              "IncrementRotation",
+                              "Left",
+                              "Line",
+                              "LockAspectRatio",
+                              "Name",
+                              "PictureFormat",
+                              "Rotation",
+                              "ScaleHeight",
+                              "ScaleWidth",
+                              "Shadow",
+                              "ShapeStyle",
+                              "TextEffect",
+                              "TextFrame",
+                              "TextFrame2",
+                              "ThreeD",
+                              "Top",
+                              "Type",
+                              "Ungroup",
+                              "Visible",
+                              "Width",
+                              "ZOrder",
+                              "ZOrderPosition"};
 constexpr int kBlanco = 0xFFFFFF;
 
 // The Office theme, by MsoThemeColorIndex from 1.
@@ -28,12 +65,6 @@ void PonColorDelTema(Nodo& color, const Valor& indice) {
     color.Guarda("ObjectThemeColor", indice);
 }
 
-// A stored property whose writing does more than store it.
-void AlEscribir(Clase& clase, const std::string& propiedad, Escritor escribe) {
-    clase.Calculada(
-        propiedad, [propiedad](Nodo& nodo) { return nodo[propiedad]; }, std::move(escribe));
-}
-
 Procedimiento RellenoDeTipo(int tipo) {
     return [tipo](Nodo& relleno, const Llamada&) {
         relleno["Type"] = tipo;
@@ -49,8 +80,8 @@ void DefineRellenoYLinea(Modelo& modelo) {
                       {"TintAndShade", 0.0f},
                       {"Brightness", 0.0f}})
         .Predeterminado("RGB");
-    AlEscribir(color, "RGB", PonColor);
-    AlEscribir(color, "ObjectThemeColor", PonColorDelTema);
+    color.AlEscribir("RGB", PonColor);
+    color.AlEscribir("ObjectThemeColor", PonColorDelTema);
 
     modelo["FillFormat"]
         .Propiedades({{"Visible", msoTrue}, {"Transparency", 0.0f}})
@@ -77,7 +108,7 @@ void DefineRellenoYLinea(Modelo& modelo) {
 void DefineEfectos(Modelo& modelo) {
     Clase& sombra = modelo["ShadowFormat"];
     sombra.Propiedades({{"Visible", msoFalse}, {"Type", msoShadowMixed}});
-    AlEscribir(sombra, "Type", [](Nodo& nodo, const Valor& tipo) {
+    sombra.AlEscribir("Type", [](Nodo& nodo, const Valor& tipo) {
         nodo.Guarda("Type", tipo);
         nodo["Visible"] = msoTrue;
     });
@@ -182,9 +213,14 @@ void DefineForma(Modelo& modelo) {
         .Orden("IncrementRotation", {"Increment"}, [](Nodo& nodo, const Llamada& llamada) {
             Gira(nodo, nodo["Rotation"].Numero() + llamada["Increment"].Numero());
         });
-    AlEscribir(forma, "Width", Redimensiona("Width", "Height"));
-    AlEscribir(forma, "Height", Redimensiona("Height", "Width"));
-    AlEscribir(forma, "Rotation", [](Nodo& nodo, const Valor& grados) { Gira(nodo, grados); });
+    for (const std::string lado : {"Left", "Top"}) {
+        forma.Orden("Increment" + lado, {"Increment"}, [lado](Nodo& nodo, const Llamada& llamada) {
+            nodo.Guarda(lado, nodo[lado].Numero() + llamada["Increment"].Numero());
+        });
+    }
+    forma.AlEscribir("Width", Redimensiona("Width", "Height"));
+    forma.AlEscribir("Height", Redimensiona("Height", "Width"));
+    forma.AlEscribir("Rotation", [](Nodo& nodo, const Valor& grados) { Gira(nodo, grados); });
 
     const auto esConector = [](Nodo& nodo) { return nodo["Connector"].Logico(); };
     const auto tieneMiembros = [](Nodo& nodo) {
@@ -299,10 +335,7 @@ void DefineColecciones(Modelo& modelo) {
 
     modelo["ShapeRange"]
         .ColeccionDe("Shape", FueraDeIntervalo())
-        .Delega({"Name", "Type", "AutoShapeType", "Left", "Top", "Width", "Height", "Rotation"},
-                FormasDe)
-        .Delega({"Fill", "Line", "Shadow", "ThreeD", "PictureFormat", "TextEffect"}, FormasDe)
-        .Delega({"LockAspectRatio", "ConnectorFormat", "Delete", "Ungroup", "ZOrder"}, FormasDe)
+        .Delega(kDeCadaForma, FormasDe)
         .Metodo("Group", {}, Agrupa)
         .Orden("Align", {"AlignCmd", "RelativeTo"}, [](Nodo& rango, const Llamada& llamada) {
             Alinea(rango.elementos, llamada["AlignCmd"], CajaDe(rango.elementos));

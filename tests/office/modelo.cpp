@@ -52,6 +52,11 @@ Clase& Clase::Calculada(const std::string& miembro, Lector lee, Escritor escribe
     return *this;
 }
 
+Clase& Clase::AlEscribir(const std::string& propiedad, Escritor escribe) {
+    return Calculada(
+        propiedad, [propiedad](Nodo& n) { return n[propiedad]; }, std::move(escribe));
+}
+
 Clase& Clase::Metodo(const std::string& miembro, Nombres parametros, Funcion funcion,
                      Asignacion escribe) {
     miembros[miembro] = {std::move(parametros), std::move(funcion), std::move(escribe)};

@@ -51,6 +51,8 @@ struct Clase {
     Clase& Hijo(const std::string& miembro, const std::string& clase);
 
     Clase& Calculada(const std::string& miembro, Lector lee, Escritor escribe = nullptr);
+    // A stored property whose writing does more than store it, or refuses some values.
+    Clase& AlEscribir(const std::string& propiedad, Escritor escribe);
     Clase& Metodo(const std::string& miembro, Nombres parametros, Funcion funcion,
                   Asignacion escribe = nullptr);
     Clase& Orden(const std::string& miembro, Nombres parametros, Procedimiento procedimiento);

@@ -592,5 +592,257 @@ TEST_CASE("the Excel stand-in takes every argument that Excel's dialogs and reco
         "Range(\"B2:C3\").Value = 5\nRange(\"A1:C3\").Select\nActiveSheet.Shapes.AddChart");
 }
 
+TEST_CASE("the Excel stand-in hides comments, shows them all, and writes their text in part") {
+    Comprueba(
+        {
+            {"Range(\"A1\").AddComment\nRange(\"A1\").Comment.Visible = False\n"
+             "Range(\"A1\").Comment.Text(Text:=\"Ana:\" & Chr(10) & \"Hola\")\n"
+             "Range(\"A1\").Comment.Text",
+             "Ana:\nHola"},
+            {"Range(\"A1\").AddComment(\"x\")\nRange(\"A1\").Comment.Visible", "Falso"},
+            {"Range(\"A1\").AddComment(\"x\")\nRange(\"A1\").Comment.Visible = True\n"
+             "Range(\"A1\").Comment.Visible",
+             "Verdadero"},
+            {"DisplayCommentIndicator = 1\nRange(\"A1\").AddComment(\"x\")\n"
+             "Range(\"A1\").Comment.Visible",
+             "Verdadero"},
+            {"Range(\"A1\").AddComment(\"x\")\nDisplayCommentIndicator = 1\n"
+             "Range(\"A1\").Comment.Visible",
+             "Verdadero"},
+            {"Range(\"A1\").AddComment(\"x\")\nDisplayCommentIndicator = 1\n"
+             "DisplayCommentIndicator = -1\nRange(\"A1\").Comment.Visible",
+             "Falso"},
+            {"Range(\"A1\").AddComment(\"abcdef\")\nRange(\"A1\").Comment.Text(\"XY\", 3)",
+             "abXYcdef"},
+            {"Range(\"A1\").AddComment(\"abcdef\")\nRange(\"A1\").Comment.Text(\"XY\", 3, True)",
+             "abXYef"},
+            {"Range(\"A1\").AddComment(\"abcdef\")\nRange(\"A1\").Comment.Text(\"XY\", 0)",
+             "Error 1004"},
+            // The exam's policy names the user.
+            {"Range(\"A1\").AddComment(\"x\")\nRange(\"A1\").Comment.Author", "Certificaciones"},
+        },
+        "DisplayCommentIndicator = -1");
+}
+
+TEST_CASE("the Excel stand-in places a chart's title and legend as the ribbon's layouts do") {
+    Comprueba(
+        {
+            {"ActiveChart.SetElement(0)\nActiveChart.HasTitle", "Falso"},
+            {"ActiveChart.SetElement(0)\nActiveChart.SetElement(2)\nActiveChart.HasTitle",
+             "Verdadero"},
+            {"ActiveChart.SetElement(2)\nActiveChart.ChartTitle.IncludeInLayout", "Verdadero"},
+            {"ActiveChart.SetElement(1)\nActiveChart.ChartTitle.IncludeInLayout", "Falso"},
+            {"ActiveChart.SetElement(100)\nActiveChart.HasLegend", "Falso"},
+            {"ActiveChart.SetElement(100)\nActiveChart.SetElement(104)\nActiveChart.Legend."
+             "Position",
+             "-4107"},
+            {"ActiveChart.SetElement(102)\nActiveChart.Legend.Position", "-4160"},
+            {"ActiveChart.SetElement(105)\nActiveChart.Legend.IncludeInLayout", "Falso"},
+            {"ActiveChart.SetElement(201)", "Error 1004"},
+            {"ActiveChart.Axes(2, 1).ReversePlotOrder", "Falso"},
+            {"ActiveChart.Axes(2, 2)", "Error 1004"},
+            {"ActiveChart.ChartStyle = 32\nActiveChart.ClearToMatchStyle\nActiveChart.ChartStyle",
+             "32"},
+        },
+        "Range(\"A1:B3\").Value = Array(Array(\"Mes\", \"Ventas\"), Array(\"Ene\", 5), "
+        "Array(\"Feb\", 7))\nRange(\"A1:B3\").Select\nActiveSheet.Shapes.AddChart(51).Select");
+}
+
+TEST_CASE("the Excel stand-in deletes, hides and adds sheets as a Sheets collection") {
+    Comprueba({
+        {"ActiveWindow.SelectedSheets.Delete\nSheets.Count", "2"},
+        {"Sheets(Array(\"Hoja1\", \"Hoja2\")).Select\nActiveWindow.SelectedSheets.Delete\n"
+         "ActiveSheet.Name",
+         "Hoja3"},
+        {"Sheets(2).Activate\nSheets(2).Delete\nActiveSheet.Name", "Hoja3"},
+        {"Sheets(3).Activate\nSheets(3).Delete\nActiveSheet.Name", "Hoja2"},
+        {"Sheets(3).Activate\nSheets(1).Delete\nActiveSheet.Name", "Hoja3"},
+        {"Sheets.Delete", "Error 1004"},
+        {"Sheets(Array(\"Hoja1\", \"Hoja2\")).Visible = 0\nSheets(2).Visible", "0"},
+        {"Sheets(Array(\"Hoja1\", \"Hoja2\")).Visible = 0\nSheets(Array(1, 2)).Visible", "0"},
+        {"Sheets.Visible = 0", "Error 1004"},
+        {"Sheets(1).Visible = 0\nSheets(2).Visible = 0\nSheets(3).Visible = 0", "Error 1004"},
+        {"Sheets.Add(Count:=2)\nSheets.Count", "5"},
+        {"Sheets.Add(Count:=2)\nActiveSheet.Index", "1"},
+        {"Sheets.Add(After:=Sheets(3)).Index", "4"},
+        {"Sheets.Add(Type:=-4109)", "Error 1004"},
+    });
+}
+
+TEST_CASE("the Excel stand-in protects a workbook's structure and a sheet with every option") {
+    Comprueba({
+        {"ActiveWorkbook.Protect(\"x\", True, False)\nActiveWorkbook.ProtectStructure",
+         "Verdadero"},
+        {"ActiveWorkbook.Protect(Windows:=True)\nActiveWorkbook.ProtectWindows", "Verdadero"},
+        {"ActiveWorkbook.Protect(Structure:=True)\nSheets.Add", "Error 1004"},
+        {"ActiveWorkbook.Protect(Structure:=True)\nSheets(1).Name = \"Otra\"", "Error 1004"},
+        {"ActiveWorkbook.Protect(Structure:=True)\nActiveWindow.SelectedSheets.Delete",
+         "Error 1004"},
+        {"ActiveWorkbook.Protect(Structure:=True)\nSheets(2).Visible = 0", "Error 1004"},
+        {"ActiveWorkbook.Protect(Windows:=True)\nSheets.Add.Name", "Hoja4"},
+        {"ActiveWorkbook.Protect(\"x\", True)\nActiveWorkbook.Unprotect(\"y\")", "Error 1004"},
+        {"ActiveWorkbook.Protect(\"x\", True)\nActiveWorkbook.Unprotect(\"x\")\nSheets.Add.Name",
+         "Hoja4"},
+        {"ActiveWorkbook.Protect(Structure:=True)\nActiveWorkbook.Unprotect(\"y\")\n"
+         "ActiveWorkbook.ProtectStructure",
+         "Falso"},
+        {"ActiveSheet.Protect(Password:=\"a\", DrawingObjects:=True, Contents:=True, "
+         "Scenarios:=True, AllowFormattingCells:=True)\n"
+         "ActiveSheet.Protection.AllowFormattingCells",
+         "Verdadero"},
+        {"ActiveSheet.Protect(Contents:=False)\nRange(\"A1\").Value = 3\nRange(\"A1\").Value", "3"},
+        {"ActiveSheet.Protect(DrawingObjects:=False)\nActiveSheet.ProtectDrawingObjects", "Falso"},
+        {"ActiveSheet.Protect\nRange(\"A1\").Value = 3", "Error 1004"},
+        {"ActiveSheet.Protect(\"a\")\nActiveSheet.Unprotect(\"a\")\nActiveSheet.ProtectScenarios",
+         "Falso"},
+    });
+}
+
+TEST_CASE("the Excel stand-in scrolls the active pane, its neighbours with it, sheet by sheet") {
+    Comprueba({
+        {"ActiveWindow.SmallScroll(Down:=10)\nActiveWindow.ScrollRow", "11"},
+        {"ActiveWindow.SmallScroll(Up:=5)\nActiveWindow.ScrollRow", "1"},
+        {"ActiveWindow.SmallScroll(ToRight:=3, ToLeft:=1)\nActiveWindow.ScrollColumn", "3"},
+        {"ActiveWindow.ScrollRow = 40\nActiveWindow.Panes(1).ScrollRow", "40"},
+        {"ActiveWindow.ScrollRow = 0", "Error 1004"},
+        {"ActiveWindow.Panes.Count", "1"},
+        {"ActiveWindow.SplitRow = 7\nActiveWindow.Panes(2).Activate\n"
+         "ActiveWindow.SmallScroll(Down:=43)\nActiveWindow.Panes(2).ScrollRow",
+         "51"},
+        {"ActiveWindow.SplitRow = 7\nActiveWindow.Panes(2).Activate\n"
+         "ActiveWindow.SmallScroll(Down:=43)\nActiveWindow.Panes(1).ScrollRow",
+         "1"},
+        {"ActiveWindow.SplitRow = 7\nActiveWindow.SplitColumn = 2\n"
+         "ActiveWindow.Panes(3).ScrollRow = 30\nActiveWindow.Panes(4).ScrollRow",
+         "30"},
+        {"ActiveWindow.SplitRow = 7\nActiveWindow.SplitColumn = 2\n"
+         "ActiveWindow.Panes(3).ScrollColumn = 9\nActiveWindow.Panes(1).ScrollColumn",
+         "9"},
+        {"ActiveWindow.SplitRow = 7\nActiveWindow.SplitColumn = 2\n"
+         "ActiveWindow.Panes(3).ScrollColumn = 9\nActiveWindow.Panes(2).ScrollColumn",
+         "3"},
+        {"ActiveWindow.DisplayHeadings", "Verdadero"},
+        {"ActiveWindow.DisplayHeadings = False\nSheets(2).Activate\nActiveWindow.DisplayHeadings",
+         "Verdadero"},
+        {"ActiveWindow.DisplayHeadings = False\nSheets(2).Activate\nSheets(1).Activate\n"
+         "ActiveWindow.DisplayHeadings",
+         "Falso"},
+        {"ActiveWindow.DisplayGridlines = False\nActiveWindow.DisplayGridlines", "Falso"},
+        {"ActiveWindow.DisplayFormulas = True\nSheets(2).Activate\nActiveWindow.DisplayFormulas",
+         "Falso"},
+    });
+}
+
+TEST_CASE("the Excel stand-in scales a shape range's shapes, and passes on their members") {
+    Comprueba(
+        {
+            {"ActiveSheet.Shapes.Range(Array(1, 2)).ScaleHeight(2, False)\n"
+             "ActiveSheet.Shapes(2).Height",
+             "80"},
+            {"ActiveSheet.Shapes(1).ScaleHeight(0.5, False, 1)\nActiveSheet.Shapes(1).Top", "32.5"},
+            {"ActiveSheet.Shapes(1).ScaleWidth(2, False, 2)\nActiveSheet.Shapes(1).Left", "-90"},
+            {"ActiveSheet.Shapes(1).ScaleWidth(2, False, 3)", "Error -2147024809"},
+            {"ActiveSheet.Shapes(1).ScaleWidth(2, True)", "Error -2147024809"},
+            {"ActiveSheet.Shapes(1).Select\nSelection.ShapeRange.ScaleHeight(1.5, False)\n"
+             "Selection.ShapeRange.Height",
+             "75"},
+            {"ActiveSheet.Shapes.Range(Array(1, 2)).Visible = 0\nActiveSheet.Shapes(2).Visible",
+             "0"},
+            {"ActiveSheet.Shapes.Range(Array(1)).IncrementLeft(5)\nActiveSheet.Shapes(1).Left",
+             "15"},
+            {"ActiveSheet.Shapes.Range(Array(1)).AlternativeText = \"Caja\"\n"
+             "ActiveSheet.Shapes(1).AlternativeText",
+             "Caja"},
+            {"ActiveSheet.Shapes.Range(Array(1)).TextFrame2.TextRange.Text = \"Hola\"\n"
+             "ActiveSheet.Shapes(1).TextFrame2.TextRange.Text",
+             "Hola"},
+        },
+        "ActiveSheet.Shapes.AddShape(1, 10, 20, 100, 50)\nActiveSheet.Shapes.AddShape(9, 0, 0, 40, "
+        "40)");
+}
+
+TEST_CASE("the Excel stand-in finds a table's parts by structured references") {
+    Comprueba(
+        {
+            {"Range(\"Tabla1[#All]\").Address", "$A$1:$B$3"},
+            {"Range(\"Tabla1[#Data]\").Address", "$A$2:$B$3"},
+            {"Range(\"Tabla1[#Headers]\").Address", "$A$1:$B$1"},
+            {"Range(\"Tabla1[#Totals]\").Address", "Error 1004"},
+            {"ActiveSheet.ListObjects(1).ShowTotals = True\nRange(\"Tabla1[#Totals]\").Address",
+             "$A$4:$B$4"},
+            {"ActiveSheet.ListObjects(1).ShowTotals = True\nRange(\"Tabla1[#All]\").Address",
+             "$A$1:$B$4"},
+            {"Range(\"Tabla1[Ventas]\").Address", "$B$2:$B$3"},
+            {"Range(\"Tabla1[[#All],[Ventas]]\").Address", "$B$1:$B$3"},
+            {"Range(\"Tabla1[[#Headers],[#Data],[Mes]]\").Address", "$A$1:$A$3"},
+            {"Range(\"Tabla1[[Mes]:[Ventas]]\").Address", "$A$2:$B$3"},
+            {"Range(\"Tabla1[#This Row]\").Address", "Error 1004"},
+            {"Range(\"Tabla1[Nada]\").Address", "Error 1004"},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\n"
+             "ActiveSheet.ListObjects(1).Range.Address",
+             "$A$2:$B$3"},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\nRange(\"A1\").Value", ""},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\nRange(\"Tabla1[Ventas]\").Address",
+             "$B$2:$B$3"},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\nRange(\"Tabla1[#Headers]\").Address",
+             "Error 1004"},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\n"
+             "ActiveSheet.ListObjects(1).ShowHeaders = True\nRange(\"B1\").Value",
+             "Ventas"},
+            {"ActiveSheet.ListObjects(1).ShowHeaders = False\nRange(\"A1\").Value = 1\n"
+             "ActiveSheet.ListObjects(1).ShowHeaders = True",
+             "Error 1004"},
+        },
+        "Range(\"A1:B3\").Value = Array(Array(\"Mes\", \"Ventas\"), Array(\"Ene\", 5), "
+        "Array(\"Feb\", 7))\nActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 1)");
+}
+
+TEST_CASE("the Excel stand-in gives a table made without headers a header row of its own") {
+    Comprueba(
+        {
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 2).Range.Address", "$A$1:$B$4"},
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 2)\nRange(\"B1\").Value",
+             "Columna2"},
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 2)\nRange(\"A2\").Value", "Mes"},
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 2)\nRange(\"C1\").Value", "fuera"},
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 2)\nRange(\"A6\").Value", "abajo"},
+            {"ActiveSheet.ListObjects.Add(1, Range(\"A1:B3\"), , 3)", "Error 1004"},
+        },
+        "Range(\"A1:B3\").Value = Array(Array(\"Mes\", \"Ventas\"), Array(\"Ene\", 5), "
+        "Array(\"Feb\", 7))\nRange(\"C1\").Value = \"fuera\"\nRange(\"A5\").Value = \"abajo\"");
+}
+
+TEST_CASE("the Excel stand-in takes the whole Configurar página dialog and keeps each setting") {
+    Comprueba({
+        {"ActiveSheet.PageSetup.LeftMargin", "50.4"},
+        {"Application.PrintCommunication = False\nWith ActiveSheet.PageSetup\n"
+         ".Orientation = 2\n.LeftMargin = Application.InchesToPoints(0.5)\nEnd With\n"
+         "Application.PrintCommunication = True\nActiveSheet.PageSetup.LeftMargin",
+         "36"},
+        {"ActiveSheet.PageSetup.Orientation = 2\nActiveSheet.PageSetup.Orientation", "2"},
+        {"ActiveSheet.PageSetup.Orientation = 3", "Error 1004"},
+        {"ActiveSheet.PageSetup.TopMargin = -1", "Error 1004"},
+        {"ActiveSheet.PageSetup.PaperSize = 9\nActiveSheet.PageSetup.PaperSize", "9"},
+        {"ActiveSheet.PageSetup.PaperSize = 99", "Error 1004"},
+        {"ActiveSheet.PageSetup.Zoom = False\nActiveSheet.PageSetup.FitToPagesWide = 1\n"
+         "ActiveSheet.PageSetup.Zoom",
+         "Falso"},
+        {"ActiveSheet.PageSetup.Zoom = 500", "Error 1004"},
+        {"ActiveSheet.PageSetup.FitToPagesTall = False\nActiveSheet.PageSetup.FitToPagesTall",
+         "Falso"},
+        {"ActiveSheet.PageSetup.FitToPagesTall = 0", "Error 1004"},
+        {"ActiveSheet.PageSetup.PrintTitleRows = \"2:2\"\nActiveSheet.PageSetup.PrintTitleRows",
+         "$2:$2"},
+        {"ActiveSheet.PageSetup.PrintComments = 16\nActiveSheet.PageSetup.PrintComments", "16"},
+        {"ActiveSheet.PageSetup.PrintErrors = 4", "Error 1004"},
+        {"ActiveSheet.PageSetup.FirstPage.CenterHeader.Text = \"x\"\n"
+         "ActiveSheet.PageSetup.FirstPage.CenterHeader.Text",
+         "x"},
+        {"ActiveSheet.PageSetup.CenterFooter = \"&P\"\nActiveSheet.PageSetup.CenterFooter", "&P"},
+        {"ActiveSheet.PageSetup.CenterFooter = \"&P\"\nSheets(2).PageSetup.CenterFooter", ""},
+        {"Application.CentimetersToPoints(2.54)", "72"},
+    });
+}
+
 }  // namespace
 }  // namespace velmora

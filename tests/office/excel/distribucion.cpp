@@ -6,41 +6,58 @@
 namespace velmora::office::excel {
 namespace {
 
-// What a protected sheet still lets the user do, each also a Protection property.
-const Nombres kPermisos{
+// What the sheet's protection lets a user still do, as Protect's last arguments say.
+const Nombres kPermisos = {
     "AllowFormattingCells",  "AllowFormattingColumns", "AllowFormattingRows",
     "AllowInsertingColumns", "AllowInsertingRows",     "AllowInsertingHyperlinks",
     "AllowDeletingColumns",  "AllowDeletingRows",      "AllowSorting",
     "AllowFiltering",        "AllowUsingPivotTables"};
 
-bool Protegida(Nodo& hoja) {
+bool EstaProtegida(Nodo& hoja) {
     return hoja["ProtectContents"] || hoja["ProtectDrawingObjects"] || hoja["ProtectScenarios"];
 }
 
 void Protege(Nodo& hoja, const Llamada& llamada) {
-    if (Protegida(hoja)) return;
+    if (EstaProtegida(hoja)) return;
     hoja["ProtectContents"] = llamada.O("Contents", true).Logico();
     hoja["ProtectDrawingObjects"] = llamada.O("DrawingObjects", true).Logico();
     hoja["ProtectScenarios"] = llamada.O("Scenarios", true).Logico();
     hoja["ProtectionMode"] = llamada.O("UserInterfaceOnly", false).Logico();
-    Nodo& proteccion = hoja.Hijo("Protection");
     for (const std::string& permiso : kPermisos) {
-        proteccion[permiso] = llamada.O(permiso, false).Logico();
+        hoja.Hijo("Protection")[permiso] = llamada.O(permiso, false).Logico();
     }
     hoja["_clave"] = llamada.O("Password", "").Texto();
 }
 
-// A sheet protected without a password takes any.
-void Desprotege(Nodo& hoja, const Llamada& llamada) {
-    if (hoja["_clave"] != "" && hoja["_clave"] != llamada.O("Password", "").Texto()) {
+// Protected without a password, it takes any.
+void CompruebaClave(Nodo& protegido, const Llamada& llamada) {
+    if (protegido["_clave"] != "" && protegido["_clave"] != llamada.O("Password", "").Texto()) {
         throw Error(kErrorDeAplicacion, "La contraseña no es correcta.");
     }
-    for (const char* protege :
+    protegido.Olvida("_clave");
+}
+
+void Desprotege(Nodo& hoja, const Llamada& llamada) {
+    CompruebaClave(hoja, llamada);
+    for (const char* parte :
          {"ProtectContents", "ProtectDrawingObjects", "ProtectScenarios", "ProtectionMode"}) {
-        hoja[protege] = false;
+        hoja[parte] = false;
     }
     hoja.Olvida("Protection");
-    hoja.Olvida("_clave");
+}
+
+// Structure keeps the sheets as they are; Windows keeps the workbook's windows where they are.
+void ProtegeLibro(Nodo& libro, const Llamada& llamada) {
+    if (libro["ProtectStructure"] || libro["ProtectWindows"]) return;
+    libro["ProtectStructure"] = llamada.O("Structure", false).Logico();
+    libro["ProtectWindows"] = llamada.O("Windows", false).Logico();
+    libro["_clave"] = llamada.O("Password", "").Texto();
+}
+
+void DesprotegeLibro(Nodo& libro, const Llamada& llamada) {
+    CompruebaClave(libro, llamada);
+    libro["ProtectStructure"] = false;
+    libro["ProtectWindows"] = false;
 }
 
 // A workbook is shared by saving it so.
@@ -84,7 +101,7 @@ void CopiaInformeDeCompatibilidad(Nodo& candidato, const Llamada&) {
 }  // namespace
 
 void DefineDistribucion(Modelo& modelo) {
-    Nombres protege{"Password", "DrawingObjects", "Contents", "Scenarios", "UserInterfaceOnly"};
+    Nombres protege = {"Password", "DrawingObjects", "Contents", "Scenarios", "UserInterfaceOnly"};
     protege.insert(protege.end(), kPermisos.begin(), kPermisos.end());
     modelo["Worksheet"]
         .Constantes({{"ProtectDrawingObjects", false},
@@ -93,14 +110,19 @@ void DefineDistribucion(Modelo& modelo) {
         .Hijo("Protection", "Protection")
         .Orden("Protect", protege, Protege)
         .Orden("Unprotect", {"Password"}, Desprotege);
-    for (const std::string& permiso : kPermisos) {
-        modelo["Protection"].Constantes({{permiso, false}});
-    }
+    Clase& permisos = modelo["Protection"];
+    for (const std::string& permiso : kPermisos) permisos.Constantes({{permiso, false}});
 
     Clase& clase = modelo["Workbook"];
     Miembro& guardaComo = clase.miembros.at("SaveAs");
     guardaComo.lee = CompartiendoSiSePide(guardaComo.lee);
-    clase.Constantes({{"MultiUserEditing", false}, {"AutoUpdateFrequency", 0}})
+    clase
+        .Constantes({{"MultiUserEditing", false},
+                     {"AutoUpdateFrequency", 0},
+                     {"ProtectStructure", false},
+                     {"ProtectWindows", false}})
+        .Orden("Protect", {"Password", "Structure", "Windows"}, ProtegeLibro)
+        .Orden("Unprotect", {"Password"}, DesprotegeLibro)
         .Calculada(
             "AutoUpdateFrequency", [](Nodo& libro) { return libro["AutoUpdateFrequency"]; },
             PonFrecuencia)

@@ -75,11 +75,18 @@ void Copia(Nodo& forma, const Llamada&) {
     app["CutCopyMode"] = 0;
 }
 
-Procedimiento Escala(const std::string& lado) {
-    return [lado](Nodo& forma, const Llamada& llamada) {
-        const std::string base = llamada["RelativeToOriginalSize"] ? "_original" + lado : lado;
-        if (!forma.Tiene(base)) throw FueraDeIntervalo();
+// Scale says which corner stays put: the top left, none (the middle stays), or the bottom right.
+Procedimiento Escala(const std::string& lado, const std::string& inicio) {
+    return [=](Nodo& forma, const Llamada& llamada) {
+        const std::string base =
+            llamada.O("RelativeToOriginalSize", false).Logico() ? "_original" + lado : lado;
+        const int fijo = llamada.O("Scale", msoScaleFromTopLeft);
+        if (!forma.Tiene(base) || fijo < msoScaleFromTopLeft || fijo > msoScaleFromBottomRight) {
+            throw FueraDeIntervalo();
+        }
+        const double antes = forma[lado];
         forma.Guarda(lado, forma[base].Numero() * llamada["Factor"].Numero());
+        forma.Guarda(inicio, forma[inicio].Numero() - (forma[lado].Numero() - antes) * fijo / 2);
     };
 }
 
@@ -135,14 +142,14 @@ void DescribeFlecha(Nodo& forma, const Dato& extremos) {
 }
 
 void DefineForma(Modelo& modelo) {
-    const Nombres escala = {"Factor", "RelativeToOriginalSize"};
+    const Nombres escala = {"Factor", "RelativeToOriginalSize", "Scale"};
     modelo["Shape"]
         .Hijo("TextFrame2", "TextFrame2")
         .Condiciona("TextFrame2", AdmiteTexto, FueraDeIntervalo())
         .Orden("Select", {"Replace"}, Selecciona)
         .Orden("Copy", {}, Copia)
-        .Orden("ScaleHeight", escala, Escala("Height"))
-        .Orden("ScaleWidth", escala, Escala("Width"))
+        .Orden("ScaleHeight", escala, Escala("Height", "Top"))
+        .Orden("ScaleWidth", escala, Escala("Width", "Left"))
         .Describe("caja", Medidas({"Left", "Top", "Width", "Height"}))
         .Describe("original", Medidas({"_originalWidth", "_originalHeight"}))
         .Describe("dibujo", DescribeImagen)

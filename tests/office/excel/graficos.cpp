@@ -128,6 +128,26 @@ Valor Transpone(Nodo&, const Llamada& llamada) {
     return filas;
 }
 
+// The chart's title and legend, as Presentación › Título del gráfico and Leyenda place them.
+void PonElemento(Nodo& grafico, const Llamada& llamada) {
+    const int elemento = llamada["Element"];
+    if (elemento >= msoElementChartTitleNone && elemento <= msoElementChartTitleAboveChart) {
+        grafico["HasTitle"] = elemento != msoElementChartTitleNone;
+        grafico.Hijo("ChartTitle")["IncludeInLayout"] = elemento == msoElementChartTitleAboveChart;
+        return;
+    }
+    if (elemento < msoElementLegendNone || elemento > msoElementLegendLeftOverlay) {
+        throw ErrorEnMetodo("SetElement", "Chart");
+    }
+    grafico["HasLegend"] = elemento != msoElementLegendNone;
+    if (elemento == msoElementLegendNone) return;
+    constexpr int kLados[] = {xlLegendPositionRight,  xlLegendPositionTop,   xlLegendPositionLeft,
+                              xlLegendPositionBottom, xlLegendPositionRight, xlLegendPositionLeft};
+    Nodo& leyenda = grafico.Hijo("Legend");
+    leyenda["Position"] = kLados[elemento - msoElementLegendRight];
+    leyenda["IncludeInLayout"] = elemento < msoElementLegendRightOverlay;
+}
+
 void DescribeHojas(Nodo& libro, const Dato& descritas) {
     Nodo& hojas = libro.Hijo("Sheets");
     for (const Dato& descrita : descritas.hijos) {
@@ -160,6 +180,9 @@ void DefineGrafico(Modelo& modelo) {
         .Metodo("Axes", {"Type", "AxisGroup"}, Eje)
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
+        .Orden("SetElement", {"Element"}, PonElemento)
+        // The stand-in keeps no formats of the chart's elements for the style to replace.
+        .SinEfecto({"ClearToMatchStyle"})
         .Describe("titulo",
                   [](Nodo& nodo, const Dato& titulo) {
                       nodo["HasTitle"] = true;
@@ -169,8 +192,10 @@ void DefineGrafico(Modelo& modelo) {
             nodo.Hijo("_valores").Hijo("TickLabels")["NumberFormat"] = formato.valor;
         });
 
-    modelo["ChartTitle"].Propiedades({{"Text", "Título del gráfico"}});
-    modelo["Legend"].Hijo("LegendEntries", "LegendEntries");
+    modelo["ChartTitle"].Propiedades({{"Text", "Título del gráfico"}, {"IncludeInLayout", true}});
+    modelo["Legend"]
+        .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
+        .Hijo("LegendEntries", "LegendEntries");
     modelo["LegendEntries"].Calculada("Count", [](Nodo& n) { return EntradasDeLeyenda(n).size(); });
     modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});

@@ -12,17 +12,23 @@ constexpr int kLargoMaximoDeNombre = 31;
 
 bool EsVisible(Nodo& hoja) { return hoja["Visible"] == xlSheetVisible; }
 
+// While the workbook's structure is protected, its sheets are neither added, deleted, renamed,
+// hidden nor shown.
+void CompruebaEstructura(Nodo& nodo, const Error& error) {
+    if (LibroDe(nodo)["ProtectStructure"]) throw error;
+}
+
 Nodos HojasDeCalculo(Nodo& nodo) {
     return Escoge(LibroDe(nodo).Hijo("Sheets").elementos, EsHojaDeCalculo);
 }
 
-// Several sheets go in as one after another at the same place. A chart or macro sheet is not
-// modelled.
+// Each new sheet goes where the last one went, so the last added ends first and active.
 Valor InsertaHoja(Nodo& hojas, const Llamada& llamada) {
     const int cuantas = llamada.O("Count", 1);
-    if (cuantas < 1 || llamada.O("Type", xlWorksheet) != xlWorksheet) {
-        throw Error(kErrorDeAplicacion);
+    if (llamada.O("Type", xlWorksheet) != xlWorksheet || cuantas < 1) {
+        throw ErrorEnMetodo("Add", "Sheets");
     }
+    CompruebaEstructura(hojas, ErrorEnMetodo("Add", "Sheets"));
     Nodo& libro = LibroDe(hojas);
     const int posicion = PosicionPedida(llamada).value_or(HojaActiva(libro).Indice());
     Nodo* hoja = nullptr;
@@ -33,6 +39,8 @@ Valor InsertaHoja(Nodo& hojas, const Llamada& llamada) {
 
 void Renombra(Nodo& hoja, const Valor& valor) {
     const std::string nombre = valor;
+    if (nombre == hoja["Name"].Texto()) return;
+    CompruebaEstructura(hoja, ErrorAlAsignar("Name", "Worksheet"));
     const Nodo* homonima = BuscaPorNombre(hoja.Padre(), nombre);
     if (nombre.empty() || Largo(nombre) > kLargoMaximoDeNombre ||
         nombre.find_first_of(R"(:\/?*[])") != std::string::npos ||
@@ -56,10 +64,16 @@ void SeleccionaHoja(Nodo& hoja, const Llamada&) {
     ActivaHoja(hoja);
 }
 
+// Those of a collection of some sheets, or of all of them.
+Nodos HojasDe(Nodo& hojas) {
+    Nodos todas;
+    for (const Valor& hoja : hojas.Elementos()) todas.push_back(NodoDe(hoja).shared_from_this());
+    return todas;
+}
+
 // The first sheet of the group becomes the active one. Replace:=False adds to the selection.
 void AgrupaHojas(Nodo& hojas, const Llamada& llamada) {
-    Nodos grupo;
-    for (const Valor& hoja : hojas.Elementos()) grupo.push_back(NodoDe(hoja).shared_from_this());
+    const Nodos grupo = HojasDe(hojas);
     if (grupo.empty() ||
         !std::ranges::all_of(grupo, [](auto& h) { return SePuedeSeleccionar(*h); })) {
         throw ErrorEnMetodo("Select", "Sheets");
@@ -86,12 +100,37 @@ Valor HojasSeleccionadas(Nodo& ventana) {
     return seleccion->Ref();
 }
 
-void EliminaHoja(Nodo& hoja, const Llamada&) {
-    const auto queda = [&](const auto& otra) { return otra.get() != &hoja && EsVisible(*otra); };
-    if (std::ranges::none_of(hoja.Padre().elementos, queda)) {
+// The nearest sheet that stays after the active one, or else before it, becomes active.
+void EliminaHojas(const Nodos& eliminadas) {
+    Nodo& libro = LibroDe(*eliminadas.front());
+    CompruebaEstructura(libro, ErrorEnMetodo("Delete", "Worksheet"));
+    const Nodos& hojas = libro.Hijo("Sheets").elementos;
+    const auto queda = [&](const std::shared_ptr<Nodo>& hoja) {
+        return EsVisible(*hoja) && std::ranges::find(eliminadas, hoja) == eliminadas.end();
+    };
+    if (std::ranges::none_of(hojas, queda)) {
         throw Error(kErrorDeAplicacion, "Un libro debe contener al menos una hoja visible.");
     }
-    hoja.Retira();
+    Nodo& activa = HojaActiva(libro);
+    const bool pierdeLaActiva = !queda(activa.shared_from_this());
+    auto nueva = std::find_if(hojas.begin() + activa.Indice() - 1, hojas.end(), queda);
+    if (nueva == hojas.end()) nueva = std::find_if(hojas.rbegin(), hojas.rend(), queda).base() - 1;
+    const auto siguiente = *nueva;
+    for (const auto& hoja : eliminadas) hoja->Retira();
+    if (pierdeLaActiva) ActivaHoja(*siguiente);
+}
+
+// One visible sheet at least must stay.
+void PonVisibles(const Nodos& elegidas, const Valor& visible, const Error& error) {
+    Nodo& libro = LibroDe(*elegidas.front());
+    CompruebaEstructura(libro, error);
+    const auto queda = [&](const auto& hoja) {
+        return EsVisible(*hoja) && std::ranges::find(elegidas, hoja) == elegidas.end();
+    };
+    if (visible != xlSheetVisible && std::ranges::none_of(libro.Hijo("Sheets").elementos, queda)) {
+        throw error;
+    }
+    for (const auto& hoja : elegidas) hoja->Guarda("Visible", visible);
 }
 
 }  // namespace
@@ -140,7 +179,16 @@ void DefineHojas(Modelo& modelo) {
     for (const char* coleccion : {"Sheets", "Worksheets"}) {
         modelo[coleccion]
             .Metodo("Add", {"Before", "After", "Count", "Type"}, InsertaHoja)
-            .Orden("Select", {"Replace"}, AgrupaHojas);
+            .Orden("Select", {"Replace"}, AgrupaHojas)
+            .Orden("Delete", {}, [](Nodo& hojas, const Llamada&) { EliminaHojas(HojasDe(hojas)); })
+            .Calculada(
+                "Visible",
+                [](Nodo& hojas) {
+                    return Comun(HojasDe(hojas), [](Nodo& hoja) { return hoja["Visible"]; });
+                },
+                [](Nodo& hojas, const Valor& visible) {
+                    PonVisibles(HojasDe(hojas), visible, ErrorAlAsignar("Visible", "Sheets"));
+                });
     }
     modelo["Window"].Calculada("SelectedSheets", HojasSeleccionadas);
 
@@ -150,8 +198,14 @@ void DefineHojas(Modelo& modelo) {
         .Hijo("Tab", "Tab")
         .Calculada(
             "Name", [](Nodo& hoja) { return hoja["Name"]; }, Renombra)
+        .AlEscribir("Visible",
+                    [](Nodo& hoja, const Valor& visible) {
+                        PonVisibles({hoja.shared_from_this()}, visible,
+                                    ErrorAlAsignar("Visible", "Worksheet"));
+                    })
         .Calculada("Index", [](Nodo& hoja) { return hoja.Indice(); })
-        .Orden("Delete", {}, EliminaHoja)
+        .Orden("Delete", {},
+               [](Nodo& hoja, const Llamada&) { EliminaHojas({hoja.shared_from_this()}); })
         .Orden("Select", {"Replace"}, SeleccionaHoja)
         .Orden("Activate", {}, [](Nodo& hoja, const Llamada&) { ActivaHoja(hoja); });
     // A tab without colour reads Color as False.

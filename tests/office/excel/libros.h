@@ -22,6 +22,8 @@ Nodo& AgregaHoja(Nodo& libro, int posicion = 0);
 std::optional<int> PosicionPedida(const Llamada& llamada);
 
 Nodos TablasDe(Nodo& libro);
+// A table's data, or a structured reference to part of it: "Tabla1[#All]", "Tabla1[Mes]".
+std::shared_ptr<Nodo> RangoDeTabla(Nodo& libro, const std::string& referencia);
 
 // What precedes a reference to the sheet: "Empleados!" or "'Otra hoja'!".
 std::string PrefijoDeHoja(Nodo& hoja);

@@ -120,23 +120,6 @@ Valor RefiereA(Nodo& nombre) {
     return rango->Ref();
 }
 
-// A table's data, or one column of it.
-std::shared_ptr<Nodo> RangoDeTabla(Nodo& libro, const std::string& referencia) {
-    const Nombres partes = Divide(Quita(referencia, "]"), "[");
-    for (const auto& tabla : TablasDe(libro)) {
-        if (partes.empty() || !IgualesSinCaja((*tabla)["Name"], partes[0])) continue;
-        Nodo& hoja = HojaDe(*tabla);
-        const Area datos = AreaDe(NodoDe(tabla->Lee("DataBodyRange", {})));
-        if (partes.size() == 1) return Rango(hoja, {datos});
-        for (int columna = datos.inicio.columna; columna <= datos.fin.columna; ++columna) {
-            if (IgualesSinCaja(ValorDe(hoja, {datos.inicio.fila - 1, columna}), partes[1])) {
-                return Rango(hoja, {{{datos.inicio.fila, columna}, {datos.fin.fila, columna}}});
-            }
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string PrefijoDeHoja(Nodo& hoja) {
