@@ -117,6 +117,7 @@ constexpr int wdSortFieldNumeric = 1;
 constexpr int wdSortFieldDate = 2;
 constexpr int wdSortOrderAscending = 0;
 constexpr int wdSortOrderDescending = 1;
+constexpr int wdSortSeparateByTabs = 0;
 constexpr int wdSortSeparateByCommas = 1;
 
 // WdLanguageID and WdOLEVerb

@@ -244,6 +244,39 @@ TEST_CASE("what Word's tabs and options do to a whole document") {
         });
 }
 
+TEST_CASE("Word sorts lines by the fields that its Ordenar dialog names") {
+    constexpr char kTodo[] = "ActiveDocument.Range(0, ActiveDocument.Paragraphs(3).Range.End)";
+    const auto ordena = [&](const std::string& argumentos) {
+        return Formato("{}.Select\nSelection.Sort({})\n", kTodo, argumentos);
+    };
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "x" & Chr(9) & "2" & Chr(13) & "x" & Chr(9) & "1" & Chr(13) & "a" & Chr(9) & "9")",
+        {
+            {ordena("ExcludeHeader:=False, FieldNumber:=\"Párrafos\", SortFieldType:=0, "
+                    "SortOrder:=1, FieldNumber2:=\"\", SortFieldType2:=0, SortOrder2:=0, "
+                    "Separator:=0, SortColumn:=False, CaseSensitive:=False, "
+                    "LanguageID:=3082, SubFieldNumber:=\"Párrafos\", "
+                    "SubFieldNumber2:=\"Párrafos\", SubFieldNumber3:=\"Párrafos\"") +
+                 "ActiveDocument.Paragraphs(1).Range.Text",
+             "x\t2\r"},
+            {ordena("FieldNumber:=\"Campo 2\"") + "ActiveDocument.Paragraphs(1).Range.Text",
+             "x\t1\r"},
+            {ordena("FieldNumber:=\"Campo 1\", FieldNumber2:=\"Campo 2\", SortFieldType2:=1, "
+                    "SortOrder2:=1") +
+                 "ActiveDocument.Paragraphs(2).Range.Text",
+             "x\t2\r"},
+            {ordena("FieldNumber:=\"Campo 1\", FieldNumber2:=\"\"") +
+                 "ActiveDocument.Paragraphs(3).Range.Text",
+             "x\t1\r"},
+            {ordena("FieldNumber:=\"Columna 1\""), "error 5137"},
+            {ordena("FieldNumber:=\"Campo 0\""), "error 5137"},
+            {ordena("FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Palabra 1\""), "error 5137"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Range(0, 0), 2, 2)\n"
+             "ActiveDocument.Tables(1).Sort(FieldNumber:=\"Párrafos\")",
+             "error 5137"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(
