@@ -277,6 +277,136 @@ TEST_CASE("Word sorts lines by the fields that its Ordenar dialog names") {
         });
 }
 
+TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs as recorded") {
+    const auto numera = [](int destino, const std::string& resto = "") {
+        return "Selection.Range.ListFormat.ApplyListTemplateWithLevel(ListTemplate:="
+               "ListGalleries(2).ListTemplates(1), ContinuePreviousList:=False, ApplyTo:=" +
+               std::to_string(destino) + ", DefaultListBehavior:=2" + resto + ")\n";
+    };
+    constexpr char kTabla[] = "ActiveDocument.Tables(1)";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno" & Chr(13) & "Dos" & Chr(13) & "Tres" & Chr(13) & "Fin"
+           ActiveDocument.Range(0, ActiveDocument.Paragraphs(3).Range.End).ListFormat.ApplyListTemplate(ListGalleries(1).ListTemplates(1))
+           ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(4).Range, 2, 2)
+           ActiveDocument.Paragraphs(2).Range.Select
+           Selection.Collapse)",
+        {
+            // A click in a gallery changes the whole list, or only what was asked.
+            {numera(0) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "3"},
+            {numera(0) + "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType", "3"},
+            {numera(1) + "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType", "2"},
+            {numera(1) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "3"},
+            {numera(2) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "2"},
+            {numera(2, ", ApplyLevel:=2") + "ActiveDocument.Paragraphs(2).LeftIndent", "72"},
+            {numera(2, ", ApplyLevel:=10"), "error 4608"},
+            {numera(3), "error 4608"},
+            {"Selection.Range.ListFormat.ApplyListTemplate(ListGalleries(2).ListTemplates(1), "
+             "False, 2, 2)\nActiveDocument.Paragraphs(1).Range.ListFormat.ListType",
+             "2"},
+
+            // Bordes y sombreado, for a paragraph, a table and the page.
+            {"Selection.ParagraphFormat.Borders(-2).LineStyle = 1\n"
+             "ActiveDocument.Paragraphs(2).Borders(-2).LineStyle",
+             "1"},
+            {"Selection.ParagraphFormat.Borders.DistanceFromLeft", "4"},
+            {"Selection.ParagraphFormat.Borders.DistanceFromTop = 3\n"
+             "ActiveDocument.Paragraphs(2).Borders.DistanceFromTop",
+             "3"},
+            {"ActiveDocument.Styles(\"Normal\").ParagraphFormat.Borders(1).LineStyle = 1",
+             "error 4605"},
+            {Formato("{}.Select\nSelection.ParagraphFormat.Borders.Count", kTabla), "6"},
+            {Formato("{}.Shading.ForegroundPatternColor", kTabla), "-16777216"},
+            {Formato("With {}.Shading\n.Texture = 1000\n.BackgroundPatternColor = 65535\nEnd "
+                     "With\n{}.Shading.Texture",
+                     kTabla, kTabla),
+             "1000"},
+            {"Options.DefaultBorderLineWidth", "4"},
+            {"Options.DefaultBorderColor = 6299648\nOptions.DefaultBorderColor", "6299648"},
+            {"ActiveDocument.Sections(1).Borders.DistanceFromTop", "24"},
+            {"ActiveDocument.Sections(1).Borders(-5).LineStyle = 1", "error 5941"},
+            {"With ActiveDocument.Sections(1).Borders\n.DistanceFrom = 0\n.SurroundHeader = "
+             "False\n.ApplyPageBordersToAllSections\nEnd With\n"
+             "ActiveDocument.Sections(1).Borders.SurroundHeader",
+             "Falso"},
+            {"ActiveDocument.Paragraphs(1).Borders.ApplyPageBordersToAllSections", "error 4605"},
+
+            // Insertar tabla and the table style gallery.
+            {Formato("{}.Style", kTabla), "Tabla normal"},
+            {"ActiveDocument.Tables.Add(Range:=Selection.Range, NumRows:=2, NumColumns:=2, "
+             "DefaultTableBehavior:=1, AutoFitBehavior:=0).Style",
+             "Tabla con cuadrícula"},
+            {Formato("{}.Style = \"lista clara - énfasis 2\"\n{}.Style", kTabla, kTabla),
+             "Lista clara - Énfasis 2"},
+            {Formato("{}.Style = \"Sombreado medio 1\"\n"
+                     "ActiveDocument.Styles(\"Sombreado medio 1\").Type",
+                     kTabla),
+             "3"},
+            {Formato("{}.Style = \"Normal\"", kTabla), "error 5834"},
+            {Formato("{}.Style = \"Tabla inventada\"", kTabla), "error 5834"},
+            {Formato("{}.ApplyStyleFirstColumn", kTabla), "Verdadero"},
+            {Formato("{}.ApplyStyleColumnBands = True\n{}.ApplyStyleColumnBands", kTabla, kTabla),
+             "Verdadero"},
+            {Formato("{}.ApplyStyleLastRow", kTabla), "Falso"},
+
+            // Alinear en el centro, from the table's Presentación tab.
+            {Formato("{}.Cell(2, 1).Range.Text = \"Celda\"\n{}.Cell(2, 1).Range.Words(1).Select\n"
+                     "Selection.SelectCell\nSelection.Text",
+                     kTabla, kTabla),
+             "Celda\r\a"},
+            {"Selection.SelectCell", "error 4605"},
+            {Formato("{}.Select\nSelection.Cells.VerticalAlignment = 1\n"
+                     "{}.Cell(2, 2).VerticalAlignment",
+                     kTabla, kTabla),
+             "1"},
+            {Formato("{}.Cell(1, 1).VerticalAlignment = 3\n{}.Rows(1).Cells.VerticalAlignment",
+                     kTabla, kTabla),
+             "9999999"},
+
+            // The OpenType choices of the Fuente dialog's Avanzado tab.
+            {"ActiveDocument.Paragraphs(2).Range.Select\nSelection.Font.Ligatures = "
+             "15\nActiveDocument.Paragraphs(2).Range.Font.Ligatures",
+             "15"},
+            {"ActiveDocument.Words(1).Font.NumberSpacing = 2\nActiveDocument.Content.Font."
+             "NumberSpacing",
+             "9999999"},
+            {"ActiveDocument.Content.Font.NumberForm", "0"},
+            {"ActiveDocument.Styles(\"Normal\").Font.StylisticSet = 4\n"
+             "ActiveDocument.Paragraphs(3).Range.Font.StylisticSet",
+             "4"},
+            {"ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates = True\n"
+             "ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates",
+             "-1"},
+
+            // Ctrl+5, Ctrl+2 and Ctrl+1.
+            {"Selection.ParagraphFormat.Space15\nActiveDocument.Paragraphs(2).LineSpacing", "18"},
+            {"Selection.ParagraphFormat.Space2\nActiveDocument.Paragraphs(2).LineSpacingRule", "2"},
+            {"Selection.ParagraphFormat.Space2\nSelection.ParagraphFormat.Space1\n"
+             "ActiveDocument.Paragraphs(2).LineSpacing",
+             "12"},
+
+            // The Tabulaciones dialog names a tab stop by its position.
+            {"Selection.ParagraphFormat.TabStops.Add(Position:=CentimetersToPoints(5), "
+             "Alignment:=2, Leader:=1)\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Leader",
+             "1"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(7))\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Clear\n"
+             "Selection.ParagraphFormat.TabStops(1).Position",
+             "198.45"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(4)).Clear",
+             "error 5941"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops.ClearAll\n"
+             "Selection.ParagraphFormat.TabStops.Count",
+             "0"},
+            {"ActiveDocument.DefaultTabStop = CentimetersToPoints(1.25)\n"
+             "ActiveDocument.DefaultTabStop",
+             "35.45"},
+        });
+}
+
 TEST_CASE("a Word object may be linked to its file, and a building block has its gallery") {
     constexpr char kBloques[] = R"(Templates("Building Blocks.dotx").BuildingBlockEntries)";
     Comprueba(

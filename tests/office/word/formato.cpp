@@ -34,6 +34,11 @@ const std::vector<Inicial> kFuente{
     {"Position", 0},
     {"Kerning", 0.0f},
     {"Animation", 0},
+    {"Ligatures", wdLigaturesNone},
+    {"NumberSpacing", wdNumberSpacingDefault},
+    {"NumberForm", wdNumberFormDefault},
+    {"StylisticSet", wdStylisticSetDefault},
+    {"ContextualAlternates", 0},
 };
 
 const std::vector<Inicial> kParrafo{
@@ -179,6 +184,14 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
         for (const char* clase : {"Paragraph", "Paragraphs"}) {
             modelo[clase].Delega({nombre}, [](Nodo& nodo) { return nodo.Ref()("Format"); });
         }
+    }
+    // Ctrl+1, Ctrl+5 and Ctrl+2.
+    for (const auto& [metodo, regla] : {std::pair{"Space1", wdLineSpaceSingle},
+                                        {"Space15", wdLineSpace1pt5},
+                                        {"Space2", wdLineSpaceDouble}}) {
+        modelo["ParagraphFormat"].Orden(metodo, {}, [regla](Nodo& formato, const Llamada&) {
+            formato.Ref().Pon("LineSpacingRule", regla);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"
+#include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
 
 namespace velmora::office::word {
@@ -57,6 +58,9 @@ Valor AgregaTabla(Nodo&, const Llamada& llamada) {
         (*celda)["Width"] = EnTwips(ancho / filas[0].size());
     }
     tabla.Ref()("Borders").Pon("Enable", true);
+    if (llamada.O("DefaultTableBehavior", 0) == wdWord9TableBehavior) {
+        tabla["_estilo"] = EstiloDeTabla(tabla, "Tabla con cuadrícula")["NameLocal"];
+    }
     PonCursor(lugar.En(lugar.inicio));
     return tabla.Ref();
 }
@@ -268,7 +272,8 @@ void DefineCeldas(Modelo& modelo) {
     const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
     const Nombres ancho{"ColumnWidth", "RulerStyle"};
     DefineMedidas(DefineAncla(modelo, "Cell", Agarre::Marca), {{"Width", 0.0f}})
-        .Propiedades({{"PreferredWidthType", wdPreferredWidthPoints}})
+        .Propiedades({{"PreferredWidthType", wdPreferredWidthPoints},
+                      {"VerticalAlignment", wdCellAlignVerticalTop}})
         .Calculada("PreferredWidth", AnchoPreferido, PonAnchoPreferido)
         .Orden("SetWidth", ancho,
                AnchoDe([](Nodo& celda) { return Nodos{celda.shared_from_this()}; }))
@@ -278,6 +283,7 @@ void DefineCeldas(Modelo& modelo) {
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
     DefineColeccion(modelo, "Cells", "Cell")
         .Delega(anchos, Todos)
+        .Delega({"VerticalAlignment"}, Todos)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
         .Orden("Merge", {},
                [celdasDe](Nodo& celdas, const Llamada&) { Combina(celdasDe(celdas)); });
@@ -327,8 +333,36 @@ std::optional<double> NumeroDeCelda(const std::string& texto) {
     return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
 }
 
+Valor EstiloDeLaTabla(Nodo& tabla) {
+    return EstiloDeTabla(tabla, tabla.Tiene("_estilo") ? tabla["_estilo"].Texto() : "Tabla normal")
+        .Ref();
+}
+
+// What Insertar tabla and the style gallery leave ticked.
+void DefineEstiloDeTabla(Clase& clase) {
+    clase
+        .Calculada("Style", EstiloDeLaTabla,
+                   [](Nodo& tabla, const Valor& nombre) {
+                       tabla["_estilo"] = EstiloDeTabla(tabla, nombre.Texto())["NameLocal"];
+                   })
+        .Propiedades({{"ApplyStyleHeadingRows", true},
+                      {"ApplyStyleLastRow", false},
+                      {"ApplyStyleFirstColumn", true},
+                      {"ApplyStyleLastColumn", false},
+                      {"ApplyStyleRowBands", true},
+                      {"ApplyStyleColumnBands", false}});
+}
+
+void SeleccionaCelda(Nodo& seleccion, const Llamada&) {
+    const Nodos celdas = AnclasEn(RangoDe(seleccion), "Cell");
+    if (celdas.empty()) throw NoDisponible();
+    Selecciona(LugarDe(*celdas.front()));
+}
+
 void DefineTablas(Modelo& modelo) {
-    DefineAncla(modelo, "Table", Agarre::Marca)
+    DefineEstiloDeTabla(DefineAncla(modelo, "Table", Agarre::Marca));
+    modelo["Selection"].Orden("SelectCell", {}, SeleccionaCelda);
+    modelo["Table"]
         .Metodo("Cell", {"Row", "Column"},
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
