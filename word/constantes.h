@@ -82,7 +82,9 @@ constexpr int wdListBullet = 2;
 constexpr int wdListSimpleNumbering = 3;
 constexpr int wdListOutlineNumbering = 4;
 
-// WdListApplyTo
+// WdNumberType and WdListApplyTo
+constexpr int wdNumberListNum = 2;
+constexpr int wdNumberAllNumbers = 3;
 constexpr int wdListApplyToWholeList = 0;
 constexpr int wdListApplyToThisPointForward = 1;
 constexpr int wdListApplyToSelection = 2;

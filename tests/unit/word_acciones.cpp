@@ -271,6 +271,8 @@ TEST_CASE("Word sorts lines by the fields that its Ordenar dialog names") {
             {ordena("FieldNumber:=\"Columna 1\""), "error 5137"},
             {ordena("FieldNumber:=\"Campo 0\""), "error 5137"},
             {ordena("FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Palabra 1\""), "error 5137"},
+            {Formato("{}.Sort(FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Párrafos\")", kTodo),
+             "error 448"},
             {"ActiveDocument.Tables.Add(ActiveDocument.Range(0, 0), 2, 2)\n"
              "ActiveDocument.Tables(1).Sort(FieldNumber:=\"Párrafos\")",
              "error 5137"},
@@ -303,6 +305,16 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
             {"Selection.Range.ListFormat.ApplyListTemplate(ListGalleries(2).ListTemplates(1), "
              "False, 2, 2)\nActiveDocument.Paragraphs(1).Range.ListFormat.ListType",
              "2"},
+
+            {"Selection.Range.ListFormat.ApplyNumberDefault(DefaultListBehavior:=2)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "3"},
+            {"Selection.Range.ListFormat.RemoveNumbers(NumberType:=2)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "2"},
+            {"Selection.Range.ListFormat.RemoveNumbers(NumberType:=1)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "0"},
 
             // Bordes y sombreado, for a paragraph, a table and the page.
             {"Selection.ParagraphFormat.Borders(-2).LineStyle = 1\n"
@@ -348,6 +360,11 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
              "Verdadero"},
             {Formato("{}.ApplyStyleLastRow", kTabla), "Falso"},
 
+            {Formato("{}.ConvertToText(Separator:=1, NestedTables:=True)\n"
+                     "ActiveDocument.Tables.Count",
+                     kTabla),
+             "0"},
+
             // Alinear en el centro, from the table's Presentación tab.
             {Formato("{}.Cell(2, 1).Range.Text = \"Celda\"\n{}.Cell(2, 1).Range.Words(1).Select\n"
                      "Selection.SelectCell\nSelection.Text",
@@ -376,6 +393,12 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
             {"ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates = True\n"
              "ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates",
              "-1"},
+
+            // Buscar y reemplazar, with the options of right-to-left scripts.
+            {"Selection.Find.Execute(FindText:=\"Tres\", MatchKashida:=False, "
+             "MatchDiacritics:=False, MatchAlefHamza:=False, MatchControl:=False)\n"
+             "Selection.Find.MatchDiacritics",
+             "Falso"},
 
             // Ctrl+5, Ctrl+2 and Ctrl+1.
             {"Selection.ParagraphFormat.Space15\nActiveDocument.Paragraphs(2).LineSpacing", "18"},

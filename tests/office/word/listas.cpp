@@ -87,6 +87,12 @@ Procedimiento ListaDeTipo(int tipo) {
     return [tipo](Nodo& formato, const Llamada&) { PonLista(formato.Padre(), tipo); };
 }
 
+// The lists are paragraphs' own numbers; LISTNUM fields are none of theirs.
+void QuitaNumeros(Nodo& formato, const Llamada& llamada) {
+    if (llamada.O("NumberType", wdNumberAllNumbers) == wdNumberListNum) return;
+    PonLista(formato.Padre(), wdListNoNumbering);
+}
+
 Valor Galeria(Nodo& app, const Llamada& llamada) {
     const int indice = llamada["Index"];
     if (indice < 1 || indice > std::ssize(kTiposDeGaleria)) throw ElementoInexistente();
@@ -119,8 +125,8 @@ void DefineListas(Modelo& modelo) {
                {"ListTemplate", "ContinuePreviousList", "ApplyTo", "DefaultListBehavior",
                 "ApplyLevel"},
                AplicaPlantilla)
-        .Orden("ApplyNumberDefault", {}, ListaDeTipo(wdListSimpleNumbering))
-        .Orden("RemoveNumbers", {}, ListaDeTipo(wdListNoNumbering));
+        .Orden("ApplyNumberDefault", {"DefaultListBehavior"}, ListaDeTipo(wdListSimpleNumbering))
+        .Orden("RemoveNumbers", {"NumberType"}, QuitaNumeros);
     modelo["Range"].Describe("lista", [](Nodo& range, const Dato& tipo) {
         PonLista(range, tipo.valor == "números" ? wdListSimpleNumbering : wdListBullet);
     });

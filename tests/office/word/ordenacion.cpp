@@ -146,8 +146,10 @@ void DefineOrdenacion(Modelo& modelo) {
     Nombres deTexto = claves;
     deTexto.insert(deTexto.end(), {"SortColumn", "Separator"});
     deTexto.insert(deTexto.end(), idioma.begin(), idioma.end());
+    modelo["Range"].Orden("Sort", deTexto, Ordena);
+    // Only the dialog's "Usando" gives the Selection's a field within the field.
     deTexto.insert(deTexto.end(), {"SubFieldNumber", "SubFieldNumber2", "SubFieldNumber3"});
-    for (const char* clase : kClasesDeRango) modelo[clase].Orden("Sort", deTexto, Ordena);
+    modelo["Selection"].Orden("Sort", deTexto, Ordena);
 }
 
 }  // namespace velmora::office::word

@@ -367,7 +367,7 @@ void DefineTablas(Modelo& modelo) {
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
                 })
-        .Orden("ConvertToText", {"Separator"}, ConvierteEnTexto)
+        .Orden("ConvertToText", {"Separator", "NestedTables"}, ConvierteEnTexto)
         .Orden("Delete", {}, BorraTabla);
     DefineColeccion(modelo, "Tables", "Table")
         .Metodo("Add",
