@@ -347,6 +347,12 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
             {"ActiveDocument.Tables.Add(Range:=Selection.Range, NumRows:=2, NumColumns:=2, "
              "DefaultTableBehavior:=1, AutoFitBehavior:=0).Style",
              "Tabla con cuadrícula"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 1, 1).Columns(1).PreferredWidth",
+             "0"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 1, 2).Columns(1).PreferredWidth",
+             "25"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 0, 1).Columns(1).PreferredWidthType",
+             "3"},
             {Formato("{}.Style = \"lista clara - énfasis 2\"\n{}.Style", kTabla, kTabla),
              "Lista clara - Énfasis 2"},
             {Formato("{}.Style = \"Sombreado medio 1\"\n"

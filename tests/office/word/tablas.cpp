@@ -48,19 +48,29 @@ double AnchoEntreMargenes(const Rango& lugar) {
            pagina["RightMargin"].Numero();
 }
 
+// Insertar tabla's three choices: fixed columns from margin to margin, columns that fit their
+// text, or a share of the window each.
+void AjustaAnchos(Nodo& tabla, size_t columnas, int ajuste) {
+    const double margenes = AnchoEntreMargenes(LugarDe(tabla));
+    for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
+        (*celda)["Width"] = EnTwips((margenes + 2 * kRellenoAlInsertar) / columnas);
+        if (ajuste == wdAutoFitContent) (*celda)["PreferredWidthType"] = wdPreferredWidthAuto;
+        if (ajuste == wdAutoFitWindow) {
+            (*celda)["PreferredWidthType"] = wdPreferredWidthPercent;
+            (*celda)["Width"] = EnTwips(margenes / columnas);
+        }
+    }
+}
+
 Valor AgregaTabla(Nodo&, const Llamada& llamada) {
     Rango lugar = RangoDe(llamada["Range"]);
     if (LugarDe(ParrafoEn(lugar)).inicio != lugar.inicio) lugar = lugar.En(Edita(lugar, "\r").fin);
     const Filas filas(llamada["NumRows"].Entero(), Nombres(llamada["NumColumns"].Entero()));
     Nodo& tabla = FormaTabla(Edita(lugar, TextoDeTabla(filas)), filas);
-    const double ancho = AnchoEntreMargenes(lugar) + 2 * kRellenoAlInsertar;
-    for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
-        (*celda)["Width"] = EnTwips(ancho / filas[0].size());
-    }
+    const bool deWord9 = llamada.O("DefaultTableBehavior", 0) == wdWord9TableBehavior;
+    AjustaAnchos(tabla, filas[0].size(), deWord9 ? llamada.O("AutoFitBehavior", 0).Entero() : 0);
     tabla.Ref()("Borders").Pon("Enable", true);
-    if (llamada.O("DefaultTableBehavior", 0) == wdWord9TableBehavior) {
-        tabla["_estilo"] = EstiloDeTabla(tabla, "Tabla con cuadrícula")["NameLocal"];
-    }
+    if (deWord9) tabla["_estilo"] = EstiloDeTabla(tabla, "Tabla con cuadrícula")["NameLocal"];
     PonCursor(lugar.En(lugar.inicio));
     return tabla.Ref();
 }
