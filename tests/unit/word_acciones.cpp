@@ -332,6 +332,28 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
                      "With\n{}.Shading.Texture",
                      kTabla, kTabla),
              "1000"},
+            {"ActiveDocument.Paragraphs(2).Range.Words(1).Select\n"
+             "Selection.Font.Borders(1).LineStyle = 1\nSelection.Font.Borders.Shadow = True\n"
+             "ActiveDocument.Paragraphs(2).Range.Words(1).Font.Borders(1).LineStyle",
+             "1"},
+            {"ActiveDocument.Paragraphs(2).Range.Words(1).Font.Borders(1).LineStyle = 1\n"
+             "ActiveDocument.Paragraphs(2).Borders(1).LineStyle",
+             "0"},
+            {"ActiveDocument.Paragraphs(2).Range.Font.Shading.BackgroundPatternColor = 255\n"
+             "ActiveDocument.Paragraphs(2).Range.Shading.BackgroundPatternColor",
+             "-16777216"},
+            {"ActiveDocument.Styles(\"Normal\").Font.Borders.Shadow = True", "error 4605"},
+            {Formato("{}.Select\nSelection.Cells.Shading.BackgroundPatternColor = 65535\n"
+                     "{}.Cell(2, 2).Shading.BackgroundPatternColor",
+                     kTabla, kTabla),
+             "65535"},
+            {Formato("{}.Select\nSelection.Cells.Shading.BackgroundPatternColor = 65535\n"
+                     "{}.Shading.BackgroundPatternColor",
+                     kTabla, kTabla),
+             "-16777216"},
+            {Formato("{}.Cell(1, 1).Borders(-7).LineStyle = 1\n{}.Cell(1, 1).Borders(-7).Visible",
+                     kTabla, kTabla),
+             "Verdadero"},
             {"Options.DefaultBorderLineWidth", "4"},
             {"Options.DefaultBorderColor = 6299648\nOptions.DefaultBorderColor", "6299648"},
             {"ActiveDocument.Sections(1).Borders.DistanceFromTop", "24"},

@@ -8,10 +8,10 @@
 namespace velmora::office::word {
 namespace {
 
-// Both counts include the two diagonals. A page has only its four sides.
+// Both counts include the two diagonals. A page, and text, have only their four sides.
 constexpr int kBordesDeParrafo = 6;
 constexpr int kBordesDeTabla = 8;
-constexpr int kBordesDePagina = 4;
+constexpr int kBordesDeCuatroLados = 4;
 
 Nodos PortadoresDe(Nodo& dueno) {
     const Rango rango = RangoDe(dueno);
@@ -43,9 +43,18 @@ Valor DeLosParrafos(Nodo& formato, const std::string& miembro) {
     return DeLosPortadores(AnclasEn(rango, "Paragraph"), miembro);
 }
 
+// Bordes y sombreado's "Aplicar a: Texto" gives them to the stretches of text themselves.
+Valor DeLaFuente(Nodo& fuente, const std::string& miembro) {
+    Nodo& dueno = fuente.Padre();
+    if (!DeClase(dueno, "Range") && !DeClase(dueno, "Selection")) throw NoDisponible();
+    return DeLosPortadores(TramosPara(RangoDe(dueno)), miembro);
+}
+
 Valor Cuenta(Nodo& bordes) {
-    if (DeClase(bordes.Padre(), "Table")) return kBordesDeTabla;
-    return DeClase(bordes.Padre(), "Section") ? kBordesDePagina : kBordesDeParrafo;
+    Nodo& dueno = bordes.Padre();
+    if (DeClase(dueno, "Table") || DeClase(dueno, "Cell")) return kBordesDeTabla;
+    if (DeClase(dueno, "Section") || DeClase(dueno, "Tramo")) return kBordesDeCuatroLados;
+    return kBordesDeParrafo;
 }
 
 // Text sits 1 point below and above its paragraph's border and 4 points from its sides; a page
@@ -167,6 +176,12 @@ void DefineBordes(Modelo& modelo) {
     for (const std::string miembro : {"Borders", "Shading"}) {
         modelo["ParagraphFormat"].Calculada(
             miembro, [=](Nodo& formato) { return DeLosParrafos(formato, miembro); });
+        modelo["Font"].Calculada(miembro,
+                                 [=](Nodo& fuente) { return DeLaFuente(fuente, miembro); });
+        for (const char* clase : {"Cell", "Tramo"}) modelo[clase].Hijo(miembro, miembro);
+        modelo["Cells"].Calculada(miembro, [=](Nodo& celdas) {
+            return DeLosPortadores(AnclasEn(RangoDe(celdas.Padre()), "Cell"), miembro);
+        });
     }
 }
 
