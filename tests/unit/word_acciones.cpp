@@ -270,6 +270,7 @@ TEST_CASE("Word sorts lines by the fields that its Ordenar dialog names") {
              "x\t1\r"},
             {ordena("FieldNumber:=\"Columna 1\""), "error 5137"},
             {ordena("FieldNumber:=\"Campo 0\""), "error 5137"},
+            {ordena("FieldNumber:=0"), "error 5137"},
             {ordena("FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Palabra 1\""), "error 5137"},
             {Formato("{}.Sort(FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Párrafos\")", kTodo),
              "error 448"},

@@ -28,13 +28,16 @@ std::vector<std::vector<Rango>> RegistrosEn(const Rango& rango) {
 
 Error CampoNoValido() { return Error(5137, "No se puede ordenar por ese campo."); }
 
-// What the dialog's "Ordenar por" lists: "Columna N" in a table; "Párrafos" or "Campo N" of
-// text, whose fields the separator divides; a number; or the text of a header left in place.
-// Párrafos is the field kTodo.
+// "Párrafos": the whole of each paragraph.
 constexpr size_t kTodo = static_cast<size_t>(-1);
 
+// What the dialog's "Ordenar por" lists: "Columna N" in a table; "Párrafos" or "Campo N" of
+// text, whose fields the separator divides; a number; or the text of a header left in place.
 size_t CampoDe(const Valor& campo, bool deTabla, const Nombres& encabezado) {
-    if (!campo.Es<std::string>()) return static_cast<size_t>(campo.Entero() - 1);
+    if (!campo.Es<std::string>()) {
+        if (campo.Entero() < 1) throw CampoNoValido();
+        return static_cast<size_t>(campo.Entero() - 1);
+    }
     if (!deTabla && campo.Texto() == "Párrafos") return kTodo;
     const std::string prefijo = deTabla ? "Columna " : "Campo ";
     if (campo.Texto().starts_with(prefijo)) {
