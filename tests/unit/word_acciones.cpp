@@ -356,8 +356,15 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
                      kTabla, kTabla),
              "Verdadero"},
             {"Options.DefaultBorderLineWidth", "4"},
+            {"Options.DefaultBorderLineStyle = 0\nOptions.DefaultBorderLineStyle", "0"},
             {"Options.DefaultBorderColor = 6299648\nOptions.DefaultBorderColor", "6299648"},
             {"ActiveDocument.Sections(1).Borders.DistanceFromTop", "24"},
+            {"ActiveDocument.Sections(1).Borders(1).ArtStyle", "0"},
+            {"ActiveDocument.Paragraphs(2).Range.InsertBreak(2)\n"
+             "ActiveDocument.Sections(1).Borders(1).LineStyle = 1\n"
+             "ActiveDocument.Sections(1).Borders.ApplyPageBordersToAllSections\n"
+             "ActiveDocument.Sections(2).Borders(1).LineStyle",
+             "1"},
             {"ActiveDocument.Sections(1).Borders(-5).LineStyle = 1", "error 5941"},
             {"With ActiveDocument.Sections(1).Borders\n.DistanceFrom = 0\n.SurroundHeader = "
              "False\n.ApplyPageBordersToAllSections\nEnd With\n"
@@ -388,6 +395,10 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
             {Formato("{}.ApplyStyleColumnBands = True\n{}.ApplyStyleColumnBands", kTabla, kTabla),
              "Verdadero"},
             {Formato("{}.ApplyStyleLastRow", kTabla), "Falso"},
+            {Formato("{}.ApplyStyleHeadingRows = False\n{}.ApplyStyleHeadingRows", kTabla, kTabla),
+             "Falso"},
+            {Formato("{}.ApplyStyleLastColumn", kTabla), "Falso"},
+            {Formato("{}.ApplyStyleRowBands", kTabla), "Verdadero"},
 
             {Formato("{}.ConvertToText(Separator:=1, NestedTables:=True)\n"
                      "ActiveDocument.Tables.Count",
@@ -441,6 +452,9 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
              "Alignment:=2, Leader:=1)\n"
              "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Leader",
              "1"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops(1).CustomTab",
+             "Verdadero"},
             {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
              "Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(7))\n"
              "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Clear\n"
