@@ -53,18 +53,27 @@ constexpr int wdAlignParagraphLeft = 0;
 constexpr int wdAlignParagraphCenter = 1;
 constexpr int wdAlignTabLeft = 0;
 constexpr int wdAlignTabRight = 2;
+constexpr int wdTabLeaderSpaces = 0;
 
 // WdLineSpacing and WdOutlineLevel
 constexpr int wdLineSpaceSingle = 0;
+constexpr int wdLineSpace1pt5 = 1;
 constexpr int wdLineSpaceDouble = 2;
 constexpr int wdLineSpaceAtLeast = 3;
 constexpr int wdLineSpaceExactly = 4;
 constexpr int wdLineSpaceMultiple = 5;
 constexpr int wdOutlineLevelBodyText = 10;
 
+// WdLigatures, WdNumberSpacing, WdNumberForm and WdStylisticSet
+constexpr int wdLigaturesNone = 0;
+constexpr int wdNumberSpacingDefault = 0;
+constexpr int wdNumberFormDefault = 0;
+constexpr int wdStylisticSetDefault = 0;
+
 // WdStyleType
 constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
+constexpr int wdStyleTypeTable = 3;
 constexpr int wdStyleTypeLinked = 6;
 
 // WdListType
@@ -72,6 +81,13 @@ constexpr int wdListNoNumbering = 0;
 constexpr int wdListBullet = 2;
 constexpr int wdListSimpleNumbering = 3;
 constexpr int wdListOutlineNumbering = 4;
+
+// WdNumberType and WdListApplyTo
+constexpr int wdNumberListNum = 2;
+constexpr int wdNumberAllNumbers = 3;
+constexpr int wdListApplyToWholeList = 0;
+constexpr int wdListApplyToThisPointForward = 1;
+constexpr int wdListApplyToSelection = 2;
 
 // WdBorderType, WdLineStyle and WdLineWidth
 constexpr int wdBorderTop = -1;
@@ -93,6 +109,8 @@ constexpr int wdLineWidth225pt = 18;
 constexpr int wdLineWidth300pt = 24;
 constexpr int wdLineWidth450pt = 36;
 constexpr int wdLineWidth600pt = 48;
+constexpr int wdBorderDistanceFromPageEdge = 1;
+constexpr int wdTextureNone = 0;
 
 // WdRowHeightRule, WdPreferredWidthType and WdRulerStyle
 constexpr int wdRowHeightAuto = 0;
@@ -101,6 +119,10 @@ constexpr int wdRowHeightExactly = 2;
 constexpr int wdPreferredWidthAuto = 1;
 constexpr int wdPreferredWidthPercent = 2;
 constexpr int wdPreferredWidthPoints = 3;
+constexpr int wdCellAlignVerticalTop = 0;
+constexpr int wdWord9TableBehavior = 1;
+constexpr int wdAutoFitContent = 1;
+constexpr int wdAutoFitWindow = 2;
 constexpr int wdAdjustNone = 0;
 constexpr int wdAdjustProportional = 1;
 constexpr int wdAdjustFirstColumn = 2;
@@ -117,6 +139,7 @@ constexpr int wdSortFieldNumeric = 1;
 constexpr int wdSortFieldDate = 2;
 constexpr int wdSortOrderAscending = 0;
 constexpr int wdSortOrderDescending = 1;
+constexpr int wdSortSeparateByTabs = 0;
 constexpr int wdSortSeparateByCommas = 1;
 
 // WdLanguageID, WdCalendarType, WdBookmarkSortBy and WdOLEVerb

@@ -487,7 +487,7 @@ TEST_CASE("Word's Open and New take all that their dialogs record") {
             {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0)"
              ".AttachedTemplate.Name",
              "Normal.dotm"},
-            {"Documents.Add(DocumentType:=1)", "error 4605"},
+            {"Documents.Add(DocumentType:=3)", "error 4120"},
             {"Documents.Add.Close(SaveChanges:=0, OriginalFormat:=0, RouteDocument:=False)\n"
              "ActiveDocument.Content.Text",
              "Uno.\r"},
@@ -648,6 +648,235 @@ TEST_CASE("the Word stand-in takes every argument that Word's dialogs and record
                    "SELECT * FROM `'Directorio Telefónico$'`"},
               },
               50);
+}
+
+TEST_CASE("Word sorts lines by the fields that its Ordenar dialog names") {
+    constexpr char kTodo[] = "ActiveDocument.Range(0, ActiveDocument.Paragraphs(3).Range.End)";
+    const auto ordena = [&](const std::string& argumentos) {
+        return Formato("{}.Select\nSelection.Sort({})\n", kTodo, argumentos);
+    };
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "x" & Chr(9) & "2" & Chr(13) & "x" & Chr(9) & "1" & Chr(13) & "a" & Chr(9) & "9")",
+        {
+            {ordena("ExcludeHeader:=False, FieldNumber:=\"Párrafos\", SortFieldType:=0, "
+                    "SortOrder:=1, FieldNumber2:=\"\", SortFieldType2:=0, SortOrder2:=0, "
+                    "Separator:=0, SortColumn:=False, CaseSensitive:=False, "
+                    "LanguageID:=3082, SubFieldNumber:=\"Párrafos\", "
+                    "SubFieldNumber2:=\"Párrafos\", SubFieldNumber3:=\"Párrafos\"") +
+                 "ActiveDocument.Paragraphs(1).Range.Text",
+             "x\t2\r"},
+            {ordena("FieldNumber:=\"Campo 2\"") + "ActiveDocument.Paragraphs(1).Range.Text",
+             "x\t1\r"},
+            {ordena("FieldNumber:=\"Campo 1\", FieldNumber2:=\"Campo 2\", SortFieldType2:=1, "
+                    "SortOrder2:=1") +
+                 "ActiveDocument.Paragraphs(2).Range.Text",
+             "x\t2\r"},
+            {ordena("FieldNumber:=\"Campo 1\", FieldNumber2:=\"\"") +
+                 "ActiveDocument.Paragraphs(3).Range.Text",
+             "x\t1\r"},
+            {ordena("FieldNumber:=\"Columna 1\""), "error 5137"},
+            {ordena("FieldNumber:=\"Campo 0\""), "error 5137"},
+            {ordena("FieldNumber:=0"), "error 5137"},
+            {ordena("FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Palabra 1\""), "error 5137"},
+            {Formato("{}.Sort(FieldNumber:=\"Párrafos\", SubFieldNumber:=\"Párrafos\")", kTodo),
+             "error 448"},
+            {"ActiveDocument.Tables.Add(ActiveDocument.Range(0, 0), 2, 2)\n"
+             "ActiveDocument.Tables(1).Sort(FieldNumber:=\"Párrafos\")",
+             "error 5137"},
+        });
+}
+
+TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs as recorded") {
+    const auto numera = [](int destino, const std::string& resto = "") {
+        return "Selection.Range.ListFormat.ApplyListTemplateWithLevel(ListTemplate:="
+               "ListGalleries(2).ListTemplates(1), ContinuePreviousList:=False, ApplyTo:=" +
+               std::to_string(destino) + ", DefaultListBehavior:=2" + resto + ")\n";
+    };
+    constexpr char kTabla[] = "ActiveDocument.Tables(1)";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno" & Chr(13) & "Dos" & Chr(13) & "Tres" & Chr(13) & "Fin"
+           ActiveDocument.Range(0, ActiveDocument.Paragraphs(3).Range.End).ListFormat.ApplyListTemplate(ListGalleries(1).ListTemplates(1))
+           ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(4).Range, 2, 2)
+           ActiveDocument.Paragraphs(2).Range.Select
+           Selection.Collapse)",
+        {
+            // A click in a gallery changes the whole list, or only what was asked.
+            {numera(0) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "3"},
+            {numera(0) + "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType", "3"},
+            {numera(1) + "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType", "2"},
+            {numera(1) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "3"},
+            {numera(2) + "ActiveDocument.Paragraphs(3).Range.ListFormat.ListType", "2"},
+            {numera(2, ", ApplyLevel:=2") + "ActiveDocument.Paragraphs(2).LeftIndent", "72"},
+            {numera(2, ", ApplyLevel:=10"), "error 4608"},
+            {numera(3), "error 4608"},
+            {"Selection.Range.ListFormat.ApplyListTemplate(ListGalleries(2).ListTemplates(1), "
+             "False, 2, 2)\nActiveDocument.Paragraphs(1).Range.ListFormat.ListType",
+             "2"},
+
+            {"Selection.Range.ListFormat.ApplyNumberDefault(DefaultListBehavior:=2)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "3"},
+            {"Selection.Range.ListFormat.RemoveNumbers(NumberType:=2)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "2"},
+            {"Selection.Range.ListFormat.RemoveNumbers(NumberType:=1)\n"
+             "ActiveDocument.Paragraphs(2).Range.ListFormat.ListType",
+             "0"},
+
+            // Bordes y sombreado, for a paragraph, a table and the page.
+            {"Selection.ParagraphFormat.Borders(-2).LineStyle = 1\n"
+             "ActiveDocument.Paragraphs(2).Borders(-2).LineStyle",
+             "1"},
+            {"Selection.ParagraphFormat.Borders.DistanceFromLeft", "4"},
+            {"Selection.ParagraphFormat.Borders.DistanceFromTop = 3\n"
+             "ActiveDocument.Paragraphs(2).Borders.DistanceFromTop",
+             "3"},
+            {"ActiveDocument.Styles(\"Normal\").ParagraphFormat.Borders(1).LineStyle = 1",
+             "error 4605"},
+            {Formato("{}.Select\nSelection.ParagraphFormat.Borders.Count", kTabla), "6"},
+            {Formato("{}.Shading.ForegroundPatternColor", kTabla), "-16777216"},
+            {Formato("With {}.Shading\n.Texture = 1000\n.BackgroundPatternColor = 65535\nEnd "
+                     "With\n{}.Shading.Texture",
+                     kTabla, kTabla),
+             "1000"},
+            {"ActiveDocument.Paragraphs(2).Range.Words(1).Select\n"
+             "Selection.Font.Borders(1).LineStyle = 1\nSelection.Font.Borders.Shadow = True\n"
+             "ActiveDocument.Paragraphs(2).Range.Words(1).Font.Borders(1).LineStyle",
+             "1"},
+            {"ActiveDocument.Paragraphs(2).Range.Words(1).Font.Borders(1).LineStyle = 1\n"
+             "ActiveDocument.Paragraphs(2).Borders(1).LineStyle",
+             "0"},
+            {"ActiveDocument.Paragraphs(2).Range.Font.Shading.BackgroundPatternColor = 255\n"
+             "ActiveDocument.Paragraphs(2).Range.Shading.BackgroundPatternColor",
+             "-16777216"},
+            {"ActiveDocument.Styles(\"Normal\").Font.Borders.Shadow = True", "error 4605"},
+            {Formato("{}.Select\nSelection.Cells.Shading.BackgroundPatternColor = 65535\n"
+                     "{}.Cell(2, 2).Shading.BackgroundPatternColor",
+                     kTabla, kTabla),
+             "65535"},
+            {Formato("{}.Select\nSelection.Cells.Shading.BackgroundPatternColor = 65535\n"
+                     "{}.Shading.BackgroundPatternColor",
+                     kTabla, kTabla),
+             "-16777216"},
+            {Formato("{}.Cell(1, 1).Borders(-7).LineStyle = 1\n{}.Cell(1, 1).Borders(-7).Visible",
+                     kTabla, kTabla),
+             "Verdadero"},
+            {"Options.DefaultBorderLineWidth", "4"},
+            {"Options.DefaultBorderLineStyle = 0\nOptions.DefaultBorderLineStyle", "0"},
+            {"Options.DefaultBorderColor = 6299648\nOptions.DefaultBorderColor", "6299648"},
+            {"ActiveDocument.Sections(1).Borders.DistanceFromTop", "24"},
+            {"ActiveDocument.Sections(1).Borders(1).ArtStyle", "0"},
+            {"ActiveDocument.Paragraphs(2).Range.InsertBreak(2)\n"
+             "ActiveDocument.Sections(1).Borders(1).LineStyle = 1\n"
+             "ActiveDocument.Sections(1).Borders.ApplyPageBordersToAllSections\n"
+             "ActiveDocument.Sections(2).Borders(1).LineStyle",
+             "1"},
+            {"ActiveDocument.Sections(1).Borders(-5).LineStyle = 1", "error 5941"},
+            {"With ActiveDocument.Sections(1).Borders\n.DistanceFrom = 0\n.SurroundHeader = "
+             "False\n.ApplyPageBordersToAllSections\nEnd With\n"
+             "ActiveDocument.Sections(1).Borders.SurroundHeader",
+             "Falso"},
+            {"ActiveDocument.Paragraphs(1).Borders.ApplyPageBordersToAllSections", "error 4605"},
+
+            // Insertar tabla and the table style gallery.
+            {Formato("{}.Style", kTabla), "Tabla normal"},
+            {"ActiveDocument.Tables.Add(Range:=Selection.Range, NumRows:=2, NumColumns:=2, "
+             "DefaultTableBehavior:=1, AutoFitBehavior:=0).Style",
+             "Tabla con cuadrícula"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 1, 1).Columns(1).PreferredWidth",
+             "0"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 1, 2).Columns(1).PreferredWidth",
+             "25"},
+            {"ActiveDocument.Tables.Add(Selection.Range, 2, 4, 0, 1).Columns(1).PreferredWidthType",
+             "3"},
+            {Formato("{}.Style = \"lista clara - énfasis 2\"\n{}.Style", kTabla, kTabla),
+             "Lista clara - Énfasis 2"},
+            {Formato("{}.Style = \"Sombreado medio 1\"\n"
+                     "ActiveDocument.Styles(\"Sombreado medio 1\").Type",
+                     kTabla),
+             "3"},
+            {Formato("{}.Style = \"Normal\"", kTabla), "error 5834"},
+            {Formato("{}.Style = \"Tabla inventada\"", kTabla), "error 5834"},
+            {Formato("{}.ApplyStyleFirstColumn", kTabla), "Verdadero"},
+            {Formato("{}.ApplyStyleColumnBands = True\n{}.ApplyStyleColumnBands", kTabla, kTabla),
+             "Verdadero"},
+            {Formato("{}.ApplyStyleLastRow", kTabla), "Falso"},
+            {Formato("{}.ApplyStyleHeadingRows = False\n{}.ApplyStyleHeadingRows", kTabla, kTabla),
+             "Falso"},
+            {Formato("{}.ApplyStyleLastColumn", kTabla), "Falso"},
+            {Formato("{}.ApplyStyleRowBands", kTabla), "Verdadero"},
+
+            {Formato("{}.ConvertToText(Separator:=1, NestedTables:=True)\n"
+                     "ActiveDocument.Tables.Count",
+                     kTabla),
+             "0"},
+
+            // Alinear en el centro, from the table's Presentación tab.
+            {Formato("{}.Cell(2, 1).Range.Text = \"Celda\"\n{}.Cell(2, 1).Range.Words(1).Select\n"
+                     "Selection.SelectCell\nSelection.Text",
+                     kTabla, kTabla),
+             "Celda\r\a"},
+            {"Selection.SelectCell", "error 4605"},
+            {Formato("{}.Select\nSelection.Cells.VerticalAlignment = 1\n"
+                     "{}.Cell(2, 2).VerticalAlignment",
+                     kTabla, kTabla),
+             "1"},
+            {Formato("{}.Cell(1, 1).VerticalAlignment = 3\n{}.Rows(1).Cells.VerticalAlignment",
+                     kTabla, kTabla),
+             "9999999"},
+
+            // The OpenType choices of the Fuente dialog's Avanzado tab.
+            {"ActiveDocument.Paragraphs(2).Range.Select\nSelection.Font.Ligatures = "
+             "15\nActiveDocument.Paragraphs(2).Range.Font.Ligatures",
+             "15"},
+            {"ActiveDocument.Words(1).Font.NumberSpacing = 2\nActiveDocument.Content.Font."
+             "NumberSpacing",
+             "9999999"},
+            {"ActiveDocument.Content.Font.NumberForm", "0"},
+            {"ActiveDocument.Styles(\"Normal\").Font.StylisticSet = 4\n"
+             "ActiveDocument.Paragraphs(3).Range.Font.StylisticSet",
+             "4"},
+            {"ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates = True\n"
+             "ActiveDocument.Paragraphs(2).Range.Font.ContextualAlternates",
+             "-1"},
+
+            // Buscar y reemplazar, with the options of right-to-left scripts.
+            {"Selection.Find.Execute(FindText:=\"Tres\", MatchKashida:=False, "
+             "MatchDiacritics:=False, MatchAlefHamza:=False, MatchControl:=False)\n"
+             "Selection.Find.MatchDiacritics",
+             "Falso"},
+
+            // Ctrl+5, Ctrl+2 and Ctrl+1.
+            {"Selection.ParagraphFormat.Space15\nActiveDocument.Paragraphs(2).LineSpacing", "18"},
+            {"Selection.ParagraphFormat.Space2\nActiveDocument.Paragraphs(2).LineSpacingRule", "2"},
+            {"Selection.ParagraphFormat.Space2\nSelection.ParagraphFormat.Space1\n"
+             "ActiveDocument.Paragraphs(2).LineSpacing",
+             "12"},
+
+            // The Tabulaciones dialog names a tab stop by its position.
+            {"Selection.ParagraphFormat.TabStops.Add(Position:=CentimetersToPoints(5), "
+             "Alignment:=2, Leader:=1)\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Leader",
+             "1"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops(1).CustomTab",
+             "Verdadero"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(7))\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(5)).Clear\n"
+             "Selection.ParagraphFormat.TabStops(1).Position",
+             "198.45"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops(CentimetersToPoints(4)).Clear",
+             "error 5941"},
+            {"Selection.ParagraphFormat.TabStops.Add(CentimetersToPoints(5))\n"
+             "Selection.ParagraphFormat.TabStops.ClearAll\n"
+             "Selection.ParagraphFormat.TabStops.Count",
+             "0"},
+            {"ActiveDocument.DefaultTabStop = CentimetersToPoints(1.25)\n"
+             "ActiveDocument.DefaultTabStop",
+             "35.45"},
+        });
 }
 
 }  // namespace

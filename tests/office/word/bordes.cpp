@@ -8,9 +8,10 @@
 namespace velmora::office::word {
 namespace {
 
-// Both counts include the two diagonals.
+// Both counts include the two diagonals. A page, and text, have only their four sides.
 constexpr int kBordesDeParrafo = 6;
 constexpr int kBordesDeTabla = 8;
+constexpr int kBordesDeCuatroLados = 4;
 
 Nodos PortadoresDe(Nodo& dueno) {
     const Rango rango = RangoDe(dueno);
@@ -22,14 +23,79 @@ Nodos PortadoresDe(Nodo& dueno) {
     return AnclasEn(rango, "Paragraph");
 }
 
-Valor HijosDe(Nodo& dueno, const std::string& miembro) {
+Valor DeLosPortadores(const Nodos& portadores, const std::string& miembro) {
     Matriz hijos;
-    for (const auto& portador : PortadoresDe(dueno)) hijos.push_back(portador->Hijo(miembro).Ref());
+    for (const auto& portador : portadores) hijos.push_back(portador->Hijo(miembro).Ref());
     return Mezclados(hijos);
 }
 
+Valor HijosDe(Nodo& dueno, const std::string& miembro) {
+    return DeLosPortadores(PortadoresDe(dueno), miembro);
+}
+
+bool DeClase(Nodo& nodo, const char* clase) { return nodo.clase().nombre == clase; }
+
+// Those of the paragraphs alone, even over a whole table. A style's own are not modelled.
+Valor DeLosParrafos(Nodo& formato, const std::string& miembro) {
+    Nodo& dueno = formato.Padre();
+    if (DeClase(dueno, "Style")) throw NoDisponible();
+    const Rango rango = RangoDe(DeClase(dueno, "Paragraphs") ? dueno.Padre() : dueno);
+    return DeLosPortadores(AnclasEn(rango, "Paragraph"), miembro);
+}
+
+// Bordes y sombreado's "Aplicar a: Texto" gives them to the stretches of text themselves.
+Valor DeLaFuente(Nodo& fuente, const std::string& miembro) {
+    Nodo& dueno = fuente.Padre();
+    if (!DeClase(dueno, "Range") && !DeClase(dueno, "Selection")) throw NoDisponible();
+    return DeLosPortadores(TramosPara(RangoDe(dueno)), miembro);
+}
+
 Valor Cuenta(Nodo& bordes) {
-    return bordes.Padre().clase().nombre == "Table" ? kBordesDeTabla : kBordesDeParrafo;
+    Nodo& dueno = bordes.Padre();
+    if (DeClase(dueno, "Table") || DeClase(dueno, "Cell")) return kBordesDeTabla;
+    if (DeClase(dueno, "Section") || DeClase(dueno, "Tramo")) return kBordesDeCuatroLados;
+    return kBordesDeParrafo;
+}
+
+// Text sits 1 point below and above its paragraph's border and 4 points from its sides; a page
+// border is 24 points from the edge of the page.
+float DistanciaInicial(Nodo& bordes, const std::string& lado) {
+    if (DeClase(bordes.Padre(), "Section")) return 24;
+    if (DeClase(bordes.Padre(), "Table")) return 0;
+    return lado == "Top" || lado == "Bottom" ? 1 : 4;
+}
+
+void DefineDistancias(Clase& bordes) {
+    for (const std::string lado : {"Top", "Left", "Bottom", "Right"}) {
+        const std::string propiedad = "DistanceFrom" + lado;
+        bordes.Calculada(
+            propiedad,
+            [=](Nodo& nodo) {
+                return nodo.Tiene("_" + propiedad) ? nodo["_" + propiedad]
+                                                   : Valor(DistanciaInicial(nodo, lado));
+            },
+            [=](Nodo& nodo, const Valor& puntos) { nodo["_" + propiedad] = puntos.Entero(); });
+    }
+}
+
+// The choices of the page border's Opciones and its "Aplicar a: Todo el documento".
+void DefineBordesDePagina(Modelo& modelo, Clase& bordes) {
+    bordes.Propiedades({{"DistanceFrom", wdBorderDistanceFromPageEdge},
+                        {"AlwaysInFront", true},
+                        {"SurroundHeader", true},
+                        {"SurroundFooter", true},
+                        {"JoinBorders", false},
+                        {"EnableFirstPageInSection", true},
+                        {"EnableOtherPagesInSection", true}});
+    bordes.Orden("ApplyPageBordersToAllSections", {}, [](Nodo& nodo, const Llamada&) {
+        if (!DeClase(nodo.Padre(), "Section")) throw NoDisponible();
+        const std::string copia = nodo.Serializa();
+        for (const Valor& seccion : nodo.Ancestro("Document").Ref()("Sections").Elementos()) {
+            NodoDe(seccion).Hijo("Borders").Restaura(copia);
+        }
+    });
+    modelo["Border"].Propiedades({{"ArtStyle", 0}, {"ArtWidth", 0}});
+    modelo["Section"].Hijo("Borders", "Borders");
 }
 
 // Border 1 is wdBorderTop, and so on.
@@ -94,7 +160,11 @@ void DefineBordes(Modelo& modelo) {
             "Enable", [](Nodo& nodo) { return Exteriores(nodo)("Visible"); }, Habilita);
     DefineGrupo(bordes, "Outside", Exteriores);
     DefineGrupo(bordes, "Inside", Interiores);
-    modelo["Shading"].Propiedades({{"BackgroundPatternColor", wdColorAutomatic}});
+    DefineDistancias(bordes);
+    DefineBordesDePagina(modelo, bordes);
+    modelo["Shading"].Propiedades({{"Texture", wdTextureNone},
+                                   {"ForegroundPatternColor", wdColorAutomatic},
+                                   {"BackgroundPatternColor", wdColorAutomatic}});
 
     for (const std::string miembro : {"Borders", "Shading"}) {
         for (const char* clase : {"Paragraph", "Table"}) modelo[clase].Hijo(miembro, miembro);
@@ -103,6 +173,16 @@ void DefineBordes(Modelo& modelo) {
         }
     }
     modelo["Row"].Hijo("Shading", "Shading");
+    for (const std::string miembro : {"Borders", "Shading"}) {
+        modelo["ParagraphFormat"].Calculada(
+            miembro, [=](Nodo& formato) { return DeLosParrafos(formato, miembro); });
+        modelo["Font"].Calculada(miembro,
+                                 [=](Nodo& fuente) { return DeLaFuente(fuente, miembro); });
+        for (const char* clase : {"Cell", "Tramo"}) modelo[clase].Hijo(miembro, miembro);
+        modelo["Cells"].Calculada(miembro, [=](Nodo& celdas) {
+            return DeLosPortadores(AnclasEn(RangoDe(celdas.Padre()), "Cell"), miembro);
+        });
+    }
 }
 
 }  // namespace velmora::office::word

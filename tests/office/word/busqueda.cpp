@@ -23,6 +23,10 @@ const std::vector<std::pair<std::string, std::string>> kOpciones{
     {"Format", "Format"},
 };
 
+// Execute's last parameters, after ReplaceWith and Replace: they only tell apart what right-to-left
+// scripts write, so Spanish text matches alike.
+const Nombres kOpcionesBidi{"MatchKashida", "MatchDiacritics", "MatchAlefHamza", "MatchControl"};
+
 std::string SinCodigos(const Valor& texto) {
     return Reemplaza(Reemplaza(texto, "^p", "\r"), "^t", "\t");
 }
@@ -108,6 +112,9 @@ Valor Ejecuta(Nodo& busqueda, const Llamada& llamada) {
     for (const auto& [parametro, propiedad] : kOpciones) {
         if (llamada.Tiene(parametro)) busqueda.Guarda(propiedad, llamada[parametro]);
     }
+    for (const std::string& opcion : kOpcionesBidi) {
+        if (llamada.Tiene(opcion)) busqueda.Guarda(opcion, llamada[opcion]);
+    }
     if (llamada.Tiene("ReplaceWith")) {
         busqueda.Hijo("Replacement").Guarda("Text", llamada["ReplaceWith"]);
     }
@@ -133,6 +140,7 @@ void DefineBusqueda(Modelo& modelo) {
     Nombres parametros;
     for (const auto& opcion : kOpciones) parametros.push_back(opcion.first);
     parametros.insert(parametros.end(), {"ReplaceWith", "Replace"});
+    parametros.insert(parametros.end(), kOpcionesBidi.begin(), kOpcionesBidi.end());
 
     for (const char* clase : kClasesDeRango) modelo[clase].Hijo("Find", "Find");
     modelo["Find"]
@@ -144,7 +152,11 @@ void DefineBusqueda(Modelo& modelo) {
                       {"MatchWholeWord", false},
                       {"MatchWildcards", false},
                       {"MatchSoundsLike", false},
-                      {"MatchAllWordForms", false}})
+                      {"MatchAllWordForms", false},
+                      {"MatchKashida", false},
+                      {"MatchDiacritics", false},
+                      {"MatchAlefHamza", false},
+                      {"MatchControl", false}})
         .Hijo("Replacement", "Replacement")
         .Orden("ClearFormatting", {}, QuitaFormato)
         .Metodo("Execute", parametros, Ejecuta);

@@ -1,4 +1,6 @@
 // Styles. Every document starts with those of resources/textprobe/estilos.toml.
+#include <algorithm>
+
 #include "platform/formato.h"
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"
@@ -11,6 +13,23 @@ namespace {
 constexpr char kIntegrados[] =
 #include "estilos_de_word.inc"
     ;
+
+// Word's own, in the gallery's order; each of the modern ones comes plain and in six accents.
+Nombres EstilosDeTablaIntegrados() {
+    Nombres nombres{"Tabla normal",    "Tabla con cuadrícula", "Tabla clásica 1",
+                    "Tabla clásica 2", "Tabla clásica 3",      "Tabla clásica 4"};
+    for (const char* familia :
+         {"Sombreado claro", "Lista clara", "Cuadrícula clara", "Sombreado medio 1",
+          "Sombreado medio 2", "Lista media 1", "Lista media 2", "Cuadrícula media 1",
+          "Cuadrícula media 2", "Cuadrícula media 3", "Lista oscura", "Sombreado vistoso",
+          "Lista vistosa", "Cuadrícula vistosa"}) {
+        nombres.push_back(familia);
+        for (int enfasis = 1; enfasis <= 6; ++enfasis) {
+            nombres.push_back(Formato("{} - Énfasis {}", familia, enfasis));
+        }
+    }
+    return nombres;
+}
 
 Nodo& EstilosDe(Nodo& nodo) { return nodo.Ancestro("Document").Hijo("Styles"); }
 
@@ -120,6 +139,21 @@ Valor Descripcion(Nodo& estilo) {
 Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre) {
     Nodo* estilo = BuscaEstilo(nodo, nombre);
     if (!estilo) throw ElementoInexistente();
+    return *estilo;
+}
+
+Nodo& EstiloDeTabla(Nodo& nodo, const std::string& nombre) {
+    static const Nombres kIntegrados = EstilosDeTablaIntegrados();
+    Nodo* estilo = BuscaEstilo(nodo, nombre);
+    const auto integrado = std::ranges::find_if(
+        kIntegrados, [&](const std::string& otro) { return IgualesSinCaja(otro, nombre); });
+    if (!estilo && integrado != kIntegrados.end()) {
+        estilo = &AgregaEstilo(EstilosDe(nodo), *integrado);
+        (*estilo)["Type"] = wdStyleTypeTable;
+    }
+    if (!estilo || (*estilo)["Type"] != wdStyleTypeTable) {
+        throw Error(5834, "No existe el elemento con el nombre especificado.");
+    }
     return *estilo;
 }
 

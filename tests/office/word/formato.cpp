@@ -34,6 +34,11 @@ const std::vector<Inicial> kFuente{
     {"Position", 0},
     {"Kerning", 0.0f},
     {"Animation", 0},
+    {"Ligatures", wdLigaturesNone},
+    {"NumberSpacing", wdNumberSpacingDefault},
+    {"NumberForm", wdNumberFormDefault},
+    {"StylisticSet", wdStylisticSetDefault},
+    {"ContextualAlternates", 0},
 };
 
 const std::vector<Inicial> kParrafo{
@@ -181,6 +186,14 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
         // Word gives these two to each paragraph, and not to Paragraphs.
         const bool soloDelParrafo = nombre == "MirrorIndents" || nombre == "TextboxTightWrap";
         if (!soloDelParrafo) modelo["Paragraphs"].Delega({nombre}, formato);
+    }
+    // Ctrl+1, Ctrl+5 and Ctrl+2.
+    for (const auto& [metodo, regla] : {std::pair{"Space1", wdLineSpaceSingle},
+                                        {"Space15", wdLineSpace1pt5},
+                                        {"Space2", wdLineSpaceDouble}}) {
+        modelo["ParagraphFormat"].Orden(metodo, {}, [regla](Nodo& formato, const Llamada&) {
+            formato.Ref().Pon("LineSpacingRule", regla);
+        });
     }
 }
 

@@ -29,6 +29,8 @@ void QuitaFuente(Nodo& capa);
 
 Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre);  // In the node's document.
 Nodo& EstiloDe(Nodo& parrafo);
+// One of the document's table styles, or one that Word has built in, which joins the document.
+Nodo& EstiloDeTabla(Nodo& nodo, const std::string& nombre);
 void AgregaEstilosIntegrados(Nodo& documento);
 
 }  // namespace velmora::office::word

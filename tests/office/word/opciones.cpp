@@ -142,6 +142,10 @@ void DefineOpciones(Modelo& modelo) {
                      {{"UserName", "Usuario"}, {"UserInitials", "U"}});
     DefineOpcionesEn(modelo["Options"], kClaveDeOpciones, {{"ShowReadabilityStatistics", false}});
     DefineRevisionDeTexto(modelo);
+    // The borders button's last choice, kept for the session.
+    modelo["Options"].Propiedades({{"DefaultBorderLineStyle", wdLineStyleSingle},
+                                   {"DefaultBorderLineWidth", wdLineWidth050pt},
+                                   {"DefaultBorderColor", wdColorAutomatic}});
     DefineOpcionesEn(
         modelo["View"], kClaveDeOpciones,
         {{"RevisionsBalloonShowConnectingLines", true}, {"RevisionsBalloonSide", wdRightMargin}});

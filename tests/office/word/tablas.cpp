@@ -5,6 +5,7 @@
 
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"
+#include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
 
 namespace velmora::office::word {
@@ -47,16 +48,29 @@ double AnchoEntreMargenes(const Rango& lugar) {
            pagina["RightMargin"].Numero();
 }
 
+// Insertar tabla's three choices: fixed columns from margin to margin, columns that fit their
+// text, or a share of the window each.
+void AjustaAnchos(Nodo& tabla, size_t columnas, int ajuste) {
+    const double margenes = AnchoEntreMargenes(LugarDe(tabla));
+    for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
+        (*celda)["Width"] = EnTwips((margenes + 2 * kRellenoAlInsertar) / columnas);
+        if (ajuste == wdAutoFitContent) (*celda)["PreferredWidthType"] = wdPreferredWidthAuto;
+        if (ajuste == wdAutoFitWindow) {
+            (*celda)["PreferredWidthType"] = wdPreferredWidthPercent;
+            (*celda)["Width"] = EnTwips(margenes / columnas);
+        }
+    }
+}
+
 Valor AgregaTabla(Nodo&, const Llamada& llamada) {
     Rango lugar = RangoDe(llamada["Range"]);
     if (LugarDe(ParrafoEn(lugar)).inicio != lugar.inicio) lugar = lugar.En(Edita(lugar, "\r").fin);
     const Filas filas(llamada["NumRows"].Entero(), Nombres(llamada["NumColumns"].Entero()));
     Nodo& tabla = FormaTabla(Edita(lugar, TextoDeTabla(filas)), filas);
-    const double ancho = AnchoEntreMargenes(lugar) + 2 * kRellenoAlInsertar;
-    for (const auto& celda : AnclasEn(LugarDe(tabla), "Cell")) {
-        (*celda)["Width"] = EnTwips(ancho / filas[0].size());
-    }
+    const bool deWord9 = llamada.O("DefaultTableBehavior", 0) == wdWord9TableBehavior;
+    AjustaAnchos(tabla, filas[0].size(), deWord9 ? llamada.O("AutoFitBehavior", 0).Entero() : 0);
     tabla.Ref()("Borders").Pon("Enable", true);
+    if (deWord9) tabla["_estilo"] = EstiloDeTabla(tabla, "Tabla con cuadrícula")["NameLocal"];
     PonCursor(lugar.En(lugar.inicio));
     return tabla.Ref();
 }
@@ -280,7 +294,8 @@ void DefineCeldas(Modelo& modelo) {
     const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
     const Nombres ancho{"ColumnWidth", "RulerStyle"};
     DefineMedidas(DefineAncla(modelo, "Cell", Agarre::Marca), {{"Width", 0.0f}})
-        .Propiedades({{"PreferredWidthType", wdPreferredWidthPoints}})
+        .Propiedades({{"PreferredWidthType", wdPreferredWidthPoints},
+                      {"VerticalAlignment", wdCellAlignVerticalTop}})
         .Calculada("PreferredWidth", AnchoPreferido, PonAnchoPreferido)
         .Orden("SetWidth", ancho,
                AnchoDe([](Nodo& celda) { return Nodos{celda.shared_from_this()}; }))
@@ -290,6 +305,7 @@ void DefineCeldas(Modelo& modelo) {
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
     DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega(anchos, Todos)
+        .Delega({"VerticalAlignment"}, Todos)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
         .Orden("Merge", {},
                [celdasDe](Nodo& celdas, const Llamada&) { Combina(celdasDe(celdas)); });
@@ -339,8 +355,36 @@ std::optional<double> NumeroDeCelda(const std::string& texto) {
     return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
 }
 
+Valor EstiloDeLaTabla(Nodo& tabla) {
+    return EstiloDeTabla(tabla, tabla.Tiene("_estilo") ? tabla["_estilo"].Texto() : "Tabla normal")
+        .Ref();
+}
+
+// What Insertar tabla and the style gallery leave ticked.
+void DefineEstiloDeTabla(Clase& clase) {
+    clase
+        .Calculada("Style", EstiloDeLaTabla,
+                   [](Nodo& tabla, const Valor& nombre) {
+                       tabla["_estilo"] = EstiloDeTabla(tabla, nombre.Texto())["NameLocal"];
+                   })
+        .Propiedades({{"ApplyStyleHeadingRows", true},
+                      {"ApplyStyleLastRow", false},
+                      {"ApplyStyleFirstColumn", true},
+                      {"ApplyStyleLastColumn", false},
+                      {"ApplyStyleRowBands", true},
+                      {"ApplyStyleColumnBands", false}});
+}
+
+void SeleccionaCelda(Nodo& seleccion, const Llamada&) {
+    const Nodos celdas = AnclasEn(RangoDe(seleccion), "Cell");
+    if (celdas.empty()) throw NoDisponible();
+    Selecciona(LugarDe(*celdas.front()));
+}
+
 void DefineTablas(Modelo& modelo) {
-    DefineAncla(modelo, "Table", Agarre::Marca)
+    DefineEstiloDeTabla(DefineAncla(modelo, "Table", Agarre::Marca));
+    modelo["Selection"].Orden("SelectCell", {}, SeleccionaCelda);
+    modelo["Table"]
         .Metodo("Cell", {"Row", "Column"},
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();

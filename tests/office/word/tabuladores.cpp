@@ -17,14 +17,26 @@ Nodos& TabuladoresDe(Nodo& parrafo) { return parrafo.Hijo(kPropios).elementos; }
 
 Valor Cuenta(Nodo& tabuladores) { return TabuladoresDe(*ParrafosDe(tabuladores)[0]).size(); }
 
+// A whole number is the tab stop's place in the list; a measure, such as CentimetersToPoints
+// gives, is its position.
+std::shared_ptr<Nodo> Busca(const Nodos& propios, const Valor& indice) {
+    if (indice.Es<float>() || indice.Es<double>()) {
+        const float posicion = EnTwips(indice);
+        const auto hallado = std::ranges::find_if(
+            propios, [&](const auto& tabulador) { return (*tabulador)["Position"] == posicion; });
+        if (hallado == propios.end()) throw ElementoInexistente();
+        return *hallado;
+    }
+    const int numero = indice;
+    if (numero < 1 || numero > std::ssize(propios)) throw ElementoInexistente();
+    return propios[numero - 1];
+}
+
 // Paragraphs that differ have no tab stop in common to give.
 Valor Tabulador(Nodo& tabuladores, const Llamada& llamada) {
-    const int indice = llamada["Index"];
     Matriz iguales;
     for (const auto& parrafo : ParrafosDe(tabuladores)) {
-        const Nodos& propios = TabuladoresDe(*parrafo);
-        if (indice < 1 || indice > std::ssize(propios)) throw ElementoInexistente();
-        iguales.push_back(propios[indice - 1]->Ref());
+        iguales.push_back(Busca(TabuladoresDe(*parrafo), llamada["Index"])->Ref());
     }
     const Valor comun = Mezclados(iguales);
     if (comun("Position") == wdUndefined || comun("Alignment") == wdUndefined) {
@@ -33,7 +45,7 @@ Valor Tabulador(Nodo& tabuladores, const Llamada& llamada) {
     return comun;
 }
 
-void Fija(Nodo& parrafo, float posicion, int alineacion) {
+void Fija(Nodo& parrafo, float posicion, int alineacion, int relleno) {
     Nodos& propios = TabuladoresDe(parrafo);
     std::erase_if(propios, [&](const auto& otro) { return (*otro)["Position"] == posicion; });
     const auto anteriores = std::ranges::count_if(
@@ -41,11 +53,13 @@ void Fija(Nodo& parrafo, float posicion, int alineacion) {
     Nodo& tabulador = parrafo.Hijo(kPropios).Agrega(static_cast<int>(anteriores) + 1);
     tabulador["Position"] = posicion;
     tabulador["Alignment"] = alineacion;
+    tabulador["Leader"] = relleno;
 }
 
 void Agrega(Nodo& tabuladores, const Llamada& llamada) {
     for (const auto& parrafo : ParrafosDe(tabuladores)) {
-        Fija(*parrafo, EnTwips(llamada["Position"]), llamada.O("Alignment", wdAlignTabLeft));
+        Fija(*parrafo, EnTwips(llamada["Position"]), llamada.O("Alignment", wdAlignTabLeft),
+             llamada.O("Leader", wdTabLeaderSpaces));
     }
 }
 
@@ -59,13 +73,21 @@ void DescribeTabuladores(Nodo& range, const Dato& posiciones) {
 void DefineTabuladores(Modelo& modelo) {
     modelo["Paragraph"].Hijo(kPropios, "Tabuladores");
     modelo["Tabuladores"].ColeccionDe("TabStop");
-    modelo["TabStop"].Constantes({{"Position", 0.0f}}).Propiedades({{"Alignment", wdAlignTabLeft}});
+    modelo["TabStop"]
+        .Constantes({{"Position", 0.0f}, {"CustomTab", true}})
+        .Propiedades({{"Alignment", wdAlignTabLeft}, {"Leader", wdTabLeaderSpaces}})
+        .Orden("Clear", {}, [](Nodo& tabulador, const Llamada&) { tabulador.Retira(); });
     DefineVista(modelo, {"ParagraphFormat"}, "TabStops", "TabStops");
     modelo["TabStops"]
         .Calculada("Count", Cuenta)
         .Metodo("Item", {"Index"}, Tabulador)
         .Predeterminado("Item")
-        .Orden("Add", {"Position", "Alignment"}, Agrega);
+        .Orden("Add", {"Position", "Alignment", "Leader"}, Agrega)
+        .Orden("ClearAll", {}, [](Nodo& tabuladores, const Llamada&) {
+            for (const auto& parrafo : ParrafosDe(tabuladores)) TabuladoresDe(*parrafo).clear();
+        });
+    // Word in Spanish sets a default stop every 1.25 cm.
+    DefineMedidas(modelo["Document"], {{"DefaultTabStop", 35.45f}});
     modelo["Range"].Describe("tabuladores", DescribeTabuladores);
 }
 
