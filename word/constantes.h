@@ -51,6 +51,9 @@ constexpr int wdAnimationNone = 0;
 // WdParagraphAlignment and WdTabAlignment
 constexpr int wdAlignParagraphLeft = 0;
 constexpr int wdAlignParagraphCenter = 1;
+constexpr int wdAlignParagraphRight = 2;
+constexpr int wdAlignPageNumberLeft = 0;
+constexpr int wdAlignPageNumberRight = 2;
 constexpr int wdAlignTabLeft = 0;
 constexpr int wdAlignTabRight = 2;
 constexpr int wdTabLeaderSpaces = 0;
@@ -321,8 +324,11 @@ constexpr int wdRDIRemovePersonalInformation = 4;
 constexpr int wdRDIDocumentProperties = 8;
 constexpr int wdTypeQuickParts = 1;
 constexpr int wdTypeCoverPage = 2;
+constexpr int wdTypePageNumber = 6;
 constexpr int wdTypeAutoText = 9;
 constexpr int wdTypeTextBox = 10;
+constexpr int wdTypePageNumberTop = 11;
+constexpr int wdTypePageNumberBottom = 12;
 
 // Word's errors.
 constexpr int kSinDocumento = 4248;

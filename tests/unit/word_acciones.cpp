@@ -879,5 +879,57 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
         });
 }
 
+TEST_CASE("the page-number gallery puts a PAGE field in the header or the footer, aligned") {
+    constexpr char kIntegrados[] =
+        R"(Application.Templates("C:\Users\Ana\AppData\Roaming\Microsoft\Document Building Blocks\3082\14\Built-In Building Blocks.dotx"))";
+    const std::string alPie = Formato(
+        "ActiveWindow.ActivePane.View.SeekView = 10\nTemplates.LoadBuildingBlocks\n"
+        "{}.BuildingBlockTypes(12).Categories(\"Número sin formato\")"
+        ".BuildingBlocks(\"Número sin formato 2\").Insert(Where:=Selection.Range, RichText:=True)\n"
+        "ActiveWindow.ActivePane.View.SeekView = 0\n",
+        kIntegrados);
+    constexpr char kPie[] = "ActiveDocument.Sections(1).Footers(1)";
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno.")",
+        {
+            {Formato("{}.Name", kIntegrados), "Built-In Building Blocks.dotx"},
+            {"Templates(1).FullName",
+             R"(C:\Users\Ana\AppData\Roaming\Microsoft\Plantillas\Normal.dotm)"},
+            {"Templates(\"building blocks.dotx\").Path",
+             R"(C:\Users\Ana\AppData\Roaming\Microsoft\Document Building Blocks\3082\14)"},
+            {R"(Templates("C:\Otra\Building Blocks.dotx").Name)", "error 5941"},
+            {"Templates(4).Name", "error 5941"},
+            {Formato("{}{}.PageNumbers.Count", alPie, kPie), "1"},
+            {Formato("{}{}.PageNumbers(1).Alignment", alPie, kPie), "1"},
+            {Formato("{}{}.Range.Fields(1).Code", alPie, kPie), " PAGE "},
+            {Formato("{}ActiveDocument.Sections(1).Headers(1).PageNumbers.Count", alPie), "0"},
+            {Formato("{}{}.PageNumbers(1).Delete\n{}.PageNumbers.Count", alPie, kPie, kPie), "0"},
+            {Formato("{}{}.PageNumbers(1).Alignment = 2\n{}.Range.Paragraphs(1).Alignment", alPie,
+                     kPie, kPie),
+             "2"},
+            {Formato("{}{}.PageNumbers(1).Alignment = 3", alPie, kPie), "error 4605"},
+            {Formato("{}{}.PageNumbers(2).Alignment", alPie, kPie), "error 5941"},
+            {Formato("ActiveWindow.ActivePane.View.SeekView = 9\n"
+                     "{}.BuildingBlockEntries(\"Número sin formato 3\").Insert(Selection.Range)\n"
+                     "ActiveDocument.Sections(1).Headers(1).PageNumbers(1).Alignment",
+                     kIntegrados),
+             "2"},
+            {Formato("{}.BuildingBlockTypes(6).Categories(\"Número sin formato\")"
+                     ".BuildingBlocks(\"Número sin formato\").Insert(Selection.Range)\n"
+                     "ActiveDocument.Paragraphs.Count",
+                     kIntegrados),
+             "1"},
+            {Formato("{}.BuildingBlockTypes(12).Categories.Count", kIntegrados), "1"},
+            {Formato("{}.BuildingBlockTypes(36)", kIntegrados), "error 5941"},
+            {"Templates(\"Normal.dotm\").BuildingBlockEntries(\"Atentamente,\")"
+             ".Insert(Selection.Range)",
+             "error 4605"},
+            {Formato("{}{}.PageNumbers.NumberStyle = 1\n"
+                     "ActiveDocument.Sections(1).Headers(1).PageNumbers.NumberStyle",
+                     alPie, kPie),
+             "1"},
+        });
+}
+
 }  // namespace
 }  // namespace velmora

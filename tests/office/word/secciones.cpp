@@ -234,10 +234,89 @@ Valor MargenDeLaSeleccion(Nodo& seleccion) {
     return Margen(SeccionEn(CursorDe(cuerpo)), esPie ? kPie : kEncabezado);
 }
 
+// A page number is a PAGE field of the header's or the footer's story, however it came there.
+Nodos CamposDePagina(Nodo& numeros) {
+    Nodo& margen = numeros.Padre();
+    Nodos campos;
+    for (const auto& campo :
+         AnclasDe(HistoriaDe(margen.Ancestro("Document"), margen["_historia"]), "Field")) {
+        if ((*campo)["Type"] == wdFieldPage) campos.push_back(campo);
+    }
+    return campos;
+}
+
+Nodos NumerosDePagina(Nodo& numeros) {
+    Nodos vistas;
+    for (size_t i = 0; i < CamposDePagina(numeros).size(); ++i) {
+        vistas.push_back(numeros.Vista("PageNumber"));
+        (*vistas.back())["_posicion"] = static_cast<int>(i);
+    }
+    return vistas;
+}
+
+Nodo& CampoDe(Nodo& numero) {
+    const Nodos campos = CamposDePagina(numero.Padre());
+    const int posicion = numero["_posicion"];
+    if (posicion >= std::ssize(campos)) throw ElementoInexistente();
+    return *campos[posicion];
+}
+
+Valor FormatoDelParrafo(Nodo& numero) {
+    return NuevoRange(LugarDe(CampoDe(numero)))("ParagraphFormat");
+}
+
+// Inside and outside pages need a frame, which is not modelled.
+void AlineaNumero(Nodo& numero, const Valor& alineacion) {
+    if (alineacion.Entero() < wdAlignPageNumberLeft ||
+        alineacion.Entero() > wdAlignPageNumberRight) {
+        throw NoDisponible();
+    }
+    FormatoDelParrafo(numero).ComoObjeto().Pon("Alignment", alineacion);
+}
+
+Valor AlineacionDeNumero(Nodo& numero) {
+    const int alineacion = FormatoDelParrafo(numero)("Alignment");
+    return alineacion == wdAlignParagraphCenter || alineacion == wdAlignParagraphRight
+               ? alineacion
+               : wdAlignPageNumberLeft;
+}
+
+void DefineNumerosDePagina(Modelo& modelo) {
+    // Their format is the section's, the same in its headers and its footers.
+    constexpr const char* kFormato[] = {"NumberStyle",
+                                        "HeadingLevelForChapter",
+                                        "IncludeChapterNumber",
+                                        "ChapterPageSeparator",
+                                        "RestartNumberingAtSection",
+                                        "StartingNumber",
+                                        "ShowFirstPageNumber",
+                                        "DoubleQuote"};
+    modelo["PageNumbers"]
+        .ColeccionDe("PageNumber", ElementoInexistente(), NumerosDePagina)
+        .Delega(Nombres(std::begin(kFormato), std::end(kFormato)),
+                [](Nodo& numeros) { return numeros.Padre().Padre().Hijo("_numeros").Ref(); });
+    modelo["PageNumber"]
+        .Calculada("Index", [](Nodo& numero) { return numero["_posicion"].Entero() + 1; })
+        .Calculada("Alignment", AlineacionDeNumero, AlineaNumero)
+        .Orden("Select", {},
+               [](Nodo& numero, const Llamada&) { Selecciona(LugarDe(CampoDe(numero))); })
+        .Orden("Delete", {},
+               [](Nodo& numero, const Llamada&) { Edita(LugarDe(CampoDe(numero)), ""); });
+    // What the "Formato de los números de página" dialog sets.
+    modelo["FormatoDeNumeros"].Propiedades({{"NumberStyle", wdPageNumberStyleArabic},
+                                            {"HeadingLevelForChapter", 0},
+                                            {"IncludeChapterNumber", false},
+                                            {"ChapterPageSeparator", wdSeparatorHyphen},
+                                            {"RestartNumberingAtSection", false},
+                                            {"StartingNumber", 0},
+                                            {"ShowFirstPageNumber", true},
+                                            {"DoubleQuote", false}});
+}
+
 void DefineMargenes(Modelo& modelo) {
     modelo["Document"].Hijo(kEncabezado, "Historia").Hijo(kPie, "Historia");
     modelo["Section"]
-        .Hijo("_numeros", "PageNumbers")
+        .Hijo("_numeros", "FormatoDeNumeros")
         .Metodo("Headers", {"Index"}, Margenes(kEncabezado))
         .Metodo("Footers", {"Index"}, Margenes(kPie));
     modelo["Selection"].Calculada("HeaderFooter", MargenDeLaSeleccion);
@@ -247,17 +326,8 @@ void DefineMargenes(Modelo& modelo) {
                        Nodo& documento = margen.Ancestro("Document");
                        return NuevoRange(Todo(HistoriaDe(documento, margen["_historia"])));
                    })
-        .Calculada("PageNumbers",
-                   [](Nodo& margen) { return margen.Padre().Hijo("_numeros").Ref(); });
-    // What the "Formato de los números de página" dialog sets.
-    modelo["PageNumbers"].Propiedades({{"NumberStyle", wdPageNumberStyleArabic},
-                                       {"HeadingLevelForChapter", 0},
-                                       {"IncludeChapterNumber", false},
-                                       {"ChapterPageSeparator", wdSeparatorHyphen},
-                                       {"RestartNumberingAtSection", false},
-                                       {"StartingNumber", 0},
-                                       {"ShowFirstPageNumber", true},
-                                       {"DoubleQuote", false}});
+        .Calculada("PageNumbers", [](Nodo& margen) { return margen.Vista("PageNumbers")->Ref(); });
+    DefineNumerosDePagina(modelo);
 }
 
 }  // namespace
