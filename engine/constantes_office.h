@@ -50,6 +50,10 @@ constexpr int msoFillTextured = 4;
 
 // MsoThemeColorIndex
 constexpr int msoNotThemeColor = 0;
+constexpr int msoThemeColorDark1 = 1;
+constexpr int msoThemeColorLight1 = 2;
+constexpr int msoThemeColorDark2 = 3;
+constexpr int msoThemeColorLight2 = 4;
 constexpr int msoThemeColorAccent1 = 5;
 constexpr int msoThemeColorAccent3 = 7;
 

@@ -106,6 +106,10 @@ constexpr int xlPrimary = 1;
 constexpr int xlRows = 1;
 constexpr int xlColumns = 2;
 
+// XlThemeColor
+constexpr int xlThemeColorDark1 = 1;
+constexpr int xlThemeColorFollowedHyperlink = 12;
+
 // XlLegendPosition
 constexpr int xlLegendPositionBottom = -4107;
 constexpr int xlLegendPositionLeft = -4131;

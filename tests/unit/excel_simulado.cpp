@@ -67,6 +67,20 @@ TEST_CASE("the Excel stand-in ties colours, their palette indexes and tints as E
         {"Sheets(1).Tab.ColorIndex = 23\nSheets(1).Tab.Color", "13395456"},
         {"Sheets(1).Tab.ColorIndex = 23\nSheets(1).Tab.ColorIndex = -4142\nSheets(1).Tab.Color",
          "Falso"},
+        {"Range(\"A1\").Interior.ThemeColor = 5\nRange(\"A1\").Interior.Color", "12419407"},
+        {"Range(\"A1\").Interior.ThemeColor = 1\nRange(\"A1\").Interior.Color", "16777215"},
+        {"Range(\"A1\").Font.ThemeColor = 2\nRange(\"A1\").Font.Color", "0"},
+        {"Range(\"A1\").Interior.ThemeColor = 1\nRange(\"A1\").Interior.TintAndShade = -0.15\n"
+         "Range(\"A1\").Interior.Color",
+         "14277081"},
+        {"Range(\"A1:B2\").Interior.ThemeColor = 6\nRange(\"B2\").Interior.ThemeColor", "6"},
+        {"Range(\"A1\").Borders(7).ThemeColor = 5\nRange(\"A1\").Borders(7).Color", "12419407"},
+        {"Sheets(1).Tab.ThemeColor = 5\nSheets(1).Tab.ColorIndex", "47"},
+        {"Range(\"A1\").Interior.ThemeColor = 5\nRange(\"A1\").Interior.Color = 255\n"
+         "Range(\"A1\").Interior.ThemeColor",
+         "Error 1004"},
+        {"Range(\"A1\").Font.ThemeColor", "Error 1004"},
+        {"Range(\"A1\").Interior.ThemeColor = 13", "Error 1004"},
     });
 }
 

@@ -16,7 +16,8 @@ constexpr int xlEdgeRight = 10;
 constexpr int xlInsideVertical = 11;
 constexpr int xlInsideHorizontal = 12;
 
-const Nombres kMiembros = {"LineStyle", "Weight", "Color", "ColorIndex", "TintAndShade"};
+const Nombres kMiembros = {"LineStyle",  "Weight",       "Color",
+                           "ColorIndex", "TintAndShade", "ThemeColor"};
 
 std::string NombreDelBorde(int borde) { return Formato("_{}", borde); }
 
@@ -151,8 +152,8 @@ void DefineBordes(Modelo& modelo) {
 
     Clase& borde = modelo["Border"];
     borde.Propiedades({{"LineStyle", xlLineStyleNone}, {"Weight", xlThin}});
-    DefineColor(borde,
-                {"Color", "ColorIndex", "TintAndShade", double{rgbBlack}, xlColorIndexAutomatic});
+    DefineColor(borde, {"Color", "ColorIndex", "TintAndShade", "ThemeColor", double{rgbBlack},
+                        xlColorIndexAutomatic});
     // The macro recorder writes 0 for the automatic colour of a border.
     Miembro& indice = borde.miembros.at("ColorIndex");
     indice.escribe = [escribe = indice.escribe](Nodo& n, const Llamada& l, const Valor& valor) {

@@ -65,6 +65,35 @@ void PonColor(Nodo& nodo, const Colorido& colorido, int color) {
     nodo[colorido.color] = double(color);
     nodo[Marca(colorido)] = true;
     nodo.Olvida("_" + colorido.indice);
+    nodo.Olvida("_" + colorido.tema);
+}
+
+// Excel numbers its theme colours with the light and dark ones of each pair swapped against
+// Office's: xlThemeColorDark1 is "Fondo 1", white in the Office theme.
+int ColorDelTemaDeExcel(int tema) {
+    constexpr std::array<int, 4> kDeOffice = {msoThemeColorLight1, msoThemeColorDark1,
+                                              msoThemeColorLight2, msoThemeColorDark2};
+    return ColorDelTema(tema <= std::ssize(kDeOffice) ? kDeOffice[tema - 1] : tema);
+}
+
+void PonTema(Nodo& nodo, const Colorido& colorido, const Valor& valor) {
+    const int tema = valor.Entero();
+    if (tema < xlThemeColorDark1 || tema > xlThemeColorFollowedHyperlink) {
+        throw SinAsignar(colorido.tema, nodo);
+    }
+    PonColor(nodo, colorido, ColorDelTemaDeExcel(tema));
+    nodo["_" + colorido.tema] = tema;
+}
+
+// A colour that was not chosen from the theme has no theme colour to read.
+Valor LeeTema(Nodo& nodo, const Colorido& colorido) {
+    const Valor& tema = nodo["_" + colorido.tema];
+    if (tema.Es<Vacio>()) {
+        throw Error(kErrorDeAplicacion,
+                    Formato("No se puede obtener la propiedad {} de la clase {}.", colorido.tema,
+                            nodo.clase().nombre));
+    }
+    return tema;
 }
 
 void PonIndice(Nodo& nodo, const Colorido& colorido, const Valor& valor) {
@@ -94,13 +123,17 @@ void DefineColor(Clase& clase, const Colorido& colorido) {
             [=](Nodo& nodo, const Valor& valor) { PonIndice(nodo, colorido, valor); })
         .Calculada(
             colorido.matiz, [=](Nodo& nodo) { return nodo[colorido.matiz]; },
-            [=](Nodo& nodo, const Valor& valor) { PonMatiz(nodo, colorido, valor); });
+            [=](Nodo& nodo, const Valor& valor) { PonMatiz(nodo, colorido, valor); })
+        .Calculada(
+            colorido.tema, [=](Nodo& nodo) { return LeeTema(nodo, colorido); },
+            [=](Nodo& nodo, const Valor& valor) { PonTema(nodo, colorido, valor); });
 }
 
 bool TieneColor(Nodo& nodo, const Colorido& colorido) { return nodo[Marca(colorido)].Logico(); }
 
 void QuitaColor(Nodo& nodo, const Colorido& colorido) {
-    for (const std::string& propiedad : {colorido.color, Marca(colorido), "_" + colorido.indice}) {
+    for (const std::string& propiedad :
+         {colorido.color, Marca(colorido), "_" + colorido.indice, "_" + colorido.tema}) {
         nodo.Olvida(propiedad);
     }
 }

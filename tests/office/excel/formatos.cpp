@@ -16,11 +16,12 @@ const PorNombre<std::string> kFormatoDeEstilo = {
 };
 
 // The colour of a font, Automatic until one is given.
-const Colorido kColorDeLinea{"Color", "ColorIndex", "TintAndShade", double{rgbBlack},
-                             xlColorIndexAutomatic};
-const Colorido kRelleno{"Color", "ColorIndex", "TintAndShade", double{rgbWhite}, xlColorIndexNone};
-const Colorido kColorDeTrama{"PatternColor", "PatternColorIndex", "PatternTintAndShade",
-                             double{rgbBlack}, xlColorIndexAutomatic};
+const Colorido kColorDeLinea{"Color",      "ColorIndex",     "TintAndShade",
+                             "ThemeColor", double{rgbBlack}, xlColorIndexAutomatic};
+const Colorido kRelleno{"Color",      "ColorIndex",     "TintAndShade",
+                        "ThemeColor", double{rgbWhite}, xlColorIndexNone};
+const Colorido kColorDeTrama{"PatternColor",      "PatternColorIndex", "PatternTintAndShade",
+                             "PatternThemeColor", double{rgbBlack},    xlColorIndexAutomatic};
 
 // A cell without fill has no pattern either, and a colour gives it a solid one.
 void DefineInterior(Clase& interior) {

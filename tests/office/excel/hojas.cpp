@@ -209,7 +209,8 @@ void DefineHojas(Modelo& modelo) {
         .Orden("Select", {"Replace"}, SeleccionaHoja)
         .Orden("Activate", {}, [](Nodo& hoja, const Llamada&) { ActivaHoja(hoja); });
     // A tab without colour reads Color as False.
-    DefineColor(modelo["Tab"], {"Color", "ColorIndex", "TintAndShade", false, xlColorIndexNone});
+    DefineColor(modelo["Tab"],
+                {"Color", "ColorIndex", "TintAndShade", "ThemeColor", false, xlColorIndexNone});
 }
 
 }  // namespace velmora::office::excel
