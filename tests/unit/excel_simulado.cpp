@@ -372,6 +372,7 @@ TEST_CASE("the Excel stand-in takes every tab of the Formato de celdas dialog") 
         {"Range(\"A1\").IndentLevel = 16", "Error 1004"},
         {"Range(\"A1\").VerticalAlignment = -4160\nRange(\"A1\").VerticalAlignment", "-4160"},
         {"Range(\"A1\").ReadingOrder", "-5002"},
+        {"Application.FindFormat.ReadingOrder", "Error 438"},
         {"Range(\"A1\").FormulaHidden = True\nRange(\"A1\").FormulaHidden", "Verdadero"},
         {"Range(\"A1\").NumberFormatLocal = \"0.00\"\nRange(\"A1\").NumberFormat", "0.00"},
     });

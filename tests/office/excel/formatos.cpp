@@ -157,7 +157,6 @@ void DefineAspecto(Clase& clase) {
                       {"AddIndent", false},
                       {"IndentLevel", 0},
                       {"ShrinkToFit", false},
-                      {"ReadingOrder", xlContext},
                       {"Locked", true},
                       {"FormulaHidden", false}})
         .Calculada(
@@ -284,7 +283,8 @@ void DefineFormatos(Modelo& modelo) {
     DefineFormatosBuscados(modelo);
     Clase& celda = modelo["Celda"];
     DefineAspecto(celda);
-    celda.Propiedades({{"Style", "Normal"}, {"_combinada", false}});
+    // A CellFormat, which the search dialog fills, has no reading order.
+    celda.Propiedades({{"Style", "Normal"}, {"ReadingOrder", xlContext}, {"_combinada", false}});
     Nombres delegados = kDeLaCelda;
     delegados.push_back("NumberFormatLocal");
     DelegaEnCeldas(modelo, delegados);
