@@ -32,7 +32,6 @@ std::vector<Renglon> Renglones(Nodo& hoja, const Area& area) {
     return renglones;
 }
 
-constexpr int xlSortOnValues = 0;
 constexpr int xlSortTextAsNumbers = 1;
 constexpr int xlLeftToRight = 2;
 

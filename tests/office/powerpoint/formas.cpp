@@ -6,8 +6,6 @@
 namespace velmora::office::powerpoint {
 namespace {
 
-constexpr int msoLinkedOLEObject = 10;
-
 const PorNombre<int> kMarcadores = {
     {"titulo", ppPlaceholderTitle},
     {"subtitulo", ppPlaceholderSubtitle},
