@@ -274,6 +274,7 @@ constexpr int wdShapeSizeRelativeNone = -999999;
 
 // WdWrapType and WdWrapSideType
 constexpr int wdWrapSquare = 0;
+constexpr int wdWrapBehind = 5;
 constexpr int wdWrapInline = 7;
 constexpr int wdWrapBoth = 0;
 

@@ -90,14 +90,154 @@ TEST_CASE("rows and columns inserted beside the selection take its place's width
              "b\r\a"},
             {"Selection.InsertColumnsRight\nActiveDocument.Tables(1).Cell(2, 2).Range.Text",
              "\r\a"},
-            {"Selection.InsertColumns\nActiveDocument.Tables(1).Cell(2, 2).Range.Text",
-             "d\r\a"},
+            {"Selection.InsertColumns\nActiveDocument.Tables(1).Cell(2, 2).Range.Text", "d\r\a"},
             {"Selection.InsertColumnsRight\nActiveDocument.Tables(1).Columns.Count", "4"},
             // The row keeps its width between the margins.
             {"ActiveDocument.Tables(1).Cell(1, 1).Width", "149.65"},
             {"Selection.InsertColumnsRight\nActiveDocument.Tables(1).Cell(2, 2).Width", "112.25"},
             {"Selection.InsertColumnsLeft", "error 438"},
         });
+}
+
+TEST_CASE("every tab of Propiedades de tabla replays as the recorder writes it") {
+    Comprueba(
+        kTabla,
+        {
+            // Tabla, and its Posición and Opciones.
+            {"With Selection.Tables(1)\n.Rows.Alignment = 1\n.Rows.LeftIndent = 0\n"
+             ".Rows.WrapAroundText = False\n.PreferredWidthType = 3\n"
+             ".PreferredWidth = CentimetersToPoints(12)\nEnd With\n"
+             "ActiveDocument.Tables(1).Rows(2).Alignment",
+             "1"},
+            {"Selection.Tables(1).PreferredWidthType = 3\n"
+             "Selection.Tables(1).PreferredWidth = CentimetersToPoints(12)\n"
+             "ActiveDocument.Tables(1).PreferredWidth",
+             "340.1575"},
+            {"With Selection.Tables(1).Rows\n.WrapAroundText = True\n.HorizontalPosition = "
+             "-999995\n"
+             ".RelativeHorizontalPosition = 2\n.DistanceLeft = CentimetersToPoints(0.32)\n"
+             ".AllowOverlap = False\nEnd With\nActiveDocument.Tables(1).Rows.WrapAroundText",
+             "-1"},
+            {"Selection.Tables(1).Rows.HorizontalPosition = -999995\n"
+             "ActiveDocument.Range.Rows.HorizontalPosition",
+             "-999995"},
+            {"ActiveDocument.Tables(1).WrapAroundText", "error 438"},
+            {"ActiveDocument.Tables(1).Rows(1).DistanceLeft", "error 438"},
+            {"With Selection.Tables(1)\n.TopPadding = 0\n.BottomPadding = 0\n"
+             ".LeftPadding = CentimetersToPoints(0.3)\n.RightPadding = CentimetersToPoints(0.3)\n"
+             ".Spacing = 0\n.AllowPageBreaks = False\n.AllowAutoFit = False\nEnd With\n"
+             "ActiveDocument.Tables(1).Cell(2, 2).LeftPadding",
+             "8.5"},
+            {"ActiveDocument.Tables(1).AllowAutoFit", "Verdadero"},
+            // Fila: the rows selected, and no others.
+            {"Selection.Rows.HeightRule = 1\nSelection.Rows.Height = CentimetersToPoints(1)\n"
+             "Selection.Rows.AllowBreakAcrossPages = False\nSelection.Rows.HeadingFormat = True\n"
+             "ActiveDocument.Tables(1).Rows(1).HeadingFormat",
+             "-1"},
+            {"Selection.Rows.HeadingFormat = True\nActiveDocument.Tables(1).Rows.HeadingFormat",
+             "9999999"},
+            {"Selection.Rows.AllowBreakAcrossPages = False\n"
+             "ActiveDocument.Tables(1).Rows(2).AllowBreakAcrossPages",
+             "-1"},
+            {"ActiveDocument.Tables(1).Rows(1).SetHeight(20, 2)\n"
+             "ActiveDocument.Tables(1).Cell(1, 3).HeightRule",
+             "2"},
+            // Celda and its Opciones.
+            {"Selection.Cells.VerticalAlignment = 1\nWith Selection.Cells(1)\n.TopPadding = 2\n"
+             ".WordWrap = False\n.FitText = True\nEnd With\nSelection.Cells(1).TopPadding",
+             "2"},
+            {"Selection.Cells(1).TopPadding = 2\nActiveDocument.Tables(1).Cell(1, 2).TopPadding",
+             "0"},
+            {"ActiveDocument.Tables(1).Cell(1, 1).WordWrap", "Verdadero"},
+            // Texto alternativo.
+            {"Selection.Tables(1).Title = \"Ventas\"\nSelection.Tables(1).Descr = \"Por mes\"\n"
+             "ActiveDocument.Tables(1).Descr",
+             "Por mes"},
+        });
+}
+
+TEST_CASE("Más opciones de diseño replays on a floating shape and on a picture in line") {
+    Comprueba(
+        R"(ActiveDocument.Shapes.AddShape(1, 10, 10, 100, 50).Select
+                 ActiveDocument.InlineShapes.AddChart(51))",
+        {
+            {"With Selection.ShapeRange\n.RelativeHorizontalPosition = 0\n"
+             ".Left = -999996\n.LeftRelative = -999999\n.TopRelative = -999999\n"
+             ".LockAnchor = True\n.LayoutInCell = False\n"
+             ".WrapFormat.AllowOverlap = False\n.WrapFormat.Side = 1\n"
+             ".WrapFormat.DistanceLeft = CentimetersToPoints(0.5)\n"
+             ".WrapFormat.Type = 4\nEnd With\nActiveDocument.Shapes(1).WrapFormat.Type",
+             "4"},
+            {"Selection.ShapeRange.LockAnchor = True\nActiveDocument.Shapes(1).LockAnchor", "-1"},
+            {"ActiveDocument.Shapes(1).LayoutInCell", "-1"},
+            {"Selection.ShapeRange.WrapFormat.DistanceLeft = CentimetersToPoints(0.5)\n"
+             "ActiveDocument.Shapes(1).WrapFormat.DistanceLeft",
+             "14.15"},
+            {"ActiveDocument.Shapes(1).WidthRelative", "-999999"},
+            {"Selection.ShapeRange.WrapFormat.Type = 7", "error 4605"},
+            {"Selection.ShapeRange.WrapFormat.Type = 9", "error 4608"},
+            {"Selection.ShapeRange.RelativeHorizontalSize = 0\n"
+             "ActiveDocument.Shapes(1).RelativeHorizontalSize",
+             "0"},
+            // The size tab of a picture in line keeps its ratio while locked.
+            {"ActiveDocument.InlineShapes(1).Height = 72\nActiveDocument.InlineShapes(1).Width",
+             "72"},
+            {"ActiveDocument.InlineShapes(1).LockAspectRatio = 0\n"
+             "ActiveDocument.InlineShapes(1).Height = 72\nActiveDocument.InlineShapes(1).Width",
+             "144"},
+        });
+}
+
+TEST_CASE("Word converts every unit that its Application offers, in single precision") {
+    Comprueba("", {
+                      {"LinesToPoints(2)", "24"},
+                      {"PointsToLines(30)", "2.5"},
+                      {"InchesToPoints(1.5)", "108"},
+                      {"PointsToInches(36)", "0.5"},
+                      {"MillimetersToPoints(10)", "28.34646"},
+                      {"PointsToMillimeters(72)", "25.4"},
+                      {"PicasToPoints(2)", "24"},
+                      {"PointsToPicas(6)", "0.5"},
+                      {"PixelsToPoints(96, True)", "72"},
+                      {"PointsToPixels(72)", "96"},
+                      {"CentimetersToPoints(2.54)", "72"},
+                      {"PointsToCentimeters(72)", "2.54"},
+                      {"LinesToPoints(Lines:=1)", "12"},
+                      {"PointsToLines(Lines:=1)", "error 448"},
+                  });
+}
+
+TEST_CASE("a window is named by its caption, which marks a document in an older mode") {
+    Comprueba(
+        "ActiveDocument.SaveAs2(FileName:=\"Contrato.doc\", FileFormat:=0, "
+        "CompatibilityMode:=11)\nDocuments.Add",
+        {
+            {"Windows(\"Contrato.doc [Modo de compatibilidad]\").Activate\n"
+             "ActiveDocument.Name",
+             "Contrato.doc"},
+            {"Windows(\"contrato.doc [modo de compatibilidad]\").Caption",
+             "Contrato.doc [Modo de compatibilidad]"},
+            {"Windows(\"Contrato.doc\").Activate", "error 5941"},
+            {"Documents.Add\nWindows(ActiveDocument.Name).Document.CompatibilityMode", "14"},
+        });
+}
+
+TEST_CASE("Ctrl+V as Word 2010 records it keeps the source's formatting, or only its text") {
+    Comprueba(R"(ActiveDocument.Content.Text = "Uno dos "
+                 ActiveDocument.Words(1).Font.Bold = True
+                 ActiveDocument.Words(1).Copy
+                 Selection.EndKey(6))",
+              {
+                  {"Selection.PasteAndFormat(Type:=16)\nActiveDocument.Words(3).Font.Bold", "-1"},
+                  {"Selection.PasteAndFormat(0)\nActiveDocument.Words(3).Text", "Uno "},
+                  {"Selection.PasteAndFormat(22)\nActiveDocument.Words(3).Font.Bold", "0"},
+                  {"Selection.PasteAndFormat(22)\nSelection.Start", "12"},
+                  {"ActiveDocument.Range(0, 0).PasteAndFormat(16)\n"
+                   "ActiveDocument.Paragraphs(1).Range.Text",
+                   "Uno Uno dos \r"},
+                  {"Selection.PasteAndFormat(20)", "error 4605"},
+                  {"Selection.PasteAndFormat", "error 449"},
+              });
 }
 
 }  // namespace

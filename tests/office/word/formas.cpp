@@ -85,6 +85,54 @@ void DefineFondo(Modelo& modelo) {
             });
 }
 
+// The sides of a picture in line with the text keep their ratio while it is locked.
+Escritor Redimensiona(const std::string& lado, const std::string& otroLado) {
+    return [=](Nodo& forma, const Valor& medida) {
+        const double anterior = forma[lado];
+        if (forma["LockAspectRatio"] == msoTrue && anterior > 0) {
+            forma.Guarda(otroLado, forma[otroLado].Numero() * medida.Numero() / anterior);
+        }
+        forma.Guarda(lado, medida);
+    };
+}
+
+// Más opciones de diseño. A shape is taken out of the text's line by ConvertToInlineShape, not
+// by its wrapping, which refuses to become inline.
+void DefineDiseno(Modelo& modelo) {
+    DefineMedidas(modelo["WrapFormat"], {{"DistanceTop", 0.0f},
+                                         {"DistanceBottom", 0.0f},
+                                         {"DistanceLeft", 9.05f},
+                                         {"DistanceRight", 9.05f}})
+        .Propiedades({{"Type", wdWrapSquare}, {"Side", wdWrapBoth}, {"AllowOverlap", -1}})
+        .AlEscribir("Type", [](Nodo& ajuste, const Valor& tipo) {
+            if (tipo == wdWrapInline) throw NoDisponible();
+            if (tipo.Entero() < wdWrapSquare || tipo.Entero() > wdWrapBehind) {
+                throw ValorFueraDeIntervalo();
+            }
+            ajuste.Guarda("Type", tipo);
+        });
+    constexpr float kSinRelativa = wdShapePositionRelativeNone;
+    const Nombres diseno{
+        "WrapFormat",          "LockAnchor",    "LayoutInCell",   "LeftRelative",
+        "TopRelative",         "WidthRelative", "HeightRelative", "RelativeHorizontalSize",
+        "RelativeVerticalSize"};
+    modelo["Shape"]
+        .Hijo("WrapFormat", "WrapFormat")
+        .Propiedades({{"LockAnchor", 0},
+                      {"LayoutInCell", -1},
+                      {"LeftRelative", kSinRelativa},
+                      {"TopRelative", kSinRelativa},
+                      {"WidthRelative", kSinRelativa},
+                      {"HeightRelative", kSinRelativa},
+                      {"RelativeHorizontalSize", wdRelativeHorizontalSizePage},
+                      {"RelativeVerticalSize", wdRelativeVerticalSizePage}});
+    modelo["ShapeRange"].Delega(diseno, FormasDe);
+    modelo["InlineShape"]
+        .Propiedades({{"LockAspectRatio", msoTrue}, {"AlternativeText", ""}, {"Title", ""}})
+        .AlEscribir("Width", Redimensiona("Width", "Height"))
+        .AlEscribir("Height", Redimensiona("Height", "Width"));
+}
+
 void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
@@ -127,6 +175,7 @@ void DefineFormas(Modelo& modelo) {
     for (const char* clase : {"Shape", "InlineShape"}) {
         modelo[clase].Describe("dibujo", [](Nodo&, const Dato&) {});
     }
+    DefineDiseno(modelo);
 }
 
 }  // namespace velmora::office::word

@@ -20,9 +20,8 @@ struct Unidad {
 };
 
 // A pixel is of a screen at 96 dots an inch, across and down alike.
-constexpr Unidad kUnidades[] = {{"Centimeters", 72 / 2.54}, {"Inches", 72},
-                                {"Lines", 12},              {"Millimeters", 72 / 25.4},
-                                {"Picas", 12},              {"Pixels", 0.75}};
+constexpr Unidad kUnidades[] = {{"Centimeters", 72 / 2.54}, {"Inches", 72}, {"Lines", 12},
+                                {"Millimeters", 72 / 25.4}, {"Picas", 12},  {"Pixels", 0.75}};
 
 Valor LeeOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion) {
     return LeeDelRegistro(nodo, {Raiz::UsuarioActual, ruta}, opcion.nombre, opcion.valor);

@@ -222,8 +222,9 @@ void FijaAlto(Nodo& nodo, const Llamada& llamada) {
 }
 
 // The Fila tab of Propiedades de tabla, which each row keeps.
-const Nombres kDeCadaFila{"Height", "HeightRule", "Alignment", "AllowBreakAcrossPages",
-                          "HeadingFormat", "LeftIndent", "SpaceBetweenColumns"};
+const Nombres kDeCadaFila{
+    "Height",        "HeightRule", "Alignment",          "AllowBreakAcrossPages",
+    "HeadingFormat", "LeftIndent", "SpaceBetweenColumns"};
 
 // Where the table stands and how text flows around it belong to the whole table, whatever rows
 // are asked.
@@ -342,9 +343,10 @@ void DefineRellenoDeCelda(Clase& celda, const std::string& lado) {
     celda.Calculada(
         lado,
         [lado](Nodo& nodo) {
-            return nodo.Tiene(lado) ? nodo[lado] : TablaEn(LugarDe(nodo)).Ref()(lado);
+            const Valor propio = nodo["_" + lado];
+            return propio.Es<Vacio>() ? TablaEn(LugarDe(nodo)).Ref()(lado) : propio;
         },
-        [lado](Nodo& nodo, const Valor& medida) { nodo[lado] = EnTwips(medida); });
+        [lado](Nodo& nodo, const Valor& medida) { nodo["_" + lado] = EnTwips(medida); });
 }
 
 void DefineCeldas(Modelo& modelo) {
@@ -359,7 +361,8 @@ void DefineCeldas(Modelo& modelo) {
         .Calculada("ColumnIndex", ColumnaDe)
         .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
         .Propiedades({{"WordWrap", true}, {"FitText", false}})
-        .Delega({"Height", "HeightRule", "SetHeight"}, [](Nodo& celda) { return FilaDe(celda).Ref(); })
+        .Delega({"Height", "HeightRule", "SetHeight"},
+                [](Nodo& celda) { return FilaDe(celda).Ref(); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
     for (const char* lado : kRellenos) DefineRellenoDeCelda(modelo["Cell"], lado);
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
@@ -423,8 +426,8 @@ void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende) {
     }
     const Rango destino = LugarDe(*AnclasEn(LugarDe(tabla), "Cell")[std::max(posicion, 1) - 1]);
     if (!extiende) return Redefine(seleccion, destino.SinMarca());
-    Redefine(seleccion, rango.Entre(std::min(rango.inicio, destino.inicio),
-                                    std::max(rango.fin, destino.fin)));
+    Redefine(seleccion,
+             rango.Entre(std::min(rango.inicio, destino.inicio), std::max(rango.fin, destino.fin)));
 }
 
 Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima) {
@@ -503,7 +506,8 @@ void InsertaFilas(Nodo& seleccion, const Llamada& llamada, bool debajo) {
     if (cuantas < 1) throw ValorFueraDeIntervalo();
     Nodo& modelo = debajo ? *filas.back() : *filas.front();
     Nodos nuevas;
-    for (int i = 0; i < cuantas; ++i) nuevas.push_back(InsertaFila(modelo, debajo).shared_from_this());
+    for (int i = 0; i < cuantas; ++i)
+        nuevas.push_back(InsertaFila(modelo, debajo).shared_from_this());
     if (debajo) std::ranges::reverse(nuevas);
     Selecciona(Abarca(nuevas));
 }
