@@ -129,6 +129,7 @@ constexpr int wdCellAlignVerticalTop = 0;
 constexpr int wdAlignRowLeft = 0;
 constexpr int wdTableDirectionLtr = 1;
 constexpr int wdWord9TableBehavior = 1;
+constexpr int wdAutoFitFixed = 0;
 constexpr int wdAutoFitContent = 1;
 constexpr int wdAutoFitWindow = 2;
 constexpr int wdAdjustNone = 0;

@@ -99,6 +99,38 @@ TEST_CASE("rows and columns inserted beside the selection take its place's width
         });
 }
 
+TEST_CASE("the Presentación tab deletes, distributes and fits what is selected") {
+    Comprueba(
+        kTabla,
+        {
+            {"Selection.Rows.Delete\nActiveDocument.Tables(1).Cell(1, 1).Range.Text", "d\r\a"},
+            {"Selection.MoveRight(12, 3, 1)\nSelection.Rows.Delete\nActiveDocument.Tables.Count",
+             "0"},
+            {"Selection.Columns.Delete\nActiveDocument.Tables(1).Cell(2, 1).Range.Text", "e\r\a"},
+            {"Selection.Columns.Delete\nActiveDocument.Tables(1).Cell(1, 2).Width", "149.65"},
+            {"ActiveDocument.Tables(1).Columns(3).Delete\nActiveDocument.Tables(1).Columns.Count",
+             "2"},
+            {"ActiveDocument.Tables(1).Columns.Delete\nActiveDocument.Content.Text", "\r"},
+            {"ActiveDocument.Tables(1).Cell(1, 1).Width = 100\nSelection.MoveRight(12, 1, 1)\n"
+             "Selection.Cells.DistributeWidth\nActiveDocument.Tables(1).Cell(1, 2).Width",
+             "124.85"},
+            {"ActiveDocument.Tables(1).Cell(1, 1).Width = 100\n"
+             "ActiveDocument.Tables(1).Columns.DistributeWidth\n"
+             "ActiveDocument.Tables(1).Cell(1, 3).Width",
+             "133.1"},
+            {"Selection.Tables(1).AutoFitBehavior(1)\nActiveDocument.Tables(1).Columns."
+             "PreferredWidth",
+             "0"},
+            {"Selection.Tables(1).AutoFitBehavior(0)\nActiveDocument.Tables(1).AllowAutoFit",
+             "Falso"},
+            {"Selection.Tables(1).AutoFitBehavior(2)\nActiveDocument.Tables(1).PreferredWidthType",
+             "2"},
+            {"Selection.Tables(1).AutoFitBehavior(2)\nActiveDocument.Tables(1).Cell(1, 1).Width",
+             "147.3"},
+            {"Selection.Tables(1).AutoFitBehavior(3)", "error 4608"},
+        });
+}
+
 TEST_CASE("every tab of Propiedades de tabla replays as the recorder writes it") {
     Comprueba(
         kTabla,

@@ -169,6 +169,26 @@ Nodos CeldasDeColumnas(Nodo& columnas) {
     return celdas;
 }
 
+// The other columns keep their widths, and deleting them all takes the table with it.
+void BorraCeldas(Nodo& tabla, const Nodos& celdas) {
+    if (celdas.size() == AnclasEn(LugarDe(tabla), "Cell").size()) {
+        Edita(LugarDe(tabla), "");
+        return;
+    }
+    for (auto celda = celdas.rbegin(); celda != celdas.rend(); ++celda) Edita(LugarDe(**celda), "");
+}
+
+// The chosen cells of each row share their width equally.
+void Reparte(const Nodos& celdas) {
+    std::map<Nodo*, Nodos> porFila;
+    for (const auto& celda : celdas) porFila[&FilaDe(*celda)].push_back(celda);
+    for (const auto& [fila, suyas] : porFila) {
+        double ancho = 0;
+        for (const auto& celda : suyas) ancho += (*celda)["Width"].Numero();
+        for (const auto& celda : suyas) (*celda)["Width"] = EnTwips(ancho / std::ssize(suyas));
+    }
+}
+
 Valor Mezcladas(const Nodos& celdas) {
     Matriz objetos;
     for (const auto& celda : celdas) objetos.push_back(celda->Ref());
@@ -182,6 +202,15 @@ void PonAlto(Nodo& fila, const Valor& alto) {
 
 Valor Todos(Nodo& coleccion) { return Mezclados(coleccion.Elementos()); }
 void BorraTabla(Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); }
+
+// Deleting every row takes the table with it.
+void BorraFilas(Nodo& filas, const Llamada& llamada) {
+    const Nodos elegidas = AnclasEn(RangoDe(filas.Padre()), "Row");
+    if (elegidas.empty()) throw ElementoInexistente();
+    Nodo& tabla = TablaEn(LugarDe(*elegidas.front()));
+    if (elegidas == FilasDe(tabla)) return BorraTabla(tabla, llamada);
+    for (auto fila = elegidas.rbegin(); fila != elegidas.rend(); ++fila) BorraFila(**fila, llamada);
+}
 
 // Each row becomes a paragraph, and the text is left selected.
 // A table holds no other, so NestedTables changes nothing.
@@ -257,6 +286,7 @@ void DefineFilas(Modelo& modelo) {
         .Delega(kDeLaTabla,
                 [](Nodo& filas) { return TablaEn(RangoDe(filas.Padre())).Hijo("_lugar").Ref(); })
         .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
+        .Orden("Delete", {}, BorraFilas)
         .Metodo("Add", {"BeforeRow"}, AgregaFila)
         .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteFilasEnTexto);
     DefineVista(modelo, {"Table"}, "Rows", "Rows");
@@ -371,19 +401,30 @@ void DefineCeldas(Modelo& modelo) {
         .Delega({"VerticalAlignment", "Height", "HeightRule"}, Todos)
         .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
+        .Orden("DistributeWidth", {},
+               [celdasDe](Nodo& celdas, const Llamada&) { Reparte(celdasDe(celdas)); })
         .Orden("Merge", {},
                [celdasDe](Nodo& celdas, const Llamada&) { Combina(celdasDe(celdas)); });
     DefineVista(modelo, {"Row"}, "Cells", "Cells");
 
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
+    const auto borra = [](std::function<Nodos(Nodo&)> celdas) {
+        return [celdas](Nodo& columnas, const Llamada&) {
+            BorraCeldas(TablaEn(RangoDe(columnas.Padre())), celdas(columnas));
+        };
+    };
     modelo["Columns"]
         .ColeccionDe("Column", ElementoInexistente(), Columnas)
         .Delega(anchos, Todos)
-        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas));
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas))
+        .Orden("DistributeWidth", {},
+               [](Nodo& columnas, const Llamada&) { Reparte(CeldasDeColumnas(columnas)); })
+        .Orden("Delete", {}, borra(CeldasDeColumnas));
     modelo["Column"]
         .Constantes({{"Index", 0}})
         .Delega(anchos, [](Nodo& columna) { return Mezcladas(CeldasDeColumna(columna)); })
-        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna));
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna))
+        .Orden("Delete", {}, borra(CeldasDeColumna));
 }
 
 }  // namespace
@@ -560,6 +601,33 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
     Selecciona(primeraNueva);
 }
 
+// Autoajustar. Columns that fit their text keep their widths here, since the text's are not
+// known; to fit the window, each row is stretched to the margins.
+void Autoajusta(Nodo& tabla, const Llamada& llamada) {
+    const int ajuste = llamada["Behavior"];
+    if (ajuste != wdAutoFitFixed && ajuste != wdAutoFitContent && ajuste != wdAutoFitWindow) {
+        throw ValorFueraDeIntervalo();
+    }
+    tabla["AllowAutoFit"] = ajuste != wdAutoFitFixed;
+    tabla["PreferredWidthType"] =
+        ajuste == wdAutoFitWindow ? wdPreferredWidthPercent : wdPreferredWidthAuto;
+    tabla["PreferredWidth"] = ajuste == wdAutoFitWindow ? 100.0f : 0.0f;
+    const std::map<int, int> tipos{{wdAutoFitFixed, wdPreferredWidthPoints},
+                                   {wdAutoFitContent, wdPreferredWidthAuto},
+                                   {wdAutoFitWindow, wdPreferredWidthPercent}};
+    const double margenes = AnchoEntreMargenes(LugarDe(tabla));
+    for (const auto& fila : FilasDe(tabla)) {
+        double ancho = 0;
+        for (const auto& celda : CeldasDe(*fila)) ancho += (*celda)["Width"].Numero();
+        for (const auto& celda : CeldasDe(*fila)) {
+            (*celda)["PreferredWidthType"] = tipos.at(ajuste);
+            if (ajuste == wdAutoFitWindow) {
+                (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * margenes / ancho);
+            }
+        }
+    }
+}
+
 // Opciones de tabla and the Tabla tab of Propiedades de tabla.
 void DefineOpcionesDeTabla(Clase& tabla) {
     DefineMedidas(tabla, {{"TopPadding", 0.0f},
@@ -595,6 +663,7 @@ void DefineTablas(Modelo& modelo) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
                 })
         .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteEnTexto)
+        .Orden("AutoFitBehavior", {"Behavior"}, Autoajusta)
         .Orden("Delete", {}, BorraTabla);
     DefineColeccion(modelo, "Tables", "Table", Alcance::RangeYSelect)
         .Metodo("Add",
