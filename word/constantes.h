@@ -279,6 +279,10 @@ constexpr int wdWrapBehind = 5;
 constexpr int wdWrapInline = 7;
 constexpr int wdWrapBoth = 0;
 
+// WdArrangeStyle
+constexpr int wdTiled = 0;
+constexpr int wdIcons = 1;
+
 // WdRecoveryType
 constexpr int wdPasteDefault = 0;
 constexpr int wdFormatOriginalFormatting = 16;

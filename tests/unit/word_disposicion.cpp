@@ -250,6 +250,10 @@ TEST_CASE("a window is named by its caption, which marks a document in an older 
             {"Windows(\"contrato.doc [modo de compatibilidad]\").Caption",
              "Contrato.doc [Modo de compatibilidad]"},
             {"Windows(\"Contrato.doc\").Activate", "error 5941"},
+            {"Windows(ActiveDocument.Name).Active", "Verdadero"},
+            {"Windows(\"Contrato.doc [Modo de compatibilidad]\").Active", "Falso"},
+            {"Windows(3).Index", "3"},
+            {"Windows.Arrange(0)\nWindows.Arrange(ArrangeStyle:=2)", "error 4120"},
             {"Documents.Add\nWindows(ActiveDocument.Name).Document.CompatibilityMode", "14"},
         });
 }

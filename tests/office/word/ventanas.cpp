@@ -235,11 +235,26 @@ void DefineVentanas(Modelo& modelo) {
         .Hijo("Windows", "Windows");
     modelo["Windows"]
         .ColeccionDe("Window", ElementoInexistente(), Ventanas)
-        .Metodo("Item", {"Index"}, VentanaPorIndice);
+        .Metodo("Item", {"Index"}, VentanaPorIndice)
+        // Organizar todo only moves the windows on the screen.
+        .Orden("Arrange", {"ArrangeStyle"}, [](Nodo&, const Llamada& llamada) {
+            const int estilo = llamada.O("ArrangeStyle", wdTiled);
+            if (estilo != wdTiled && estilo != wdIcons) throw ParametroIncorrecto();
+        });
     modelo["Document"].Hijo("ActiveWindow", "Window");
     modelo["Window"]
         .Propiedades({{"DocumentMap", false}, {"Visible", true}})
         .Calculada("Document", documento)
+        .Calculada("Index",
+                   [](Nodo& ventana) {
+                       const Nodos ventanas = Ventanas(ventana);
+                       return Valor(std::ranges::find(ventanas, ventana.shared_from_this()) -
+                                    ventanas.begin() + 1);
+                   })
+        .Calculada("Active",
+                   [](Nodo& ventana) {
+                       return &DocumentoActivo(ventana) == &ventana.Ancestro("Document");
+                   })
         .Calculada("Caption", TituloDe,
                    [](Nodo& ventana, const Valor& titulo) { ventana["_titulo"] = titulo.Texto(); })
         .Delega({"Activate"}, documento)
