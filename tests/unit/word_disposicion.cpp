@@ -217,7 +217,25 @@ TEST_CASE("Más opciones de diseño replays on a floating shape and on a picture
             {"ActiveDocument.InlineShapes(1).LockAspectRatio = 0\n"
              "ActiveDocument.InlineShapes(1).Height = 72\nActiveDocument.InlineShapes(1).Width",
              "144"},
+            {"ActiveDocument.InlineShapes(1).ScaleHeight = "
+             "50\nActiveDocument.InlineShapes(1).Width",
+             "72"},
+            {"ActiveDocument.InlineShapes(1).Width = 72\nActiveDocument.InlineShapes(1).Width = "
+             "216\n"
+             "ActiveDocument.InlineShapes(1).ScaleHeight",
+             "150"},
         });
+}
+
+TEST_CASE("a scenario's picture in line keeps both of its sides, at a scale of 100") {
+    Mesa mesa("textprobe", {23});
+    mesa.Inicia();
+    CHECK(Resultado(mesa, "ActiveDocument.InlineShapes(1).Width") == "320");
+    CHECK(Resultado(mesa, "ActiveDocument.InlineShapes(1).Height") == "240");
+    CHECK(Resultado(mesa, "ActiveDocument.InlineShapes(1).ScaleWidth") == "100");
+    CHECK(Resultado(mesa,
+                    "ActiveDocument.InlineShapes(1).Height = 120\n"
+                    "ActiveDocument.InlineShapes(1).ScaleWidth") == "50");
 }
 
 TEST_CASE("Word converts every unit that its Application offers, in single precision") {

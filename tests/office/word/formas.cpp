@@ -85,15 +85,35 @@ void DefineFondo(Modelo& modelo) {
             });
 }
 
+// A picture's scale is of the size that it came in with.
+double Original(Nodo& forma, const std::string& lado) {
+    if (forma["_" + lado].Es<Vacio>()) forma["_" + lado] = forma[lado];
+    return forma["_" + lado].Numero();
+}
+
 // The sides of a picture in line with the text keep their ratio while it is locked.
 Escritor Redimensiona(const std::string& lado, const std::string& otroLado) {
     return [=](Nodo& forma, const Valor& medida) {
+        Original(forma, lado);
+        Original(forma, otroLado);
         const double anterior = forma[lado];
         if (forma["LockAspectRatio"] == msoTrue && anterior > 0) {
             forma.Guarda(otroLado, forma[otroLado].Numero() * medida.Numero() / anterior);
         }
         forma.Guarda(lado, medida);
     };
+}
+
+void DefineEscala(Clase& clase, const std::string& lado, const std::string& otroLado) {
+    clase.AlEscribir(lado, Redimensiona(lado, otroLado))
+        .Calculada(
+            "Scale" + lado,
+            [lado](Nodo& forma) {
+                return static_cast<float>(100 * forma[lado].Numero() / Original(forma, lado));
+            },
+            [=](Nodo& forma, const Valor& escala) {
+                Redimensiona(lado, otroLado)(forma, Original(forma, lado) * escala.Numero() / 100);
+            });
 }
 
 // Más opciones de diseño. A shape is taken out of the text's line by ConvertToInlineShape, not
@@ -127,10 +147,14 @@ void DefineDiseno(Modelo& modelo) {
                       {"RelativeHorizontalSize", wdRelativeHorizontalSizePage},
                       {"RelativeVerticalSize", wdRelativeVerticalSizePage}});
     modelo["ShapeRange"].Delega(diseno, FormasDe);
-    modelo["InlineShape"]
-        .Propiedades({{"LockAspectRatio", msoTrue}, {"AlternativeText", ""}, {"Title", ""}})
-        .AlEscribir("Width", Redimensiona("Width", "Height"))
-        .AlEscribir("Height", Redimensiona("Height", "Width"));
+    modelo["InlineShape"].Propiedades(
+        {{"LockAspectRatio", msoTrue}, {"AlternativeText", ""}, {"Title", ""}});
+    // A scenario gives a picture the size that it came in with.
+    for (const std::string lado : {"Width", "Height"}) {
+        DefineEscala(modelo["InlineShape"], lado, lado == "Width" ? "Height" : "Width");
+        modelo["InlineShape"].Describe(
+            lado, [lado](Nodo& forma, const Dato& dato) { forma.Guarda(lado, dato.valor); });
+    }
 }
 
 void DefineFlotantes(Modelo& modelo) {
