@@ -56,6 +56,9 @@ TEST_CASE("the selection moves through a table by cell, row and column, as the k
             // Tab in the last cell adds a row.
             {"Selection.MoveRight(12, 6)\nActiveDocument.Tables(1).Rows.Count", "3"},
             {"Selection.MoveDown(12)", "error 4120"},
+            // The end of a row is in no cell.
+            {"Selection.SetRange(6, 6)\nSelection.Cells.Count", "0"},
+            {"Selection.SetRange(6, 6)\nSelection.MoveRight(12)", "error 4605"},
             {"ActiveDocument.Range(0, 0).Select\nSelection.EndKey(6)\nSelection.MoveRight(12)",
              "error 5941"},
             {"Selection.EndKey(10)\nSelection.Cells(1).ColumnIndex", "3"},

@@ -460,6 +460,7 @@ void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende) {
     const Rango rango = RangoDe(seleccion);
     Nodo& tabla = TablaEn(rango);
     const Nodos elegidas = AnclasEn(rango, "Cell");
+    if (elegidas.empty()) throw NoDisponible();  // At the end of a row.
     Nodo& desde = cuantas > 0 ? *elegidas.back() : *elegidas.front();
     const int posicion = PosicionEn(AnclasEn(LugarDe(tabla), "Cell"), desde) + cuantas;
     while (posicion > std::ssize(AnclasEn(LugarDe(tabla), "Cell"))) {
@@ -547,8 +548,9 @@ void InsertaFilas(Nodo& seleccion, const Llamada& llamada, bool debajo) {
     if (cuantas < 1) throw ValorFueraDeIntervalo();
     Nodo& modelo = debajo ? *filas.back() : *filas.front();
     Nodos nuevas;
-    for (int i = 0; i < cuantas; ++i)
+    for (int i = 0; i < cuantas; ++i) {
         nuevas.push_back(InsertaFila(modelo, debajo).shared_from_this());
+    }
     if (debajo) std::ranges::reverse(nuevas);
     Selecciona(Abarca(nuevas));
 }
