@@ -116,8 +116,8 @@ void DefineEscala(Clase& clase, const std::string& lado, const std::string& otro
             });
 }
 
-// Más opciones de diseño. A shape is taken out of the text's line by ConvertToInlineShape, not
-// by its wrapping, which refuses to become inline.
+// Más opciones de diseño. A shape goes into the line of text by ConvertToInlineShape, not by its
+// wrapping, which refuses to become inline.
 void DefineDiseno(Modelo& modelo) {
     DefineMedidas(modelo["WrapFormat"], {{"DistanceTop", 0.0f},
                                          {"DistanceBottom", 0.0f},
