@@ -14,6 +14,9 @@ constexpr int wdLine = 5;
 constexpr int wdStory = 6;
 constexpr int wdMove = 0;
 constexpr int wdExtend = 1;
+constexpr int wdColumn = 9;
+constexpr int wdRow = 10;
+constexpr int wdCell = 12;
 constexpr int wdCollapseEnd = 0;
 constexpr int wdCollapseStart = 1;
 
@@ -123,7 +126,10 @@ constexpr int wdPreferredWidthAuto = 1;
 constexpr int wdPreferredWidthPercent = 2;
 constexpr int wdPreferredWidthPoints = 3;
 constexpr int wdCellAlignVerticalTop = 0;
+constexpr int wdAlignRowLeft = 0;
+constexpr int wdTableDirectionLtr = 1;
 constexpr int wdWord9TableBehavior = 1;
+constexpr int wdAutoFitFixed = 0;
 constexpr int wdAutoFitContent = 1;
 constexpr int wdAutoFitWindow = 2;
 constexpr int wdAdjustNone = 0;
@@ -262,6 +268,25 @@ constexpr int wdRelativeHorizontalPositionMargin = 0;
 constexpr int wdRelativeHorizontalPositionColumn = 2;
 constexpr int wdRelativeVerticalPositionMargin = 0;
 constexpr int wdRelativeVerticalPositionParagraph = 2;
+constexpr int wdRelativeHorizontalSizePage = 1;
+constexpr int wdRelativeVerticalSizePage = 1;
+constexpr int wdShapePositionRelativeNone = -999999;
+constexpr int wdShapeSizeRelativeNone = -999999;
+
+// WdWrapType and WdWrapSideType
+constexpr int wdWrapSquare = 0;
+constexpr int wdWrapBehind = 5;
+constexpr int wdWrapInline = 7;
+constexpr int wdWrapBoth = 0;
+
+// WdArrangeStyle
+constexpr int wdTiled = 0;
+constexpr int wdIcons = 1;
+
+// WdRecoveryType
+constexpr int wdPasteDefault = 0;
+constexpr int wdFormatOriginalFormatting = 16;
+constexpr int wdFormatPlainText = 22;
 
 // WdRevisionType
 constexpr int wdRevisionInsert = 1;

@@ -191,7 +191,10 @@ TEST_CASE("what Word's tabs and options do to a whole document") {
              "ActiveDocument.CompatibilityMode",
              "14"},
             {"ActiveDocument.SaveAs2(\"Informe.docx\")\nActiveDocument.Name", "Informe.docx"},
-            {"ActiveDocument.SaveAs2(\"Informe.docx\")\nActiveDocument.CompatibilityMode", "12"},
+            {"ActiveDocument.CompatibilityMode", "14"},
+            {"ActiveDocument.SaveAs2(\"Informe.docx\", CompatibilityMode:=12)\n"
+             "ActiveDocument.SaveAs2(\"Informe.docx\")\nActiveDocument.CompatibilityMode",
+             "12"},
             {"ActiveDocument.SaveAs2(\"Informe.docx\", CompatibilityMode:=13)", "error 4120"},
             {"ActiveDocument.TrackRevisions = True\nSelection.TypeText(\"Nuevo\")\n"
              "ActiveDocument.AcceptAllRevisions\nActiveDocument.Revisions.Count",

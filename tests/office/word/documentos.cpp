@@ -111,10 +111,11 @@ bool EsNormal(const std::string& plantilla) {
     return IgualesSinCaja(plantilla, "Normal") || IgualesSinCaja(plantilla, "Normal.dotm");
 }
 
-// A blank document, or a web page, which opens in the web layout.
+// A blank document in Word 2010's own mode, or a web page, which opens in the web layout.
 Nodo& NuevoDelTipo(Nodo& documentos, int tipo) {
     if (tipo != wdNewBlankDocument && tipo != wdNewWebPage) throw ParametroIncorrecto();
     Nodo& documento = NuevoDocumento(documentos, "");
+    documento["CompatibilityMode"] = wdWord2010;
     if (tipo == wdNewWebPage) documento.Hijo("ActiveWindow").Hijo("View")["Type"] = wdWebView;
     return documento;
 }

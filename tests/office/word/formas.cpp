@@ -85,6 +85,78 @@ void DefineFondo(Modelo& modelo) {
             });
 }
 
+// A picture's scale is of the size that it came in with.
+double Original(Nodo& forma, const std::string& lado) {
+    if (forma["_" + lado].Es<Vacio>()) forma["_" + lado] = forma[lado];
+    return forma["_" + lado].Numero();
+}
+
+// The sides of a picture in line with the text keep their ratio while it is locked.
+Escritor Redimensiona(const std::string& lado, const std::string& otroLado) {
+    return [=](Nodo& forma, const Valor& medida) {
+        Original(forma, lado);
+        Original(forma, otroLado);
+        const double anterior = forma[lado];
+        if (forma["LockAspectRatio"] == msoTrue && anterior > 0) {
+            forma.Guarda(otroLado, forma[otroLado].Numero() * medida.Numero() / anterior);
+        }
+        forma.Guarda(lado, medida);
+    };
+}
+
+void DefineEscala(Clase& clase, const std::string& lado, const std::string& otroLado) {
+    clase.AlEscribir(lado, Redimensiona(lado, otroLado))
+        .Calculada(
+            "Scale" + lado,
+            [lado](Nodo& forma) {
+                return static_cast<float>(100 * forma[lado].Numero() / Original(forma, lado));
+            },
+            [=](Nodo& forma, const Valor& escala) {
+                Redimensiona(lado, otroLado)(forma, Original(forma, lado) * escala.Numero() / 100);
+            });
+}
+
+// Más opciones de diseño. A shape goes into the line of text by ConvertToInlineShape, not by its
+// wrapping, which refuses to become inline.
+void DefineDiseno(Modelo& modelo) {
+    DefineMedidas(modelo["WrapFormat"], {{"DistanceTop", 0.0f},
+                                         {"DistanceBottom", 0.0f},
+                                         {"DistanceLeft", 9.05f},
+                                         {"DistanceRight", 9.05f}})
+        .Propiedades({{"Type", wdWrapSquare}, {"Side", wdWrapBoth}, {"AllowOverlap", -1}})
+        .AlEscribir("Type", [](Nodo& ajuste, const Valor& tipo) {
+            if (tipo == wdWrapInline) throw NoDisponible();
+            if (tipo.Entero() < wdWrapSquare || tipo.Entero() > wdWrapBehind) {
+                throw ValorFueraDeIntervalo();
+            }
+            ajuste.Guarda("Type", tipo);
+        });
+    constexpr float kSinRelativa = wdShapePositionRelativeNone;
+    const Nombres diseno{
+        "WrapFormat",          "LockAnchor",    "LayoutInCell",   "LeftRelative",
+        "TopRelative",         "WidthRelative", "HeightRelative", "RelativeHorizontalSize",
+        "RelativeVerticalSize"};
+    modelo["Shape"]
+        .Hijo("WrapFormat", "WrapFormat")
+        .Propiedades({{"LockAnchor", 0},
+                      {"LayoutInCell", -1},
+                      {"LeftRelative", kSinRelativa},
+                      {"TopRelative", kSinRelativa},
+                      {"WidthRelative", kSinRelativa},
+                      {"HeightRelative", kSinRelativa},
+                      {"RelativeHorizontalSize", wdRelativeHorizontalSizePage},
+                      {"RelativeVerticalSize", wdRelativeVerticalSizePage}});
+    modelo["ShapeRange"].Delega(diseno, FormasDe);
+    modelo["InlineShape"].Propiedades(
+        {{"LockAspectRatio", msoTrue}, {"AlternativeText", ""}, {"Title", ""}});
+    // A scenario gives a picture the size that it came in with.
+    for (const std::string lado : {"Width", "Height"}) {
+        DefineEscala(modelo["InlineShape"], lado, lado == "Width" ? "Height" : "Width");
+        modelo["InlineShape"].Describe(
+            lado, [lado](Nodo& forma, const Dato& dato) { forma.Guarda(lado, dato.valor); });
+    }
+}
+
 void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
@@ -127,6 +199,7 @@ void DefineFormas(Modelo& modelo) {
     for (const char* clase : {"Shape", "InlineShape"}) {
         modelo[clase].Describe("dibujo", [](Nodo&, const Dato&) {});
     }
+    DefineDiseno(modelo);
 }
 
 }  // namespace velmora::office::word

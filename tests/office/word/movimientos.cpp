@@ -5,6 +5,7 @@
 #include "tests/office/word/formato.h"
 #include "tests/office/word/marcadores.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/tablas.h"
 #include "tests/office/word/unidades.h"
 
 namespace velmora::office::word {
@@ -44,6 +45,10 @@ Procedimiento Flecha(int unidadNormal, int sentido) {
         const int unidad = llamada.O("Unit", unidadNormal);
         int cuantas = llamada.O("Count", 1).Entero() * sentido;
         if (cuantas == 0) return;
+        // Only the arrows across go from cell to cell.
+        if (unidad == wdCell && unidadNormal == wdCharacter) {
+            return SaltaDeCelda(seleccion, cuantas, Extiende(llamada));
+        }
         Rango origen = RangoDe(seleccion);
         if (Extiende(llamada)) origen = origen.En(ExtremoActivo(seleccion));
         if (unidad == wdLine) {
@@ -58,14 +63,20 @@ Procedimiento Flecha(int unidadNormal, int sentido) {
     };
 }
 
+// Alt with Inicio, Fin, RePág or AvPág goes to the first or last cell of the row or the column.
+std::vector<int> Limites(const Rango& rango, int unidad) {
+    if (unidad != wdRow && unidad != wdColumn) return CortesEn(rango, unidad);
+    return {CeldaExtrema(rango, unidad, false).inicio, CeldaExtrema(rango, unidad, true).fin};
+}
+
 void AlInicio(Nodo& seleccion, const Llamada& llamada) {
-    const int inicio = CortesEn(RangoDe(seleccion), llamada.O("Unit", wdLine)).front();
+    const int inicio = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).front();
     Lleva(seleccion, inicio, Extiende(llamada));
 }
 
-// Only an extended selection takes in the paragraph mark.
+// Only an extended selection takes in the paragraph or cell mark.
 void AlFinal(Nodo& seleccion, const Llamada& llamada) {
-    const int fin = CortesEn(RangoDe(seleccion), llamada.O("Unit", wdLine)).back();
+    const int fin = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).back();
     Lleva(seleccion, Extiende(llamada) ? fin : fin - 1, Extiende(llamada));
 }
 

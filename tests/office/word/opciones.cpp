@@ -13,7 +13,15 @@ namespace {
 constexpr char kClaveDeOpciones[] = R"(Software\Microsoft\Office\14.0\Word\Options)";
 constexpr char kClaveDeUsuario[] = R"(Software\Microsoft\Office\Common\UserInfo)";
 constexpr char kAutocorreccionInicial[] = "(c)\t©\n(r)\t®\nademas\tademás\nqeu\tque\n";
-constexpr double kPuntosPorCentimetro = 72 / 2.54;
+
+struct Unidad {
+    const char* nombre;
+    double puntos;
+};
+
+// A pixel is of a screen at 96 dots an inch, across and down alike.
+constexpr Unidad kUnidades[] = {{"Centimeters", 72 / 2.54}, {"Inches", 72}, {"Lines", 12},
+                                {"Millimeters", 72 / 25.4}, {"Picas", 12},  {"Pixels", 0.75}};
 
 Valor LeeOpcion(Nodo& nodo, const char* ruta, const Inicial& opcion) {
     return LeeDelRegistro(nodo, {Raiz::UsuarioActual, ruta}, opcion.nombre, opcion.valor);
@@ -124,20 +132,34 @@ void DefineRevisionDeTexto(Modelo& modelo) {
     modelo["Document"].Propiedades({{"ShowSpellingErrors", true}, {"ShowGrammaticalErrors", true}});
 }
 
+// Each answers in single precision.
+void DefineConversiones(Clase& aplicacion) {
+    for (const auto& [nombre, puntos] : kUnidades) {
+        const std::string unidad = nombre;
+        Nombres aPuntos{unidad}, dePuntos{"Points"};
+        if (unidad == "Pixels") {
+            aPuntos.push_back("FVertical");
+            dePuntos.push_back("FVertical");
+        }
+        aplicacion
+            .Metodo(unidad + "ToPoints", aPuntos,
+                    [unidad, puntos](Nodo&, const Llamada& llamada) {
+                        return static_cast<float>(llamada[unidad].Numero() * puntos);
+                    })
+            .Metodo("PointsTo" + unidad, dePuntos, [puntos](Nodo&, const Llamada& llamada) {
+                return static_cast<float>(llamada["Points"].Numero() / puntos);
+            });
+    }
+}
+
 }  // namespace
 
 void DefineOpciones(Modelo& modelo) {
     modelo["Application"]
         .Constantes({{"Name", "Microsoft Word"}})
         .Propiedades({{"DefaultSaveFormat", ""}, {"DisplayRecentFiles", true}})
-        .Hijo("Options", "Options")
-        .Metodo("CentimetersToPoints", {"Centimeters"}, [](Nodo&, const Llamada& llamada) {
-            return static_cast<float>(llamada["Centimeters"].Numero() * kPuntosPorCentimetro);
-        });
-    modelo["Application"].Metodo(
-        "PointsToCentimeters", {"Points"}, [](Nodo&, const Llamada& llamada) {
-            return static_cast<float>(llamada["Points"].Numero() / kPuntosPorCentimetro);
-        });
+        .Hijo("Options", "Options");
+    DefineConversiones(modelo["Application"]);
     DefineOpcionesEn(modelo["Application"], kClaveDeUsuario,
                      {{"UserName", "Usuario"}, {"UserInitials", "U"}});
     DefineOpcionesEn(modelo["Options"], kClaveDeOpciones, {{"ShowReadabilityStatistics", false}});

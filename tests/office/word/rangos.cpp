@@ -75,6 +75,22 @@ void Pega(Nodo& objeto, const Llamada&) {
     Redefine(objeto, EsSeleccion(objeto) ? nuevo.En(nuevo.fin) : nuevo);
 }
 
+// Ctrl+V keeps the source's formatting. Only text, with no table or object in it, can be pasted
+// as plain text, which takes the formatting of where it lands.
+void PegaConFormato(Nodo& objeto, const Llamada& llamada) {
+    const int tipo = llamada["Type"];
+    if (tipo == wdPasteDefault || tipo == wdFormatOriginalFormatting) return Pega(objeto, llamada);
+    const Rango copiado = Todo(Portapapeles(objeto)).SinMarca();
+    const std::string texto = DeCaracteres(CaracteresDe(copiado));
+    if (tipo != wdFormatPlainText || Contiene(texto, kMarcaDeCelda) ||
+        Contiene(texto, kMarcaDeObjeto) || Contiene(texto, kMarcaDeNota)) {
+        throw NoDisponible();
+    }
+    if (copiado.Vacio()) throw NoDisponible("El Portapapeles está vacío o no es válido.");
+    const Rango nuevo = Edita(Editable(objeto), texto);
+    Redefine(objeto, EsSeleccion(objeto) ? nuevo.En(nuevo.fin) : nuevo);
+}
+
 void Contrae(Nodo& objeto, const Llamada& llamada) {
     const Rango rango = RangoDe(objeto);
     const bool alFinal = llamada.O("Direction", wdCollapseStart) == wdCollapseEnd;
@@ -134,7 +150,8 @@ void DefineEdicion(Clase& clase) {
         .Orden("Delete", {"Unit", "Count"}, Borra)
         .Orden("Copy", {}, Copia)
         .Orden("Cut", {}, Corta)
-        .Orden("Paste", {}, Pega);
+        .Orden("Paste", {}, Pega)
+        .Orden("PasteAndFormat", {"Type"}, PegaConFormato);
 }
 
 Valor Extremo(Nodo& coleccion, bool ultimo) {

@@ -169,6 +169,26 @@ Nodos CeldasDeColumnas(Nodo& columnas) {
     return celdas;
 }
 
+// The other columns keep their widths, and deleting them all takes the table with it.
+void BorraCeldas(Nodo& tabla, const Nodos& celdas) {
+    if (celdas.size() == AnclasEn(LugarDe(tabla), "Cell").size()) {
+        Edita(LugarDe(tabla), "");
+        return;
+    }
+    for (auto celda = celdas.rbegin(); celda != celdas.rend(); ++celda) Edita(LugarDe(**celda), "");
+}
+
+// The chosen cells of each row share their width equally.
+void Reparte(const Nodos& celdas) {
+    std::map<Nodo*, Nodos> porFila;
+    for (const auto& celda : celdas) porFila[&FilaDe(*celda)].push_back(celda);
+    for (const auto& [fila, suyas] : porFila) {
+        double ancho = 0;
+        for (const auto& celda : suyas) ancho += (*celda)["Width"].Numero();
+        for (const auto& celda : suyas) (*celda)["Width"] = EnTwips(ancho / std::ssize(suyas));
+    }
+}
+
 Valor Mezcladas(const Nodos& celdas) {
     Matriz objetos;
     for (const auto& celda : celdas) objetos.push_back(celda->Ref());
@@ -182,6 +202,15 @@ void PonAlto(Nodo& fila, const Valor& alto) {
 
 Valor Todos(Nodo& coleccion) { return Mezclados(coleccion.Elementos()); }
 void BorraTabla(Nodo& tabla, const Llamada&) { Edita(LugarDe(tabla), ""); }
+
+// Deleting every row takes the table with it.
+void BorraFilas(Nodo& filas, const Llamada& llamada) {
+    const Nodos elegidas = AnclasEn(RangoDe(filas.Padre()), "Row");
+    if (elegidas.empty()) throw ElementoInexistente();
+    Nodo& tabla = TablaEn(LugarDe(*elegidas.front()));
+    if (elegidas == FilasDe(tabla)) return BorraTabla(tabla, llamada);
+    for (auto fila = elegidas.rbegin(); fila != elegidas.rend(); ++fila) BorraFila(**fila, llamada);
+}
 
 // Each row becomes a paragraph, and the text is left selected.
 // A table holds no other, so NestedTables changes nothing.
@@ -216,17 +245,64 @@ Valor ConvierteFilasEnTexto(Nodo& filas, const Llamada& llamada) {
     return ConvierteEnTexto(tabla, llamada);
 }
 
+void FijaAlto(Nodo& nodo, const Llamada& llamada) {
+    nodo.Ref().Pon("HeightRule", llamada["HeightRule"]);
+    nodo.Ref().Pon("Height", llamada["RowHeight"]);
+}
+
+// The Fila tab of Propiedades de tabla, which each row keeps.
+const Nombres kDeCadaFila{
+    "Height",        "HeightRule", "Alignment",          "AllowBreakAcrossPages",
+    "HeadingFormat", "LeftIndent", "SpaceBetweenColumns"};
+
+// Where the table stands and how text flows around it belong to the whole table, whatever rows
+// are asked.
+const Nombres kDeLaTabla{"WrapAroundText",
+                         "HorizontalPosition",
+                         "RelativeHorizontalPosition",
+                         "VerticalPosition",
+                         "RelativeVerticalPosition",
+                         "DistanceTop",
+                         "DistanceBottom",
+                         "DistanceLeft",
+                         "DistanceRight",
+                         "AllowOverlap",
+                         "TableDirection"};
+
 void DefineFilas(Modelo& modelo) {
-    DefineAncla(modelo, "Row", Agarre::Marca)
-        .Propiedades({{"Height", static_cast<float>(wdUndefined)}, {"HeightRule", wdRowHeightAuto}})
+    DefineMedidas(DefineAncla(modelo, "Row", Agarre::Marca),
+                  {{"LeftIndent", 0.0f}, {"SpaceBetweenColumns", static_cast<float>(kRelleno)}})
+        .Propiedades({{"Height", static_cast<float>(wdUndefined)},
+                      {"HeightRule", wdRowHeightAuto},
+                      {"Alignment", wdAlignRowLeft},
+                      {"AllowBreakAcrossPages", -1},
+                      {"HeadingFormat", 0}})
         .Calculada(
             "Height", [](Nodo& fila) { return fila["Height"]; }, PonAlto)
+        .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
         .Orden("Delete", {}, BorraFila);
     DefineColeccion(modelo, "Rows", "Row", Alcance::RangeYSelect, {"Range", "Selection"})
-        .Delega({"Height", "HeightRule"}, Todos)
+        .Delega(kDeCadaFila, Todos)
+        .Delega(kDeLaTabla,
+                [](Nodo& filas) { return TablaEn(RangoDe(filas.Padre())).Hijo("_lugar").Ref(); })
+        .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
+        .Orden("Delete", {}, BorraFilas)
         .Metodo("Add", {"BeforeRow"}, AgregaFila)
         .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteFilasEnTexto);
     DefineVista(modelo, {"Table"}, "Rows", "Rows");
+    // Text keeps 0.32 cm from the sides of a table that it flows around.
+    DefineMedidas(modelo["PosicionDeTabla"], {{"HorizontalPosition", 0.0f},
+                                              {"VerticalPosition", 0.0f},
+                                              {"DistanceTop", 0.0f},
+                                              {"DistanceBottom", 0.0f},
+                                              {"DistanceLeft", 9.05f},
+                                              {"DistanceRight", 9.05f}})
+        .Propiedades({{"WrapAroundText", 0},
+                      {"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph},
+                      {"AllowOverlap", -1},
+                      {"TableDirection", wdTableDirectionLtr}});
+    modelo["Table"].Hijo("_lugar", "PosicionDeTabla");
 }
 
 // A percentage is of the width between the margins, and an automatic width reads as 0.
@@ -290,6 +366,19 @@ Procedimiento AnchoDe(std::function<Nodos(Nodo&)> celdas) {
     return [celdas](Nodo& nodo, const Llamada& llamada) { PonAnchos(celdas(nodo), llamada); };
 }
 
+constexpr const char* kRellenos[] = {"TopPadding", "BottomPadding", "LeftPadding", "RightPadding"};
+
+// A cell without margins of its own has the table's.
+void DefineRellenoDeCelda(Clase& celda, const std::string& lado) {
+    celda.Calculada(
+        lado,
+        [lado](Nodo& nodo) {
+            const Valor propio = nodo["_" + lado];
+            return propio.Es<Vacio>() ? TablaEn(LugarDe(nodo)).Ref()(lado) : propio;
+        },
+        [lado](Nodo& nodo, const Valor& medida) { nodo["_" + lado] = EnTwips(medida); });
+}
+
 void DefineCeldas(Modelo& modelo) {
     const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
     const Nombres ancho{"ColumnWidth", "RulerStyle"};
@@ -301,25 +390,41 @@ void DefineCeldas(Modelo& modelo) {
                AnchoDe([](Nodo& celda) { return Nodos{celda.shared_from_this()}; }))
         .Calculada("ColumnIndex", ColumnaDe)
         .Calculada("RowIndex", [](Nodo& celda) { return NumeroDeFila(FilaDe(celda)); })
+        .Propiedades({{"WordWrap", true}, {"FitText", false}})
+        .Delega({"Height", "HeightRule", "SetHeight"},
+                [](Nodo& celda) { return FilaDe(celda).Ref(); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
+    for (const char* lado : kRellenos) DefineRellenoDeCelda(modelo["Cell"], lado);
     const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
     DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
         .Delega(anchos, Todos)
-        .Delega({"VerticalAlignment"}, Todos)
+        .Delega({"VerticalAlignment", "Height", "HeightRule"}, Todos)
+        .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
         .Orden("SetWidth", ancho, AnchoDe(celdasDe))
+        .Orden("DistributeWidth", {},
+               [celdasDe](Nodo& celdas, const Llamada&) { Reparte(celdasDe(celdas)); })
         .Orden("Merge", {},
                [celdasDe](Nodo& celdas, const Llamada&) { Combina(celdasDe(celdas)); });
     DefineVista(modelo, {"Row"}, "Cells", "Cells");
 
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
+    const auto borra = [](std::function<Nodos(Nodo&)> celdas) {
+        return [celdas](Nodo& columnas, const Llamada&) {
+            BorraCeldas(TablaEn(RangoDe(columnas.Padre())), celdas(columnas));
+        };
+    };
     modelo["Columns"]
         .ColeccionDe("Column", ElementoInexistente(), Columnas)
         .Delega(anchos, Todos)
-        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas));
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas))
+        .Orden("DistributeWidth", {},
+               [](Nodo& columnas, const Llamada&) { Reparte(CeldasDeColumnas(columnas)); })
+        .Orden("Delete", {}, borra(CeldasDeColumnas));
     modelo["Column"]
         .Constantes({{"Index", 0}})
         .Delega(anchos, [](Nodo& columna) { return Mezcladas(CeldasDeColumna(columna)); })
-        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna));
+        .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna))
+        .Orden("Delete", {}, borra(CeldasDeColumna));
 }
 
 }  // namespace
@@ -351,6 +456,39 @@ Nodo& CeldaDe(Nodo& tabla, int fila, int columna) {
     return Elemento(CeldasDe(Elemento(FilasDe(tabla), fila)), columna);
 }
 
+void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende) {
+    const Rango rango = RangoDe(seleccion);
+    Nodo& tabla = TablaEn(rango);
+    const Nodos elegidas = AnclasEn(rango, "Cell");
+    if (elegidas.empty()) throw NoDisponible();  // At the end of a row.
+    Nodo& desde = cuantas > 0 ? *elegidas.back() : *elegidas.front();
+    const int posicion = PosicionEn(AnclasEn(LugarDe(tabla), "Cell"), desde) + cuantas;
+    while (posicion > std::ssize(AnclasEn(LugarDe(tabla), "Cell"))) {
+        InsertaFila(*FilasDe(tabla).back(), true);
+    }
+    const Rango destino = LugarDe(*AnclasEn(LugarDe(tabla), "Cell")[std::max(posicion, 1) - 1]);
+    if (!extiende) return Redefine(seleccion, destino.SinMarca());
+    Redefine(seleccion,
+             rango.Entre(std::min(rango.inicio, destino.inicio), std::max(rango.fin, destino.fin)));
+}
+
+Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima) {
+    const Nodos elegidas = AnclasEn(rango, "Cell");
+    if (elegidas.empty()) throw NoDisponible();
+    Nodo& celda = ultima ? *elegidas.back() : *elegidas.front();
+    if (unidad == wdRow) {
+        const Nodos fila = CeldasDe(FilaDe(celda));
+        return LugarDe(ultima ? *fila.back() : *fila.front());
+    }
+    const int columna = ColumnaDe(celda);
+    Nodos deLaColumna;
+    for (const auto& fila : FilasDe(TablaEn(rango))) {
+        const Nodos celdas = CeldasDe(*fila);
+        if (std::ssize(celdas) >= columna) deLaColumna.push_back(celdas[columna - 1]);
+    }
+    return LugarDe(ultima ? *deLaColumna.back() : *deLaColumna.front());
+}
+
 std::optional<double> NumeroDeCelda(const std::string& texto) {
     return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
 }
@@ -375,21 +513,159 @@ void DefineEstiloDeTabla(Clase& clase) {
                       {"ApplyStyleColumnBands", false}});
 }
 
-void SeleccionaCelda(Nodo& seleccion, const Llamada&) {
+Nodos CeldasElegidas(Nodo& seleccion) {
     const Nodos celdas = AnclasEn(RangoDe(seleccion), "Cell");
     if (celdas.empty()) throw NoDisponible();
-    Selecciona(LugarDe(*celdas.front()));
+    return celdas;
+}
+
+void SeleccionaCelda(Nodo& seleccion, const Llamada&) {
+    Selecciona(LugarDe(*CeldasElegidas(seleccion).front()));
+}
+
+Rango Abarca(const Nodos& anclas) {
+    const Rango primera = LugarDe(*anclas.front());
+    return primera.Entre(primera.inicio, LugarDe(*anclas.back()).fin);
+}
+
+void SeleccionaFila(Nodo& seleccion, const Llamada&) {
+    Selecciona(Abarca(AnclasEn(Abarca(CeldasElegidas(seleccion)), "Row")));
+}
+
+// A selection is one run of text, so only a column that is the whole table can be selected.
+void SeleccionaColumna(Nodo& seleccion, const Llamada&) {
+    Nodo& tabla = TablaEn(RangoDe(seleccion));
+    for (const auto& fila : FilasDe(tabla)) {
+        if (CeldasDe(*fila).size() > 1) throw NoDisponible();
+    }
+    Selecciona(LugarDe(tabla));
+}
+
+// The new rows are left selected. Word adds as many as are selected unless told.
+void InsertaFilas(Nodo& seleccion, const Llamada& llamada, bool debajo) {
+    const Nodos filas = AnclasEn(Abarca(CeldasElegidas(seleccion)), "Row");
+    const int cuantas = llamada.O("NumRows", std::ssize(filas));
+    if (cuantas < 1) throw ValorFueraDeIntervalo();
+    Nodo& modelo = debajo ? *filas.back() : *filas.front();
+    Nodos nuevas;
+    for (int i = 0; i < cuantas; ++i) {
+        nuevas.push_back(InsertaFila(modelo, debajo).shared_from_this());
+    }
+    if (debajo) std::ranges::reverse(nuevas);
+    Selecciona(Abarca(nuevas));
+}
+
+Procedimiento InsertaFilasAl(bool debajo) {
+    return [debajo](Nodo& seleccion, const Llamada& llamada) {
+        InsertaFilas(seleccion, llamada, debajo);
+    };
+}
+
+// An empty cell at a point of a row, which the cell after that point must not take in.
+void InsertaCelda(const Rango& punto, float ancho) {
+    const Rango nueva = Edita(punto, kMarcaDeCelda);
+    for (const auto& siguiente : AnclasEn(nueva, "Cell")) {
+        Coloca(*siguiente, nueva.Entre(nueva.fin, LugarDe(*siguiente).fin));
+    }
+    Ancla(nueva, "Cell")["Width"] = ancho;
+}
+
+// As many columns as are selected, each as wide as its neighbour. The row keeps its width, so
+// every column gives up its share.
+void InsertaColumnas(Nodo& seleccion, bool derecha) {
+    const Nodos elegidas = CeldasElegidas(seleccion);
+    int primera = wdUndefined, ultima = 0;
+    for (const auto& celda : elegidas) {
+        primera = std::min(primera, ColumnaDe(*celda).Entero());
+        ultima = std::max(ultima, ColumnaDe(*celda).Entero());
+    }
+    const Nodos filas = FilasDe(TablaEn(LugarDe(*elegidas.front())));
+    for (const auto& fila : filas) {
+        if (std::ssize(CeldasDe(*fila)) < ultima) {
+            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
+        }
+    }
+    Rango primeraNueva = LugarDe(*filas.front());
+    for (const auto& fila : filas) {
+        const Nodos antes = CeldasDe(*fila);
+        Nodo& vecina = *antes[(derecha ? ultima : primera) - 1];
+        const Rango lugar = LugarDe(vecina);
+        const Rango punto = lugar.En(derecha ? lugar.fin : lugar.inicio);
+        for (int i = primera; i <= ultima; ++i) InsertaCelda(punto, vecina["Width"].Como<float>());
+        if (fila == filas.front()) primeraNueva = punto;
+        double ancho = 0, nuevo = 0;
+        for (const auto& celda : antes) ancho += (*celda)["Width"].Numero();
+        for (const auto& celda : CeldasDe(*fila)) nuevo += (*celda)["Width"].Numero();
+        for (const auto& celda : CeldasDe(*fila)) {
+            (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * ancho / nuevo);
+        }
+    }
+    Selecciona(primeraNueva);
+}
+
+// Autoajustar. Columns that fit their text keep their widths here, since the text's are not
+// known; to fit the window, each row is stretched to the margins.
+void Autoajusta(Nodo& tabla, const Llamada& llamada) {
+    const int ajuste = llamada["Behavior"];
+    if (ajuste != wdAutoFitFixed && ajuste != wdAutoFitContent && ajuste != wdAutoFitWindow) {
+        throw ValorFueraDeIntervalo();
+    }
+    tabla["AllowAutoFit"] = ajuste != wdAutoFitFixed;
+    tabla["PreferredWidthType"] =
+        ajuste == wdAutoFitWindow ? wdPreferredWidthPercent : wdPreferredWidthAuto;
+    tabla["PreferredWidth"] = ajuste == wdAutoFitWindow ? 100.0f : 0.0f;
+    const std::map<int, int> tipos{{wdAutoFitFixed, wdPreferredWidthPoints},
+                                   {wdAutoFitContent, wdPreferredWidthAuto},
+                                   {wdAutoFitWindow, wdPreferredWidthPercent}};
+    const double margenes = AnchoEntreMargenes(LugarDe(tabla));
+    for (const auto& fila : FilasDe(tabla)) {
+        double ancho = 0;
+        for (const auto& celda : CeldasDe(*fila)) ancho += (*celda)["Width"].Numero();
+        for (const auto& celda : CeldasDe(*fila)) {
+            (*celda)["PreferredWidthType"] = tipos.at(ajuste);
+            if (ajuste == wdAutoFitWindow) {
+                (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * margenes / ancho);
+            }
+        }
+    }
+}
+
+// Opciones de tabla and the Tabla tab of Propiedades de tabla.
+void DefineOpcionesDeTabla(Clase& tabla) {
+    DefineMedidas(tabla, {{"TopPadding", 0.0f},
+                          {"BottomPadding", 0.0f},
+                          {"LeftPadding", static_cast<float>(kRelleno)},
+                          {"RightPadding", static_cast<float>(kRelleno)},
+                          {"Spacing", 0.0f}})
+        .Propiedades({{"AllowPageBreaks", true},
+                      {"AllowAutoFit", true},
+                      {"PreferredWidthType", wdPreferredWidthAuto},
+                      {"PreferredWidth", 0.0f},
+                      {"Title", ""},
+                      {"Descr", ""}});
 }
 
 void DefineTablas(Modelo& modelo) {
     DefineEstiloDeTabla(DefineAncla(modelo, "Table", Agarre::Marca));
-    modelo["Selection"].Orden("SelectCell", {}, SeleccionaCelda);
+    DefineOpcionesDeTabla(modelo["Table"]);
+    modelo["Selection"]
+        .Orden("SelectCell", {}, SeleccionaCelda)
+        .Orden("SelectRow", {}, SeleccionaFila)
+        .Orden("SelectColumn", {}, SeleccionaColumna)
+        .Orden("InsertRowsBelow", {"NumRows"}, InsertaFilasAl(true))
+        .Orden("InsertRowsAbove", {"NumRows"}, InsertaFilasAl(false))
+        .Orden("InsertRows", {"NumRows"}, InsertaFilasAl(false))
+        .Orden("InsertColumnsRight", {},
+               [](Nodo& seleccion, const Llamada&) { InsertaColumnas(seleccion, true); })
+        .Orden("InsertColumns", {},
+               [](Nodo& seleccion, const Llamada&) { InsertaColumnas(seleccion, false); });
     modelo["Table"]
         .Metodo("Cell", {"Row", "Column"},
                 [](Nodo& tabla, const Llamada& llamada) {
                     return CeldaDe(tabla, llamada["Row"], llamada["Column"]).Ref();
                 })
         .Metodo("ConvertToText", {"Separator", "NestedTables"}, ConvierteEnTexto)
+        .Orden("AutoFitBehavior", {"Behavior"}, Autoajusta)
         .Orden("Delete", {}, BorraTabla);
     DefineColeccion(modelo, "Tables", "Table", Alcance::RangeYSelect)
         .Metodo("Add",

@@ -19,6 +19,12 @@ Nodo& TablaEn(const Rango& rango);
 Nodos CeldasDe(Nodo& fila);
 Nodo& CeldaDe(Nodo& tabla, int fila, int columna);
 
+// Tab and Mayús+Tab: the text of a cell that many ahead or back is selected, and going past the
+// last cell adds rows. Extending takes in whole cells.
+void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende);
+// The first or last cell of the row or the column (a WdUnits) that holds one end of the range.
+Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima);
+
 std::optional<double> NumeroDeCelda(const std::string& texto);  // "$1,200.50" is one.
 
 }  // namespace velmora::office::word

@@ -30,6 +30,27 @@ Nodos Ventanas(Nodo& coleccion) {
     return ventanas;
 }
 
+// Word's title for a document kept in an older version's format.
+Valor TituloDe(Nodo& ventana) {
+    if (ventana.Tiene("_titulo")) return ventana["_titulo"];
+    Nodo& documento = ventana.Ancestro("Document");
+    const std::string nombre = documento["Name"];
+    if (documento["CompatibilityMode"].Entero() >= wdWord2010) return nombre;
+    return nombre + " [Modo de compatibilidad]";
+}
+
+// By position, or by the caption that the title bar shows.
+Valor VentanaPorIndice(Nodo& coleccion, const Llamada& llamada) {
+    const Nodos ventanas = Ventanas(coleccion);
+    const Valor indice = llamada["Index"].Escalar();
+    for (size_t i = 0; i < ventanas.size(); ++i) {
+        const bool esta = indice.Es<std::string>() ? IgualesSinCaja(TituloDe(*ventanas[i]), indice)
+                                                   : indice == static_cast<int>(i + 1);
+        if (esta) return ventanas[i]->Ref();
+    }
+    throw ElementoInexistente();
+}
+
 // A note's story is kept open by the note's class and position, since no node points at another.
 Nodo* NotaAbierta(Nodo& vista) {
     const std::string clase = vista["_nota"].Texto();
@@ -212,11 +233,30 @@ void DefineVentanas(Modelo& modelo) {
         .Calculada("ActiveWindow", VentanaActiva)
         .Delega({"Selection"}, VentanaActiva)
         .Hijo("Windows", "Windows");
-    modelo["Windows"].ColeccionDe("Window", ElementoInexistente(), Ventanas);
+    modelo["Windows"]
+        .ColeccionDe("Window", ElementoInexistente(), Ventanas)
+        .Metodo("Item", {"Index"}, VentanaPorIndice)
+        // Organizar todo only moves the windows on the screen.
+        .Orden("Arrange", {"ArrangeStyle"}, [](Nodo&, const Llamada& llamada) {
+            const int estilo = llamada.O("ArrangeStyle", wdTiled);
+            if (estilo != wdTiled && estilo != wdIcons) throw ParametroIncorrecto();
+        });
     modelo["Document"].Hijo("ActiveWindow", "Window");
     modelo["Window"]
         .Propiedades({{"DocumentMap", false}, {"Visible", true}})
         .Calculada("Document", documento)
+        .Calculada("Index",
+                   [](Nodo& ventana) {
+                       const Nodos ventanas = Ventanas(ventana);
+                       return Valor(std::ranges::find(ventanas, ventana.shared_from_this()) -
+                                    ventanas.begin() + 1);
+                   })
+        .Calculada("Active",
+                   [](Nodo& ventana) {
+                       return &DocumentoActivo(ventana) == &ventana.Ancestro("Document");
+                   })
+        .Calculada("Caption", TituloDe,
+                   [](Nodo& ventana, const Valor& titulo) { ventana["_titulo"] = titulo.Texto(); })
         .Delega({"Activate"}, documento)
         .Orden("Close", {"SaveChanges", "RouteDocument"},
                [documento](Nodo& ventana, const Llamada& llamada) {
