@@ -194,19 +194,20 @@ void FrmInicio::AlCerrar(MotivoDeCierre motivo) {
 
 void FrmInicio::Comprueba() {
     tmrLoad_.reset();
-    // The other instance's log is this one's too.
+    // A refused program empties no log: another's may share its file name, as a copy of a neighbour
+    // named like the running program does. Its refusal is appended.
     if (HayOtraInstancia(ctx_)) {
         RechazaPorqueCorre(ctx_,
                            "Esta aplicación ya está en uso.\r\n\r\nCierre la instancia anterior "
                            "antes de continuar.");
     }
-    IniciaBitacora(ctx_);
-    RegistraEvento(ctx_, kInicio, "Inicio de la aplicación", {.modulo = kModulo, .mostrar = false});
     if (const auto vecino = VecinoEnCurso(ctx_)) {
         RechazaPorqueCorre(
             ctx_, Formato("La aplicación {} ya está en uso.\r\n\r\nCiérrela antes de continuar.",
                           *vecino));
     }
+    IniciaBitacora(ctx_);
+    RegistraEvento(ctx_, kInicio, "Inicio de la aplicación", {.modulo = kModulo, .mostrar = false});
     LeeEdicion(ctx_);
     ExigeServidor(ctx_);
     Main();

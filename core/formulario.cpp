@@ -10,7 +10,7 @@ void Formulario::Carga() {
     if (Cargado()) return;
     DisenoDeVentana diseno = Disena();
     diseno.nombre = nombre_;
-    diseno.alPedirCierre = [this](MotivoDeCierre motivo) { Descarga(motivo); };
+    diseno.alPedirCierre = [this](MotivoDeCierre motivo) { AlPedirCierre(motivo); };
     ventana_ = ctx_.equipo.interfaz.CreaVentana(std::move(diseno));
     Manejador("Form_Load", [this] { AlCargar(); })();
 }

@@ -30,6 +30,8 @@ protected:
     virtual DisenoDeVentana Disena() = 0;  // Its name and its close handler are filled in here.
     virtual void AlCargar() {}             // Runs as the handler "Form_Load".
     virtual void AlCerrar(MotivoDeCierre motivo);  // RegistraSalida, unless overridden.
+    // A close asked from outside the program: by the user, the task manager or Windows.
+    virtual void AlPedirCierre(MotivoDeCierre motivo) { Descarga(motivo); }
 
     // An event handler: it stores its name, and its errors are reported under this form's.
     Accion Manejador(const std::string& procedimiento, Accion cuerpo, bool mostrar = true);

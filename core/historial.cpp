@@ -55,19 +55,23 @@ std::string RegistroRespaldo(Contexto& ctx, const Fila& fila) {
 
 }  // namespace
 
-// A lost line is only logged: the candidate can do nothing about it.
+// A lost line is only logged, whole, since the next start empties the log: the candidate can do
+// nothing about it.
 void RegistraHistorial(Contexto& ctx, int puntuacion) {
+    const Examen& examen = ctx.examen;
+    const std::string linea = Formato(
+        "{}; {}; {}; {}; {}:{}; {}", EnUnaLinea(examen.IdVoucher, "\r\n"),
+        EnUnaLinea(ctx.candidato.IdUsuario, "\r\n"), ctx.producto.CodigoNumerico(), puntuacion,
+        examen.MinutosReloj, examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
     const auto error = Intenta([&] {
-        const Examen& examen = ctx.examen;
-        const std::string linea = Formato(
-            "{}; {}; {}; {}; {}:{}; {}\r\n", EnUnaLinea(examen.IdVoucher, "\r\n"),
-            EnUnaLinea(ctx.candidato.IdUsuario, "\r\n"), ctx.producto.CodigoNumerico(), puntuacion,
-            examen.MinutosReloj, examen.SegundosReloj, ctx.equipo.reloj.Ahora().Iso());
         ctx.equipo.archivos.Anexa(ctx.estacion.EnPrograma("Historial\\Historial.txt"),
-                                  AAnsi(linea));
+                                  AAnsi(linea + "\r\n"));
     });
     if (error) {
-        RegistraEvento(ctx, *error, {.procedimiento = "RegistraHistorial", .mostrar = false});
+        const std::string texto =
+            Formato("{} - Línea del historial que no se guardó: {}", error->what(), linea);
+        RegistraEvento(ctx, Error(error->Numero(), texto, error->Detalle()),
+                       {.procedimiento = "RegistraHistorial", .mostrar = false});
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kHttpCorrecto = 200;
 constexpr int kReintentos = 10;
+constexpr double kPlazoDeActualizacionS = 60;  // A page's own deadline.
+constexpr double kSegundosPorDia = 86'400;
 
 std::string CodificaEnUrl(const std::string& texto) {
     std::string codificado;
@@ -49,24 +51,37 @@ void ActualizaSinConexion(Contexto& ctx, EstatusVoucher estatus, int puntaje, in
         {estatus, puntaje, tiempo, ctx.equipo.reloj.Ahora(), Quita(ctx.examen.IdVoucher, "-")});
 }
 
-void ActualizaEnLinea(Contexto& ctx, EstatusVoucher estatus, int puntaje, int minutos) {
-    const Consulta consulta = {{"VID", ctx.examen.IdVoucher},
-                               {"VST", Valor(estatus).Texto()},
-                               {"VR", std::to_string(puntaje)},
-                               {"VT", std::to_string(minutos)}};
-    for (int intento = 0; intento <= kReintentos; ++intento) {
-        bool aceptada = false;
-        const bool respondio = Protege(ctx, {.mostrar = false}, [&] {
-            aceptada = !LeePagina(ctx, "ActualizaVoucher.asp", consulta).empty();
-        });
-        // The exam can start unannounced, but its score must not be lost in silence.
-        if (aceptada || (!respondio && estatus == EstatusVoucher::ExamenIniciado)) return;
-    }
+void AvisaQueNoCambio(Contexto& ctx) {
     ctx.equipo.interfaz.Mensaje(
         "Después de 10 intentos no fué posible cambiar el estatus del Voucher.\r\n"
         "Revise sus conexiones de Internet o solicite la ayuda del Centro de Atención Velmora "
         "Evolución",
         kTituloDeMensajes, Estilo::Informacion);
+}
+
+double SegundosDesde(Contexto& ctx, const Fecha& inicio) {
+    return (ctx.equipo.reloj.Ahora().Serie() - inicio.Serie()) * kSegundosPorDia;
+}
+
+// An empty answer is asked again, but only within one page's deadline: the candidate waits on the
+// results meanwhile. An error ends the update at once.
+void ActualizaEnLinea(Contexto& ctx, EstatusVoucher estatus, int puntaje, int minutos) {
+    const Consulta consulta = {{"VID", ctx.examen.IdVoucher},
+                               {"VST", Valor(estatus).Texto()},
+                               {"VR", std::to_string(puntaje)},
+                               {"VT", std::to_string(minutos)}};
+    const Fecha inicio = ctx.equipo.reloj.Ahora();
+    for (int intento = 0; intento <= kReintentos; ++intento) {
+        bool aceptada = false;
+        const bool respondio = Protege(ctx, {.mostrar = false}, [&] {
+            aceptada = !LeePagina(ctx, "ActualizaVoucher.asp", consulta).empty();
+        });
+        if (aceptada) return;
+        // The exam can start unannounced, but its score must not be lost in silence.
+        if (!respondio && estatus == EstatusVoucher::ExamenIniciado) return;
+        if (!respondio || SegundosDesde(ctx, inicio) >= kPlazoDeActualizacionS) break;
+    }
+    AvisaQueNoCambio(ctx);
 }
 
 }  // namespace
@@ -93,11 +108,21 @@ void ProtegeConsulta(Contexto& ctx, const std::string& consejo, const Accion& co
     RegistraEvento(ctx, Error(error->Numero(), texto, error->Detalle()), {.marca = 1});
 }
 
+// Without the platform's date the exam is dated by the workstation, as the offline edition is:
+// a certificate of 30/12/1899 would be worth nothing.
 void ObtenFechaServidor(Contexto& ctx) {
+    Fecha& fecha = ctx.examen.FechaExamen;
     ProtegeConsulta(ctx, "Haga clic en aceptar e intente ejecutar este programa nuevamente", [&] {
-        ctx.examen.FechaExamen = ctx.estacion.ModoSinConexion ? ctx.equipo.reloj.Ahora().SinHora()
-                                                              : FechaDeLaPlataforma(ctx);
+        fecha = ctx.estacion.ModoSinConexion ? ctx.equipo.reloj.Ahora().SinHora()
+                                             : FechaDeLaPlataforma(ctx);
     });
+    if (fecha != Fecha{}) return;
+    fecha = ctx.equipo.reloj.Ahora().SinHora();
+    RegistraEvento(ctx, 0,
+                   Formato("No se obtuvo la fecha del servidor: el examen lleva la fecha del "
+                           "equipo, {}.",
+                           fecha.Iso().substr(0, 10)),
+                   {.marca = 1, .mostrar = false});
 }
 
 bool GetVouXUser(Contexto& ctx) {

@@ -25,6 +25,11 @@ void Archivos::AseguraCarpeta(const std::string& ruta) {
     CreaCarpeta(ruta);
 }
 
+std::string EnLineaPropia(std::optional<char> ultimo, const std::string& bytes) {
+    if (!ultimo || *ultimo == '\n' || bytes.empty()) return bytes;
+    return (*ultimo == '\r' ? "\n" : "\r\n") + bytes;
+}
+
 std::string CarpetaDe(const std::string& ruta) {
     const size_t barra = ruta.rfind('\\');
     return barra == std::string::npos ? "" : ruta.substr(0, barra);

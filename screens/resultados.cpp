@@ -1,5 +1,7 @@
 #include "screens/resultados.h"
 
+#include <utility>
+
 #include "core/bases.h"
 #include "core/carpetas.h"
 #include "core/historial.h"
@@ -56,10 +58,18 @@ void FrmResultados::AlCerrar(MotivoDeCierre motivo) {
     FrmPantalla::AlCerrar(motivo);
 }
 
+void FrmResultados::AlPedirCierre(MotivoDeCierre motivo) {
+    Cierra([this, motivo] { Descarga(motivo); });
+}
+
 void FrmResultados::PublicaSiFalta() {
-    if (!tmr1_) return;
-    tmr1_.reset();
-    Manejador("Tmr1_Timer", [this] { Publica(); })();
+    if (tmr1_) {
+        tmr1_.reset();
+        publicando_ = true;
+        Manejador("Tmr1_Timer", [this] { Publica(); })();
+        publicando_ = false;
+    }
+    if (cierrePendiente_) std::exchange(cierrePendiente_, nullptr)();
 }
 
 void FrmResultados::Publica() {
@@ -89,10 +99,16 @@ void FrmResultados::GeneraInforme() {
 }
 
 void FrmResultados::Termina() {
-    PublicaSiFalta();
-    CierraBasedeDatos(ctx_);
-    LimpiaArchivosDeTrabajo(ctx_);
-    ctx_.equipo.sistema.Termina();
+    Cierra([this] {
+        CierraBasedeDatos(ctx_);
+        LimpiaArchivosDeTrabajo(ctx_);
+        ctx_.equipo.sistema.Termina();
+    });
+}
+
+void FrmResultados::Cierra(Accion cierre) {
+    if (!cierrePendiente_) cierrePendiente_ = std::move(cierre);
+    if (!publicando_) PublicaSiFalta();
 }
 
 }  // namespace velmora

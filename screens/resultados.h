@@ -16,14 +16,20 @@ private:
     std::vector<Control> Controles() override;
     void Prepara() override;
     void AlCerrar(MotivoDeCierre motivo) override;
+    void AlPedirCierre(MotivoDeCierre motivo) override;
 
-    // Does the timer's work unless it is done, so that no quick click can lose the score.
+    // Does the timer's work unless it is done, so that no quick click can lose the score, then any
+    // close asked meanwhile.
     void PublicaSiFalta();
     void Publica();
     void GeneraInforme();
     void Termina();
+    // A close waits for the certificate, which a message box or a page may hold up.
+    void Cierra(Accion cierre);
 
     std::unique_ptr<Temporizador> tmr1_;
+    bool publicando_ = false;
+    Accion cierrePendiente_;  // The first asked.
     Calificacion calificacion_;
 };
 

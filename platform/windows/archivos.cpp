@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "platform/windows/comun.h"
 #include "platform/windows/servicios.h"
 
@@ -32,6 +34,30 @@ void QuitaSoloLectura(const std::wstring& ruta) {
     if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_READONLY)) {
         SetFileAttributesW(ruta.c_str(), atributos & ~FILE_ATTRIBUTE_READONLY);
     }
+}
+
+std::optional<char> UltimoDe(const Manija& archivo) {
+    DWORD alto = 0;
+    const DWORD bajo = GetFileSize(archivo.get(), &alto);
+    Exige(bajo != INVALID_FILE_SIZE || GetLastError() == NO_ERROR);
+    const uint64_t largo = (uint64_t{alto} << 32) | bajo;
+    if (largo == 0) return std::nullopt;
+    LONG altoDelUltimo = static_cast<LONG>((largo - 1) >> 32);
+    const DWORD ultimo =
+        SetFilePointer(archivo.get(), static_cast<LONG>(largo - 1), &altoDelUltimo, FILE_BEGIN);
+    Exige(ultimo != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR);
+    char byte = 0;
+    DWORD leidos = 0;
+    Exige(ReadFile(archivo.get(), &byte, 1, &leidos, nullptr));
+    return leidos == 1 ? std::optional(byte) : std::nullopt;  // None: emptied meanwhile.
+}
+
+// Takes `bytes` off the file's end: the part of an append that a full disk cut short.
+void QuitaDelFin(const std::string& ruta, DWORD bytes) {
+    const Manija archivo = Abre(ruta, GENERIC_WRITE, OPEN_EXISTING);
+    LONG alto = -1;  // The distance is negative.
+    const DWORD fin = SetFilePointer(archivo.get(), -static_cast<LONG>(bytes), &alto, FILE_END);
+    if (fin != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR) SetEndOfFile(archivo.get());
 }
 
 class ArchivosWindows : public Archivos {
@@ -86,19 +112,20 @@ public:
         FlushFileBuffers(archivo.get());
     }
 
+    // With FILE_APPEND_DATA alone each write lands at the file's end as it is then, in one step:
+    // two programs never overwrite each other, nor leave a hole where another emptied the file.
     // A line cut short by a full disk would be glued to the next one, so it is cut off.
     void Anexa(const std::string& ruta, const std::string& bytes) override {
-        const Manija archivo = Abre(ruta, GENERIC_WRITE, OPEN_ALWAYS);
-        LONG altoDelFin = 0;
-        const DWORD fin = SetFilePointer(archivo.get(), 0, &altoDelFin, FILE_END);
-        Exige(fin != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR);
-        try {
-            EscribeEn(archivo, bytes);
-        } catch (const Error&) {
-            SetFilePointer(archivo.get(), static_cast<LONG>(fin), &altoDelFin, FILE_BEGIN);
-            SetEndOfFile(archivo.get());
-            throw;
+        const Manija archivo = Abre(ruta, FILE_READ_DATA | FILE_APPEND_DATA, OPEN_ALWAYS);
+        const std::string anexo = EnLineaPropia(UltimoDe(archivo), bytes);
+        DWORD escritos = 0;
+        if (WriteFile(archivo.get(), anexo.data(), anexo.size(), &escritos, nullptr) &&
+            escritos == anexo.size()) {
+            return;
         }
+        const DWORD codigo = escritos < anexo.size() ? ERROR_DISK_FULL : GetLastError();
+        if (escritos > 0) Intenta([&] { QuitaDelFin(ruta, escritos); });
+        throw ErrorDeWindows(codigo);
     }
 
     void Renombra(const std::string& origen, const std::string& destino) override {

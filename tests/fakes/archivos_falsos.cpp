@@ -96,8 +96,9 @@ void ArchivosFalsos::Anexa(const std::string& ruta, const std::string& bytes) {
     averias_.Pasa("archivos.Anexa " + ruta);
     std::string& contenido = AbreParaEscribir(ruta);
     const size_t fin = contenido.size();
+    const auto ultimo = contenido.empty() ? std::nullopt : std::optional(contenido.back());
     try {
-        Ocupa(contenido, bytes);
+        Ocupa(contenido, EnLineaPropia(ultimo, bytes));
     } catch (const Error&) {
         if (espacioLibre) *espacioLibre += contenido.size() - fin;
         contenido.resize(fin);

@@ -124,6 +124,7 @@ TEST_CASE("another instance, or another program of the family, leaves the runnin
         const char* programa;  // The one running.
         const char* archivo;   // The newcomer calcprobe's file, without its extension.
         const char* aviso;
+        const char* producto = "calcprobe";  // The newcomer's, whatever its file's name.
     } casos[] = {
         {"calcprobe", "calcprobe", kSegundaInstancia},
         {"calcprobe", "calcprobe - copia", kSegundaInstancia},
@@ -131,6 +132,10 @@ TEST_CASE("another instance, or another program of the family, leaves the runnin
          "La aplicación textprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
         {"slideprobe", "examen",
          "La aplicación slideprobe ya está en uso.\r\n\r\nCiérrela antes de continuar."},
+        // A neighbour copied under the running program's name: the log's file is that program's.
+        {"calcprobe", "calcprobe",
+         "La aplicación calcprobe ya está en uso.\r\n\r\nCiérrela antes de continuar.",
+         "textprobe"},
     };
     for (const auto& caso : casos) {
         for (const bool cierraAntes : {false, true}) {
@@ -139,7 +144,7 @@ TEST_CASE("another instance, or another program of the family, leaves the runnin
             CAPTURE(cierraAntes);
             Arranque a;
             a.equipo.sistema.nombre = caso.archivo;
-            a.equipo.sistema.producto = "calcprobe";
+            a.equipo.sistema.producto = caso.producto;
             const std::string bitacora = Formato("Bitacora de {}.TXT", caso.programa);
             a.Crea(bitacora, "running\r\n");
             a.Crea("MSODBExcel.accdb");
@@ -158,6 +163,9 @@ TEST_CASE("another instance, or another program of the family, leaves the runnin
                       Formato("10101 {}\r\n\r\nFrmInicio: TmrLoad_Timer", caso.aviso));
             }
             CHECK(a.archivos.Lee(a.Ruta(bitacora)).starts_with("running"));
+            // The refusal is appended to whichever log the newcomer's name gives.
+            const std::string propia = Formato("Bitacora de {}.TXT", caso.archivo);
+            CHECK(Contiene(a.archivos.Lee(a.Ruta(propia)), "; 10101; ") == !cierraAntes);
             CHECK(a.Existe("MSODBExcel.accdb"));
             CHECK(a.Existe(kEscenario));
             CHECK(a.equipo.registro.Existe(kPoliticas));

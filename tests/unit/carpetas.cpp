@@ -171,11 +171,39 @@ TEST_CASE_FIXTURE(ConContexto, "a line that does not fit leaves the history and 
     CHECK(archivos.Lee(ruta) ==
           historial + "VE1001; 1001; 2; 900; 119:48; 2013-09-19 10:15:02\r\n");
 
-    // Where the log has room, a lost line is told there, and only there.
+    // Where the log has room, a lost line is told there, whole, and only there.
     archivos.soloLectura = {ruta};
     RegistraHistorial(ctx, 1000);
-    CHECK(Anotado("; RegistraHistorial; 64; 0"));
+    CHECK(
+        Anotado(" VE1001; 1001; 2; 1000; 119:48; 2013-09-19 10:15:02; mFuncionesGlobales; "
+                "RegistraHistorial; 64; 0\r\n"));
     CHECK(mensajes.empty());
+}
+
+TEST_CASE_FIXTURE(ConContexto, "an append after a line without its end starts a line of its own") {
+    CreaCarpetasPersonales(ctx);
+    ctx.examen = {.IdVoucher = "VE1001", .MinutosReloj = 119, .SegundosReloj = 48};
+    ctx.candidato.IdUsuario = "1001";
+    const std::string historial = Ruta(R"(Historial\Historial.txt)");
+    const std::string bitacora = Ruta("Bitacora de calcprobe.TXT");
+    const std::string linea = "VE1001; 1001; 2; 800; 119:48; 2013-09-19 10:15:02\r\n";
+    const struct {
+        const char* antes;
+        const char* despues;
+    } casos[] = {{"", ""},
+                 {"VE1001; 1001; 2; 800\r\n", "VE1001; 1001; 2; 800\r\n"},
+                 {"VE1001; 1001; 2; 800", "VE1001; 1001; 2; 800\r\n"},
+                 {"VE1001; 1001; 2; 800\r", "VE1001; 1001; 2; 800\r\n"}};
+    for (const auto& caso : casos) {
+        CAPTURE(caso.antes);
+        Crea(R"(Historial\Historial.txt)", caso.antes);
+        RegistraHistorial(ctx, 800);
+        CHECK(archivos.Lee(historial) == caso.despues + linea);
+
+        Crea("Bitacora de calcprobe.TXT", caso.antes);
+        RegistraEvento(ctx, 10100, "Inicio de la aplicación", {.mostrar = false});
+        CHECK(archivos.Lee(bitacora).starts_with(std::string(caso.despues) + "2013-09-19"));
+    }
 }
 
 TEST_CASE_FIXTURE(ConContexto, "no outside text breaks a line of the history or the backup") {

@@ -97,36 +97,51 @@ TEST_CASE_FIXTURE(EnLinea, "a bad page is shown for the date, and only logged fo
     SUBCASE("unreachable") {}
     ObtenFechaServidor(ctx);
     CHECK_FALSE(GetVouXUser(ctx));
-    CHECK(ctx.examen.FechaExamen == Fecha{});
+    // Dated by the workstation, without a time, as the offline edition is.
+    CHECK(ctx.examen.FechaExamen == Fecha{2013, 9, 19});
+    CHECK(
+        Anotado("; 0; No se obtuvo la fecha del servidor: el examen lleva la fecha del equipo, "
+                "2013-09-19.; mFuncionesGlobales; "));
     CHECK(ctx.examen.IdVoucher == "V-1");
     REQUIRE(mensajes.size() == 1);
     CHECK(Contiene(mensajes[0].texto, "Haga clic en aceptar") == !equipo.red.servidor);
     CHECK(Anotado("; GetVouXUser; 64; 0"));
     CHECK_FALSE(Anotado("https://"));
+
+    // A date already had is kept.
+    ctx.examen.FechaExamen = Fecha{2014, 2, 3};
+    ObtenFechaServidor(ctx);
+    CHECK(ctx.examen.FechaExamen == Fecha{2014, 2, 3});
 }
 
-TEST_CASE("a voucher update is tried 11 times, and the final one also when the request fails") {
+TEST_CASE("a voucher update asks again after an empty answer, within a page's deadline") {
     using enum EstatusVoucher;
     const struct {
         EstatusVoucher estatus;
         RespuestaHttp rechazo;
         size_t rechazos;
+        int demoraMs;  // Of each answer.
         size_t pedidas;
         size_t mensajes;
-    } casos[] = {{ExamenIniciado, Pagina({}), 10, 11, 0},
-                 {ExamenIniciado, Pagina({}), 11, 11, 1},
-                 {ExamenIniciado, {500}, 11, 1, 0},
-                 {ExamenTerminado, {500}, 2, 3, 0},
-                 {ExamenTerminado, {500}, 11, 11, 1}};
+    } casos[] = {{ExamenIniciado, Pagina({}), 10, 0, 11, 0},
+                 {ExamenIniciado, Pagina({}), 11, 0, 11, 1},
+                 {ExamenTerminado, Pagina({}), 11, 0, 11, 1},
+                 {ExamenTerminado, Pagina({}), 11, 20'000, 3, 1},
+                 // An error ends it: only the score is worth a word to the candidate.
+                 {ExamenIniciado, {500}, 11, 0, 1, 0},
+                 {ExamenTerminado, {500}, 2, 0, 1, 1}};
     for (const auto& caso : casos) {
         CAPTURE(&caso - casos);
         EnLinea e;
         e.equipo.red.servidor = [&](const std::string&) {
+            e.equipo.reloj.transcurridoMs += caso.demoraMs;
             return e.pedidas.size() <= caso.rechazos ? caso.rechazo : PaginaCon({{"ok", 1}});
         };
         ActualizaResultadoDelVoucher(e.ctx, caso.estatus, 0, 0, 0);
         CHECK(e.pedidas.size() == caso.pedidas);
         CHECK(e.mensajes.size() == caso.mensajes);
+        CHECK(e.Anotado("; mFuncionesGlobales; ActualizaResultadoDelVoucher; 64; 0") ==
+              (caso.rechazo.estado == 500));
     }
 }
 

@@ -96,6 +96,42 @@ TEST_CASE_FIXTURE(Resultados, "results: nothing done before the timer loses the 
     CompruebaQueConstaUnaVez("750");
 }
 
+TEST_CASE_FIXTURE(Resultados, "results: a close asked while the score is sent waits for it") {
+    ctx.estacion.ModoSinConexion = false;
+    red.servidor = nullptr;
+    Muestra(1, 2);
+    std::vector<Accion> cierres;
+    bool termina = true;  // By the close button.
+    SUBCASE("the close button") {
+        cierres = {[&] { interfaz.Pulsa(kResultados, "CmdEnd"); }};
+    }
+    SUBCASE("the task manager") {
+        cierres = {[&] { interfaz.Cierra(kResultados, MotivoDeCierre::AdministradorDeTareas); }};
+        termina = false;
+    }
+    SUBCASE("both, then the end of Windows") {
+        cierres = {[&] { interfaz.Pulsa(kResultados, "CmdEnd"); },
+                   [&] { interfaz.Cierra(kResultados, MotivoDeCierre::AdministradorDeTareas); },
+                   [&] { interfaz.Cierra(kResultados, MotivoDeCierre::FinDeWindows); }};
+    }
+    interfaz.responde = [&](const MensajeMostrado& mensaje) {
+        if (mensaje.texto.starts_with("Después de 10 intentos")) {
+            for (const Accion& cierre : cierres) cierre();
+        }
+        return true;
+    };
+    if (termina) {
+        CHECK_THROWS_AS(interfaz.Avanza(100), ProgramaTerminado);
+    } else {
+        interfaz.Avanza(100);
+        CHECK_FALSE(interfaz.Visible(kResultados));
+    }
+    CompruebaQueConstaUnaVez("500");
+    CHECK(red.pedidas.size() == 1);
+    CHECK(ctx.ConexionBD == nullptr);
+    CHECK(Contiene(Bitacora(), "; 10203; ") == !termina);
+}
+
 TEST_CASE_FIXTURE(Resultados, "results: unreadable rows are reported, never scored as zero") {
     ctx.estacion.ModoSinConexion = false;
     Muestra(3, 4);

@@ -88,9 +88,11 @@ class Candidato:
         self._mira("FrmIniciodeSesion", "CmdContinuar")
         self.equipo.pulsa("FrmIniciodeSesion", "CmdContinuar")
 
-    def comienza(self):
-        """From the login window to the first item."""
+    def comienza(self, avisos=0):
+        """From the login window to the first item; returns the texts of the `avisos` message
+        boxes that the login shows, each answered."""
         self.se_identifica()
+        textos = [self._responde("aviso_al_entrar", ACEPTAR) for _ in range(avisos)]
         self.equipo.pulsa("FrmBienvenida", "ChkDatosCorrectos")
         for ventana in PASOS:
             self._mira(ventana, "CmdIniciar")
@@ -98,6 +100,7 @@ class Candidato:
         self._responde("confirmacion", SI)
         self._mira(CUBIERTA)
         self._espera_reactivo()
+        return textos
 
     def presenta(self):
         """Solves every item but the second; leaves the third for later and resets the fourth."""
@@ -156,10 +159,15 @@ class Candidato:
         self.equipo.pulsa(FRANJA, "CmdNext")
         self._espera_reactivo()
 
-    def recoge_constancia(self, plazo=PLAZO):
+    def recoge_constancia(self, plazo=PLAZO, avisos=()):
         """Sees the results, closes the program and returns the score that it showed. `plazo` is
-        for the program to get there, and then to make the certificate."""
+        for the program to get there, and then to make the certificate; `avisos` are the starts of
+        the message boxes that must come before the certificate's, each answered."""
         self.equipo.espera_ventana(RESULTADOS, plazo=plazo)
+        for esperado in avisos:
+            aviso = self._responde("aviso", ACEPTAR, plazo)
+            if not aviso.startswith(esperado):
+                raise AssertionError(f"instead of {esperado!r}: {aviso}")
         aviso = self._responde("constancia", ACEPTAR, plazo)
         if not aviso.startswith("Se generó el archivo"):
             raise AssertionError(f"instead of the certificate: {aviso}")

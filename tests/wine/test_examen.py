@@ -1,5 +1,6 @@
 """Whole exams: the real programs against the stand-in in its own process, on a short draw."""
 
+import datetime
 import os
 import signal
 import subprocess
@@ -8,13 +9,24 @@ import unittest
 from contextlib import suppress
 from pathlib import Path
 
-from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, Candidato
-from tests.wine.entorno import AJUSTES, CAJA, CARPETAS, PLAZO, POLITICAS, WM_CLOSE, Entorno, espera
+from tests.wine.candidato import CUBIERTA, FRANJA, OFFICE, RESULTADOS, Candidato
+from tests.wine.entorno import (
+    AJUSTES,
+    CAJA,
+    CARPETA,
+    CARPETAS,
+    PLAZO,
+    POLITICAS,
+    WM_CLOSE,
+    Entorno,
+    espera,
+)
 from tests.wine.servidor import Averia, Servidor
 
 SESION = "FrmIniciodeSesion"
 DE_RUTINA = (10100, 10201)  # The program starts; it closes one of its windows.
 UNO_POR_CATEGORIA = "UPDATE TDF SET Apariciones = 1"
+SIN_ESTATUS = "Después de 10 intentos no fué posible cambiar el estatus del Voucher."
 
 
 def incisos(reactivos):
@@ -38,11 +50,12 @@ class Examen(unittest.TestCase):
         self.candidato.llega()
         self.candidato.limita_el_sorteo(UNO_POR_CATEGORIA)
 
-    def presenta(self, voucher, incidentes=(), plazo=PLAZO):
+    def presenta(self, voucher, incidentes=(), plazo=PLAZO, avisos=()):
         """`incidentes`: a part of the text of each event beyond routine that the log must hold;
-        `plazo`: how long the results may take to be published."""
+        `plazo`: how long the results may take to be published; `avisos`: the starts of the
+        message boxes before the certificate's."""
         self.candidato.presenta()
-        puntuacion = self.candidato.recoge_constancia(plazo)
+        puntuacion = self.candidato.recoge_constancia(plazo, avisos)
         self.comprueba_bloqueo(False)
 
         resueltos, fallados = incisos(self.candidato.resueltos), incisos(self.candidato.fallados)
@@ -111,13 +124,13 @@ class ExcelEnLinea(Examen):
 class PlataformaMuda(Examen):
     def test_a_platform_that_stops_answering_costs_a_wait_at_each_update_and_nothing_more(self):
         servidor = self.enterContext(Servidor())
-        # The start update, and the first attempt of the final one.
+        # The start update, and the final one, which is not asked again.
         servidor.falla("ActualizaVoucher.asp", Averia.CALLA, Averia.CALLA)
         self.comienza("calcprobe", servidor)
         sin_respuesta = "No se pudo establecer comunicación con el servidor ("
-        puntuacion = self.presenta("VE1001", [sin_respuesta, sin_respuesta])
+        puntuacion = self.presenta("VE1001", [sin_respuesta] * 2, avisos=[SIN_ESTATUS])
         avisos = [(c["VST"], c["VR"]) for c in servidor.consultas("ActualizaVoucher.asp")]
-        self.assertEqual(avisos, [("1", "0"), ("2", str(puntuacion)), ("2", str(puntuacion))])
+        self.assertEqual(avisos, [("1", "0"), ("2", str(puntuacion))])
 
 
 class PlataformaLenta(Examen):
@@ -130,22 +143,86 @@ class PlataformaLenta(Examen):
 
 
 class CabecerasLentas(Examen):
-    def test_headers_that_trickle_for_ever_cost_each_update_its_deadline_and_nothing_more(self):
+    """The headers of every final update trickle in for ever."""
+
+    def hasta_los_resultados(self):
+        """The moment the results show."""
+        self.servidor = self.enterContext(Servidor())
+        self.servidor.falla("ActualizaVoucher.asp", Averia.CABECERAS_LENTAS)  # The start update.
+        self.comienza("calcprobe", self.servidor)
+        avisos = [p for p in self.servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
+        self.assertLess(time.monotonic() - avisos[0].momento, 75)  # The exam has begun.
+        self.servidor.averias["ActualizaVoucher.asp"] = Averia.CABECERAS_LENTAS
+        self.candidato.presenta()
+        self.equipo.espera_ventana(RESULTADOS)
+        return time.monotonic()
+
+    def comprueba_un_solo_intento(self):
+        finales = self.servidor.consultas("ActualizaVoucher.asp")[1:]
+        self.assertEqual([c["VST"] for c in finales], ["2"])
+        linea = (self.equipo.carpeta / "Historial/Historial.txt").read_text("cp1252")
+        self.comprueba_papeles("VE1001", int(linea.split("; ")[3]))
+
+    def test_the_certificate_comes_one_deadline_after_the_results(self):
+        resultados = self.hasta_los_resultados()
+        self.assertTrue(self.equipo.responde().startswith(SIN_ESTATUS))
+        self.assertTrue(self.equipo.responde().startswith("Se generó el archivo"))
+        self.assertLess(time.monotonic() - resultados, 75)
+        self.equipo.pulsa(RESULTADOS, "CmdEnd")
+        espera(self.candidato.proceso.poll, "the program to end")
+        self.comprueba_un_solo_intento()
+        self.comprueba_bloqueo(False)
+
+    def test_a_close_asked_meanwhile_waits_for_the_certificate(self):
+        resultados = self.hasta_los_resultados()
+        self.equipo.pulsa(RESULTADOS, "CmdEnd")
+        time.sleep(30)
+        self.equipo.envia(RESULTADOS, WM_CLOSE)
+        self.assertTrue(self.equipo.responde().startswith(SIN_ESTATUS))
+        self.assertTrue(self.equipo.responde().startswith("Se generó el archivo"))
+        espera(self.candidato.proceso.poll, "the program to end")
+        self.assertLess(time.monotonic() - resultados, 120)
+        self.comprueba_un_solo_intento()
+
+
+class SinFecha(Examen):
+    """The date page fails at the login: the exam is dated by the workstation."""
+
+    def comprueba_fecha(self, averia, error):
         servidor = self.enterContext(Servidor())
-        lentas = [Averia.CABECERAS_LENTAS] * 3  # The start update, and two final attempts.
-        servidor.falla("ActualizaVoucher.asp", *lentas)
-        self.comienza("calcprobe", servidor)
-        [inicio] = [p.momento for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
-        self.assertLess(time.monotonic() - inicio, 75)  # The exam has begun.
-        # Wine may give up on a wait of its own first, which the gaps below bound as well.
-        sin_respuesta = "No se pudo establecer comunicación con el servidor"
-        # Two final attempts of 60 s each before the certificate.
-        puntuacion = self.presenta("VE1001", [sin_respuesta] * 3, plazo=3 * PLAZO)
-        avisos = [p for p in servidor.peticiones if p.pagina == "ActualizaVoucher.asp"]
-        finales = [(p.consulta["VST"], p.consulta["VR"]) for p in avisos[1:]]
-        self.assertEqual(finales, [("2", str(puntuacion))] * 3)
-        for anterior, siguiente in zip(avisos[1:], avisos[2:]):
-            self.assertLess(siguiente.momento - anterior.momento, 75)
+        servidor.averias["FechaServer.asp"] = averia
+        self.llega("calcprobe", servidor)
+        [aviso] = self.candidato.comienza(avisos=1)
+        self.assertIn(error, aviso)
+        self.presenta("VE1001", [error, "el examen lleva la fecha del equipo"])
+        hoy = datetime.date.today().strftime("%d/%m/%Y")
+        constancia = self.equipo.carpeta / "Constancias/VE1001.pdf"
+        texto = subprocess.check_output(["pdftotext", constancia, "-"], encoding="utf-8")
+        self.assertIn(f"Fecha: {hoy}", texto)
+        cifrado = (self.equipo.carpeta / "Resultados/VE1001.TXT").read_bytes()
+        filas = [bytes(c - 1 for c in reversed(f)).decode("cp1252") for f in cifrado.split()]
+        self.assertTrue(filas)
+        self.assertTrue(all(hoy in fila and "1899" not in fila for fila in filas), filas)
+
+    def test_a_date_page_that_answers_500(self):
+        self.comprueba_fecha(Averia.ESTADO_500, "El servidor respondió con el estado 500")
+
+    def test_a_date_page_that_never_answers(self):
+        self.comprueba_fecha(Averia.CALLA, "No se pudo establecer comunicación con el servidor")
+
+
+class HistorialSinFinDeLinea(Examen):
+    def test_the_next_exam_writes_its_line_whole_on_a_line_of_its_own(self):
+        self.llega("calcprobe")
+        historial = self.equipo.carpeta / "Historial/Historial.txt"
+        historial.write_bytes(b"VE1001; 1001; 2; 800")  # Left so by a crash.
+        self.candidato.comienza()
+        self.candidato.presenta()
+        puntuacion = self.candidato.recoge_constancia()
+        lineas = historial.read_bytes().decode("cp1252").split("\r\n")
+        self.assertEqual(lineas[0], "VE1001; 1001; 2; 800")
+        self.assertRegex(lineas[1], rf"^VE1001; \d+; 2; {puntuacion}; \d+:\d+; [\d-]+ [\d:]+$")
+        self.assertEqual(lineas[2:], [""])
 
 
 class Word(Examen):
@@ -202,10 +279,12 @@ class Colgado(Examen):
 class ConVecino(Examen):
     """Another program started from the folder of a calcprobe that is already running."""
 
-    def arranca_vecino(self, programa="textprobe"):
-        """Its refusal; None if it went on to its login."""
+    def arranca_vecino(self, programa="textprobe", archivo=None):
+        """Its refusal; None if it went on to its login. `archivo` is its file's name, if not the
+        usual one."""
         self.equipo.instala("ensayo", "Program Files/Microsoft Office/Office14/WINWORD.EXE")
-        vecino = self.equipo.arranca(self.equipo.instala(programa))
+        copia = self.equipo.instala(programa, archivo and f"{CARPETA}/{archivo}")
+        vecino = self.equipo.arranca(copia)
         espera(lambda: self.equipo.visible(CAJA) or self.equipo.visible(SESION), programa)
         if not self.equipo.visible(CAJA):
             return None
@@ -234,6 +313,18 @@ class Vecino(ConVecino):
         self.comprueba_bloqueo(True)
         self.assertEqual(sorted(trabajo.iterdir()), escenario)
         self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
+
+    def test_one_copied_under_the_exams_name_leaves_the_exams_log_whole(self):
+        self.comienza("calcprobe")
+        bitacora = self.equipo.carpeta / "Bitacora de calcprobe.TXT"
+        antes = bitacora.read_bytes()
+        aviso = self.arranca_vecino(archivo="calcprobe.com")  # Windows runs it too.
+        self.assertRegex(aviso, "^10101 La aplicación calcprobe ya está en uso.")
+        despues = bitacora.read_bytes()
+        self.assertEqual(despues[: len(antes)], antes)
+        rechazo = despues[len(antes) :].decode("cp1252")
+        self.assertIn("; 10101; La aplicación calcprobe ya está en uso.", rechazo)
+        self.comprueba_bloqueo(True)
 
     def test_it_leaves_the_work_folder_of_a_candidate_at_the_instructions(self):
         trabajo = self.en_las_instrucciones()
