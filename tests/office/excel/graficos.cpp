@@ -255,7 +255,67 @@ void PonExplosion(Nodo& serie, const Valor& porcentaje) {
     for (const auto& punto : serie.Hijo("Points").elementos) punto->Guarda("Explosion", porcentaje);
 }
 
+constexpr int msoNoUnderline = 0;
+constexpr int msoNoStrike = 0;
+constexpr int msoNoCaps = 0;
+constexpr int msoAlignLeft = 1;
+constexpr int msoTextDirectionLeftToRight = 1;
+
+// The title whose text this is, when it is a title's: the frame is its format's.
+Nodo* TituloDelTexto(Nodo& texto) {
+    Nodo& formato = texto.Padre().Padre();
+    return formato.clase().nombre == "ChartFormat" ? &formato.Padre() : nullptr;
+}
+
+Valor TextoDe(Nodo& texto) {
+    Nodo* titulo = TituloDelTexto(texto);
+    return titulo ? (*titulo)["Text"] : texto["Text"];
+}
+
+// The stand-in keeps one format for the whole of a text, so only the whole of it can be formatted.
+Valor Caracteres(Nodo& texto, const Llamada& llamada) {
+    const int largo = Largo(TextoDe(texto).Texto());
+    const int desde = llamada.O("Start", 1);
+    const int hasta = llamada.Tiene("Length") ? desde + llamada["Length"].Entero() - 1 : largo;
+    if (desde > 1 || hasta < largo) {
+        throw Error(kErrorInterno, "formatting part of a text is not imitated");
+    }
+    return texto.Ref();
+}
+
+void DefineTextoDeTitulo(Modelo& modelo) {
+    modelo["ChartFormat"]
+        .Hijo("TextFrame2", "TextFrame2")
+        .Condiciona(
+            "TextFrame2", [](Nodo& f) { return f.Padre().clase().nombre == "ChartTitle"; },
+            Error(kErrorDeAplicacion));
+    modelo["TextRange2"]
+        .Calculada("Text", TextoDe,
+                   [](Nodo& texto, const Valor& valor) {
+                       Nodo* titulo = TituloDelTexto(texto);
+                       (titulo ? *titulo : texto).Guarda("Text", valor);
+                   })
+        .Metodo("Characters", {"Start", "Length"}, Caracteres)
+        .Hijo("Font", "Font2")
+        .Hijo("ParagraphFormat", "ParagraphFormat2");
+    modelo["Font2"]
+        .Propiedades({{"Bold", msoFalse},
+                      {"Italic", msoFalse},
+                      {"Size", 11.0f},
+                      {"Name", "+mn-lt"},
+                      {"UnderlineStyle", msoNoUnderline},
+                      {"Strike", msoNoStrike},
+                      {"Caps", msoNoCaps},
+                      {"Kerning", 0.0f},
+                      {"Spacing", 0.0f},
+                      {"BaselineOffset", 0.0f}})
+        .Hijo("Fill", "FillFormat");
+    modelo["ParagraphFormat2"].Propiedades(
+        {{"Alignment", msoAlignLeft}, {"TextDirection", msoTextDirectionLeftToRight}});
+}
+
 void DefineElementos(Modelo& modelo) {
+    DefineTextoDeTitulo(modelo);
     for (const char* clase : {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series",
                               "Point", "Gridlines", "TickLabels"}) {
         modelo[clase].Metodo("Select", {}, SeleccionaElemento);
