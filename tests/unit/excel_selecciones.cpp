@@ -142,7 +142,7 @@ TEST_CASE("the Excel stand-in replays the whole Compartir libro dialog") {
     });
 }
 
-TEST_CASE("the Excel stand-in subtotals the list around a single cell") {
+TEST_CASE("the Excel stand-in subtotals the list around a single cell, and only its columns") {
     constexpr char kLista[] =
         "Range(\"A1:B4\").Value = Array(Array(\"Zona\", \"Ventas\"), Array(\"Sur\", 5), "
         "Array(\"Sur\", 7), Array(\"Norte\", 9))\n";
@@ -156,6 +156,10 @@ TEST_CASE("the Excel stand-in subtotals the list around a single cell") {
              "Range(\"A7\").Value",
              "Total general"},
             {"Range(\"F9\").Subtotal(GroupBy:=1, Function:=-4157, TotalList:=Array(2))",
+             "Error 1004"},
+            {"Range(\"A2\").Subtotal(GroupBy:=3, Function:=-4157, TotalList:=Array(2))",
+             "Error 1004"},
+            {"Range(\"A2\").Subtotal(GroupBy:=1, Function:=-4157, TotalList:=Array(2, 5))",
              "Error 1004"},
         },
         kLista);

@@ -186,7 +186,12 @@ void Subtotaliza(Nodo& seleccion, const Llamada& llamada) {
     Nodo& hoja = HojaDe(rango);
     Area datos = AreaDe(rango);
     ++datos.inicio.fila;
-    if (datos.inicio.fila > datos.fin.fila) throw ErrorEnMetodo("Subtotal", "Range");
+    const auto fuera = [&](const Valor& campo) { return campo < 1 || campo > datos.Columnas(); };
+    const Matriz campos = llamada["TotalList"].Elementos();
+    if (datos.inicio.fila > datos.fin.fila || fuera(llamada["GroupBy"]) ||
+        std::ranges::any_of(campos, fuera)) {
+        throw ErrorEnMetodo("Subtotal", "Range");
+    }
     const int clave = llamada["GroupBy"].Entero() - 1;
     const Resumen resumen = ResumenDe(llamada["Function"]);
     // The macro recorder writes True for xlSummaryBelow.
@@ -196,7 +201,7 @@ void Subtotaliza(Nodo& seleccion, const Llamada& llamada) {
         RefDeRango(hoja, {{fila, datos.inicio.columna}, {fila, datos.fin.columna}})("Clear");
         Teclea(Celda(hoja, {fila, datos.inicio.columna + clave}),
                Formato("{} {}", resumen.rotulo, grupo));
-        for (const Valor& campo : llamada["TotalList"].Elementos()) {
+        for (const Valor& campo : campos) {
             const int columna = datos.inicio.columna + campo.Entero() - 1;
             const std::string celdas = Direccion(Area{{desde, columna}, {hasta, columna}});
             Teclea(Celda(hoja, {fila, columna}),
