@@ -112,6 +112,25 @@ TEST_CASE("the Excel stand-in selects a chart's elements, and Selection answers 
         grafico);
 }
 
+TEST_CASE("the Excel stand-in activates an embedded chart as a click inside it does") {
+    const std::string incrustado =
+        std::string(kVentas) + "Range(\"A1:B4\").Select\nActiveSheet.Shapes.AddChart.Select";
+    Comprueba(
+        {
+            {"ActiveChart.Legend.Select\nRange(\"D1\").Select\n"
+             "ActiveSheet.ChartObjects(1).Activate\n"
+             "Selection.Format.Fill.ForeColor.RGB = 255\n"
+             "ActiveChart.ChartArea.Format.Fill.ForeColor.RGB",
+             "255"},
+            {"Range(\"D1\").Select\nActiveSheet.ChartObjects(1).Activate\n"
+             "ActiveChart.Legend.Select\nSelection.Position",
+             "-4152"},
+            {"ActiveChart.Legend.Select\nActiveSheet.Shapes(1).Select\nSelection.Name", "Chart 1"},
+            {"ActiveChart.Legend.Select\nRange(\"D1\").Select\nSelection.Address", "$D$1"},
+        },
+        incrustado);
+}
+
 TEST_CASE("the Excel stand-in replays the whole Compartir libro dialog") {
     constexpr char kCompartido[] =
         "With ActiveWorkbook\n"

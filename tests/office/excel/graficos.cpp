@@ -236,7 +236,8 @@ Funcion ElementoOSeleccion(const Funcion& otra) {
         if (nodo["_elemento"].Es<Matriz>()) {
             if (Nodo* elemento = Sigue(nodo, nodo["_elemento"])) return elemento->Ref();
         }
-        return EsGrafico(nodo) ? Valor(nodo.Hijo("ChartArea").Ref()) : otra(app, llamada);
+        const bool esHoja = nodo.Padre().clase().nombre == "Sheets";
+        return esHoja ? Valor(nodo.Hijo("ChartArea").Ref()) : otra(app, llamada);
     };
 }
 
@@ -351,6 +352,37 @@ void DefineElementos(Modelo& modelo) {
     modelo["Series"].Calculada("Explosion", ExplosionDeSerie, PonExplosion);
 }
 
+// Selecting the chart as a whole, as a click on its border does, leaves none of its elements
+// selected.
+Funcion SinElemento(const Funcion& selecciona) {
+    return [selecciona](Nodo& forma, const Llamada& llamada) {
+        const Valor hecho = selecciona(forma, llamada);
+        if (TieneGrafico(forma)) forma.Hijo("Chart").Olvida("_elemento");
+        return hecho;
+    };
+}
+
+// A click inside an embedded chart selects its shape and, within it, the chart area.
+void ActivaIncrustado(Nodo& objeto, const Llamada&) {
+    Nodo& forma = objeto.Padre();
+    forma.Ref()("Select");
+    forma.Hijo("Chart")["_elemento"] = Matriz{"ChartArea"};
+}
+
+// An embedded chart as ChartObjects gives it: a view of its shape.
+void DefineObjetoDeGrafico(Modelo& modelo) {
+    Miembro& item = modelo["ChartObjects"].miembros.at("Item");
+    item.lee = [elemento = item.lee](Nodo& objetos, const Llamada& llamada) -> Valor {
+        return NodoDe(elemento(objetos, llamada)).Vista("ChartObject")->Ref();
+    };
+    modelo["ChartObject"]
+        .Delega({"Name", "Left", "Top", "Width", "Height", "Chart", "Copy", "Delete", "Select"},
+                [](Nodo& objeto) { return objeto.Padre().Ref(); })
+        .Orden("Activate", {}, ActivaIncrustado);
+    Miembro& selecciona = modelo["Shape"].miembros.at("Select");
+    selecciona.lee = SinElemento(selecciona.lee);
+}
+
 void DescribeHojas(Nodo& libro, const Dato& descritas) {
     Nodo& hojas = libro.Hijo("Sheets");
     for (const Dato& descrita : descritas.hijos) {
@@ -439,6 +471,7 @@ void DefineGraficos(Modelo& modelo) {
 
     modelo["Worksheet"].Hijo("ChartObjects", "ChartObjects");
     modelo["ChartObjects"].ColeccionDe("Shape", Error(kErrorDeAplicacion), Incrustados);
+    DefineObjetoDeGrafico(modelo);
     modelo["Shapes"].Metodo("AddChart", {"XlChartType", "Left", "Top", "Width", "Height"},
                             Incrusta);
     modelo["Shape"].Hijo("Chart", "Chart").Condiciona("Chart", TieneGrafico, FueraDeIntervalo());
