@@ -319,11 +319,7 @@ void DefineElementos(Modelo& modelo) {
     DefineTextoDeTitulo(modelo);
     for (const char* clase : {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series",
                               "Point", "Gridlines", "TickLabels"}) {
-        modelo[clase].Metodo("Select", {}, SeleccionaElemento);
-    }
-    for (const char* clase : {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series",
-                              "Point", "Gridlines"}) {
-        modelo[clase].Hijo("Format", "ChartFormat");
+        modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
     }
     modelo["ChartFormat"]
         .Hijo("Fill", "FillFormat")
