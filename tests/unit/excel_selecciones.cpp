@@ -92,6 +92,9 @@ TEST_CASE("the Excel stand-in selects a chart's elements, and Selection answers 
              "ActiveChart.PlotArea.Format.Line.Visible",
              "0"},
             {"ActiveChart.Legend.Select\nSelection.Position", "-4152"},
+            {"ActiveChart.Axes(2).TickLabels.Select\nSelection.Format.Line.Visible = 0\n"
+             "ActiveChart.Axes(2).TickLabels.Format.Line.Visible",
+             "0"},
             {"ActiveChart.Axes(2).HasMajorGridlines = True\n"
              "ActiveChart.Axes(2).MajorGridlines.Select\nSelection.Delete\n"
              "ActiveChart.Axes(2).HasMajorGridlines",
