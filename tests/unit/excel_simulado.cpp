@@ -315,10 +315,13 @@ TEST_CASE("the Excel stand-in finds and replaces with every option of its dialog
              "Cells.Replace(What:=\"Sur\", Replacement:=\"Este\", LookAt:=1, "
              "SearchFormat:=True)\nRange(\"C1\").Value",
              "Este"},
-            {"Cells.Replace(What:=\"\", Replacement:=\"0\")\nRange(\"D1\").Value", ""},
-            {"Range(\"C3\").Value = 1\nCells.Replace(What:=\"\", Replacement:=\"0\")\n"
+            {"Cells.Replace(What:=\"\", Replacement:=\"0\", LookAt:=2)\nRange(\"D1\").Value", ""},
+            {"Range(\"C3\").Value = 1\nCells.Replace(What:=\"\", Replacement:=\"0\", LookAt:=2)\n"
              "Range(\"A3\").Value",
              "0"},
+            {"Range(\"C3\").Value = 1\nCells.Replace(What:=\"\", Replacement:=\"\", LookAt:=2)\n"
+             "Range(\"A3\").Value",
+             ""},
             {"Cells.Replace(What:=\"S*\", Replacement:=\"x\")", "Error 51"},
             {"Cells.Find(What:=\"sur\", After:=Range(\"A1\"), LookIn:=-4163, LookAt:=1, "
              "SearchOrder:=1, SearchDirection:=1, MatchCase:=False, MatchByte:=False, "

@@ -6,6 +6,10 @@
 namespace velmora::office::excel {
 namespace {
 
+constexpr int xlUserResolution = 1;
+constexpr int xlOtherSessionChanges = 3;
+constexpr int kDiasDeHistorial = 32767;  // The most that Compartir libro takes.
+
 // What the sheet's protection lets a user still do, as Protect's last arguments say.
 const Nombres kPermisos = {
     "AllowFormattingCells",  "AllowFormattingColumns", "AllowFormattingRows",
@@ -74,9 +78,23 @@ Funcion CompartiendoSiSePide(const Funcion& guardaComo) {
     };
 }
 
-void PonFrecuencia(Nodo& libro, const Valor& minutos) {
+// How often and how the shared workbook's changes reach the others.
+void PonCompartido(Nodo& libro, const std::string& opcion, const Valor& valor) {
     if (!libro["MultiUserEditing"]) throw Error(kErrorDeAplicacion);
-    libro.Guarda("AutoUpdateFrequency", minutos);
+    libro.Guarda(opcion, valor);
+}
+
+void PonDuracion(Nodo& libro, const Valor& dias) {
+    if (dias < 1 || dias > kDiasDeHistorial)
+        throw ErrorAlAsignar("ChangeHistoryDuration", "Workbook");
+    libro.Guarda("ChangeHistoryDuration", dias);
+}
+
+void PonResolucion(Nodo& libro, const Valor& resolucion) {
+    if (resolucion < xlUserResolution || resolucion > xlOtherSessionChanges) {
+        throw ErrorAlAsignar("ConflictResolution", "Workbook");
+    }
+    libro.Guarda("ConflictResolution", resolucion);
 }
 
 void QuitaInformacion(Nodo& libro, const Llamada& llamada) {
@@ -125,7 +143,22 @@ void DefineDistribucion(Modelo& modelo) {
         .Orden("Unprotect", {"Password"}, DesprotegeLibro)
         .Calculada(
             "AutoUpdateFrequency", [](Nodo& libro) { return libro["AutoUpdateFrequency"]; },
-            PonFrecuencia)
+            [](Nodo& libro, const Valor& minutos) {
+                PonCompartido(libro, "AutoUpdateFrequency", minutos);
+            })
+        // The options of Compartir libro, as a workbook newly shared has them.
+        .Propiedades({{"KeepChangeHistory", true},
+                      {"ChangeHistoryDuration", 30},
+                      {"AutoUpdateSaveChanges", true},
+                      {"ConflictResolution", xlUserResolution},
+                      {"PersonalViewListSettings", true},
+                      {"PersonalViewPrintSettings", true}})
+        .AlEscribir("ChangeHistoryDuration", PonDuracion)
+        .AlEscribir("ConflictResolution", PonResolucion)
+        .AlEscribir("AutoUpdateSaveChanges",
+                    [](Nodo& libro, const Valor& valor) {
+                        PonCompartido(libro, "AutoUpdateSaveChanges", valor);
+                    })
         .Orden("ExclusiveAccess", {},
                [](Nodo& libro, const Llamada&) { libro["MultiUserEditing"] = false; })
         .Propiedades({{"Final", false}})

@@ -162,7 +162,7 @@ void DefineForma(Modelo& modelo) {
 
     // What Selection gives for a shape.
     modelo["DrawingObject"]
-        .Delega({"Name", "Left", "Top", "Width", "Height"},
+        .Delega({"Name", "Left", "Top", "Width", "Height", "Copy", "Delete", "Select"},
                 [](Nodo& objeto) { return objeto.Padre().Ref(); })
         .Calculada("ShapeRange", [](Nodo& objeto) {
             Nodo& forma = objeto.Padre();

@@ -1,4 +1,6 @@
 // Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
+#include <algorithm>
+
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/formas.h"
@@ -148,6 +150,235 @@ void PonElemento(Nodo& grafico, const Llamada& llamada) {
     leyenda["IncludeInLayout"] = elemento < msoElementLegendRightOverlay;
 }
 
+// F11: a chart sheet before the active sheet, of the selected cells or of the list around the
+// active cell.
+Valor AgregaHojaDeGrafico(Nodo& graficos, const Llamada& llamada) {
+    const int cuantos = llamada.O("Count", 1);
+    if (cuantos < 1) throw ErrorEnMetodo("Add", "Charts");
+    Nodo& libro = LibroDe(graficos);
+    Nodo& activa = HojaActiva(libro);
+    Valor datos;
+    if (EsHojaDeCalculo(activa) && FormasSeleccionadas(activa).empty()) {
+        const Objeto seleccion = libro.App().Ref()("Selection");
+        datos = seleccion("Count") == 1 ? seleccion("CurrentRegion") : Valor(seleccion);
+        const Objeto region = datos;
+        if (region("Count") == 1 && !TieneContenido(activa, AreaDe(NodoDe(region)).inicio)) {
+            datos = Valor();
+        }
+    }
+    Nodo& hojas = libro.Hijo("Sheets");
+    const int posicion = PosicionPedida(llamada).value_or(activa.Indice());
+    Nodo* grafico = nullptr;
+    for (int i = 0; i < cuantos; ++i) {
+        int numero = 1;
+        while (BuscaPorNombre(hojas, Formato("Gráfico{}", numero))) ++numero;
+        grafico = &hojas.Inserta(hojas.Vista("Chart"), posicion);
+        (*grafico)["Name"] = Formato("Gráfico{}", numero);
+        if (!datos.Es<Vacio>()) grafico->Ref()("SetSourceData", datos);
+    }
+    ActivaHoja(*grafico);
+    return grafico->Ref();
+}
+
+// The selected element is kept on its chart as the steps that lead to it: a member's name, or an
+// element's position in its collection.
+std::string NombreDeHijo(Nodo& padre, Nodo& hijo) {
+    for (const auto& [nombre, clase] : padre.clase().clasesHijas) {
+        if (clase == hijo.clase().nombre && &padre.Hijo(nombre) == &hijo) return nombre;
+    }
+    throw Error(kErrorDeAplicacion);
+}
+
+Matriz RutaDe(Nodo& elemento) {
+    Matriz ruta;
+    for (Nodo* nodo = &elemento; nodo->clase().nombre != "Chart"; nodo = &nodo->Padre()) {
+        const Nodos& hermanos = nodo->Padre().elementos;
+        const bool enColeccion =
+            std::ranges::find(hermanos, nodo->shared_from_this()) != hermanos.end();
+        ruta.insert(ruta.begin(), enColeccion ? Valor(nodo->Indice())
+                                              : Valor(NombreDeHijo(nodo->Padre(), *nodo)));
+    }
+    return ruta;
+}
+
+// Null once the element is gone, as a deleted series is.
+Nodo* Sigue(Nodo& grafico, const Valor& ruta) {
+    Nodo* nodo = &grafico;
+    for (const Valor& paso : ruta.Elementos()) {
+        if (paso.Es<std::string>()) {
+            nodo = &nodo->Hijo(paso.Texto());
+            continue;
+        }
+        const int posicion = paso.Entero();
+        if (posicion > std::ssize(nodo->elementos)) return nullptr;
+        nodo = nodo->elementos[posicion - 1].get();
+    }
+    return nodo;
+}
+
+// Only an element of the active chart can be selected, as only that chart is clicked.
+Valor SeleccionaElemento(Nodo& elemento, const Llamada&) {
+    Nodo& grafico = elemento.Ancestro("Chart");
+    const Objeto activo = GraficoActivo(LibroActivo(grafico));
+    if (activo.EsNada() || &NodoDe(activo) != &grafico) {
+        throw ErrorEnMetodo("Select", elemento.clase().nombre);
+    }
+    grafico["_elemento"] = RutaDe(elemento);
+    return true;
+}
+
+// On a chart sheet, nothing else selected, the chart area is.
+Funcion ElementoOSeleccion(const Funcion& otra) {
+    return [otra](Nodo& app, const Llamada& llamada) -> Valor {
+        const Objeto grafico = app.Ref()("ActiveChart");
+        if (grafico.EsNada()) return otra(app, llamada);
+        Nodo& nodo = NodoDe(grafico);
+        if (nodo["_elemento"].Es<Matriz>()) {
+            if (Nodo* elemento = Sigue(nodo, nodo["_elemento"])) return elemento->Ref();
+        }
+        const bool esHoja = nodo.Padre().clase().nombre == "Sheets";
+        return esHoja ? Valor(nodo.Hijo("ChartArea").Ref()) : otra(app, llamada);
+    };
+}
+
+// The series' points all take it; it reads as their common value.
+Valor ExplosionDeSerie(Nodo& serie) {
+    const Nodos& puntos = serie.Hijo("Points").elementos;
+    if (puntos.empty()) return 0;
+    const Valor primera = (*puntos.front())["Explosion"];
+    for (const auto& punto : puntos) {
+        if ((*punto)["Explosion"] != primera) throw Error(kErrorDeAplicacion);
+    }
+    return primera;
+}
+
+void PonExplosion(Nodo& serie, const Valor& porcentaje) {
+    for (const auto& punto : serie.Hijo("Points").elementos) punto->Guarda("Explosion", porcentaje);
+}
+
+constexpr int msoNoUnderline = 0;
+constexpr int msoNoStrike = 0;
+constexpr int msoNoCaps = 0;
+constexpr int msoAlignLeft = 1;
+constexpr int msoTextDirectionLeftToRight = 1;
+
+// The title whose text this is, when it is a title's: the frame is its format's.
+Nodo* TituloDelTexto(Nodo& texto) {
+    Nodo& formato = texto.Padre().Padre();
+    return formato.clase().nombre == "ChartFormat" ? &formato.Padre() : nullptr;
+}
+
+Valor TextoDe(Nodo& texto) {
+    Nodo* titulo = TituloDelTexto(texto);
+    return titulo ? (*titulo)["Text"] : texto["Text"];
+}
+
+// The stand-in keeps one format for the whole of a text, so only the whole of it can be formatted.
+Valor Caracteres(Nodo& texto, const Llamada& llamada) {
+    const int largo = Largo(TextoDe(texto).Texto());
+    const int desde = llamada.O("Start", 1);
+    const int hasta = llamada.Tiene("Length") ? desde + llamada["Length"].Entero() - 1 : largo;
+    if (desde > 1 || hasta < largo) {
+        throw Error(kErrorInterno, "formatting part of a text is not imitated");
+    }
+    return texto.Ref();
+}
+
+void DefineTextoDeTitulo(Modelo& modelo) {
+    modelo["ChartFormat"]
+        .Hijo("TextFrame2", "TextFrame2")
+        .Condiciona(
+            "TextFrame2", [](Nodo& f) { return f.Padre().clase().nombre == "ChartTitle"; },
+            Error(kErrorDeAplicacion));
+    modelo["TextRange2"]
+        .Calculada("Text", TextoDe,
+                   [](Nodo& texto, const Valor& valor) {
+                       Nodo* titulo = TituloDelTexto(texto);
+                       (titulo ? *titulo : texto).Guarda("Text", valor);
+                   })
+        .Metodo("Characters", {"Start", "Length"}, Caracteres)
+        .Hijo("Font", "Font2")
+        .Hijo("ParagraphFormat", "ParagraphFormat2");
+    modelo["Font2"]
+        .Propiedades({{"Bold", msoFalse},
+                      {"Italic", msoFalse},
+                      {"Size", 11.0f},
+                      {"Name", "+mn-lt"},
+                      {"UnderlineStyle", msoNoUnderline},
+                      {"Strike", msoNoStrike},
+                      {"Caps", msoNoCaps},
+                      {"Kerning", 0.0f},
+                      {"Spacing", 0.0f},
+                      {"BaselineOffset", 0.0f}})
+        .Hijo("Fill", "FillFormat");
+    modelo["ParagraphFormat2"].Propiedades(
+        {{"Alignment", msoAlignLeft}, {"TextDirection", msoTextDirectionLeftToRight}});
+}
+
+void DefineElementos(Modelo& modelo) {
+    DefineTextoDeTitulo(modelo);
+    for (const char* clase : {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series",
+                              "Point", "Gridlines", "TickLabels"}) {
+        modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
+    }
+    modelo["ChartFormat"]
+        .Hijo("Fill", "FillFormat")
+        .Hijo("Line", "LineFormat")
+        .Hijo("Shadow", "ShadowFormat")
+        .Hijo("ThreeD", "ThreeDFormat");
+    modelo["ChartTitle"].Calculada(
+        "Caption", [](Nodo& titulo) { return titulo["Text"]; },
+        [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); });
+    modelo["Axis"]
+        .Propiedades({{"HasMajorGridlines", false}, {"HasMinorGridlines", false}})
+        .Hijo("MajorGridlines", "Gridlines")
+        .Hijo("MinorGridlines", "Gridlines")
+        .Condiciona(
+            "MajorGridlines", [](Nodo& eje) { return eje["HasMajorGridlines"]; },
+            Error(kErrorDeAplicacion))
+        .Condiciona(
+            "MinorGridlines", [](Nodo& eje) { return eje["HasMinorGridlines"]; },
+            Error(kErrorDeAplicacion));
+    modelo["Gridlines"].Orden("Delete", {}, [](Nodo& lineas, const Llamada&) {
+        Nodo& eje = lineas.Padre();
+        const bool principales = &eje.Hijo("MajorGridlines") == &lineas;
+        eje[principales ? "HasMajorGridlines" : "HasMinorGridlines"] = false;
+        eje.Olvida(principales ? "MajorGridlines" : "MinorGridlines");
+    });
+    modelo["Series"].Calculada("Explosion", ExplosionDeSerie, PonExplosion);
+}
+
+// Selecting the chart as a whole, as a click on its border does, leaves none of its elements
+// selected.
+Funcion SinElemento(const Funcion& selecciona) {
+    return [selecciona](Nodo& forma, const Llamada& llamada) {
+        const Valor hecho = selecciona(forma, llamada);
+        if (TieneGrafico(forma)) forma.Hijo("Chart").Olvida("_elemento");
+        return hecho;
+    };
+}
+
+// A click inside an embedded chart selects its shape and, within it, the chart area.
+void ActivaIncrustado(Nodo& objeto, const Llamada&) {
+    Nodo& forma = objeto.Padre();
+    forma.Ref()("Select");
+    forma.Hijo("Chart")["_elemento"] = Matriz{"ChartArea"};
+}
+
+// An embedded chart as ChartObjects gives it: a view of its shape.
+void DefineObjetoDeGrafico(Modelo& modelo) {
+    Miembro& item = modelo["ChartObjects"].miembros.at("Item");
+    item.lee = [elemento = item.lee](Nodo& objetos, const Llamada& llamada) -> Valor {
+        return NodoDe(elemento(objetos, llamada)).Vista("ChartObject")->Ref();
+    };
+    modelo["ChartObject"]
+        .Delega({"Name", "Left", "Top", "Width", "Height", "Chart", "Copy", "Delete", "Select"},
+                [](Nodo& objeto) { return objeto.Padre().Ref(); })
+        .Orden("Activate", {}, ActivaIncrustado);
+    Miembro& selecciona = modelo["Shape"].miembros.at("Select");
+    selecciona.lee = SinElemento(selecciona.lee);
+}
+
 void DescribeHojas(Nodo& libro, const Dato& descritas) {
     Nodo& hojas = libro.Hijo("Sheets");
     for (const Dato& descrita : descritas.hijos) {
@@ -192,6 +423,7 @@ void DefineGrafico(Modelo& modelo) {
             nodo.Hijo("_valores").Hijo("TickLabels")["NumberFormat"] = formato.valor;
         });
 
+    grafico.Hijo("ChartArea", "ChartArea").Hijo("PlotArea", "PlotArea");
     modelo["ChartTitle"].Propiedades({{"Text", "Título del gráfico"}, {"IncludeInLayout", true}});
     modelo["Legend"]
         .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
@@ -221,16 +453,21 @@ void DefineSeries(Modelo& modelo) {
 void DefineGraficos(Modelo& modelo) {
     DefineGrafico(modelo);
     DefineSeries(modelo);
+    DefineElementos(modelo);
 
-    modelo["Application"]
-        .Delega({"Charts"}, [](Nodo& app) { return LibroActivo(app).Ref(); })
+    Clase& aplicacion = modelo["Application"];
+    aplicacion.Metodo("Selection", {}, ElementoOSeleccion(aplicacion.miembros.at("Selection").lee));
+    aplicacion.Delega({"Charts"}, [](Nodo& app) { return LibroActivo(app).Ref(); })
         .Calculada("ActiveChart", DelLibroActivo(GraficoActivo))
         .Metodo("Transpose", {"Arg1"}, Transpone);
     modelo["Workbook"].Hijo("Charts", "Charts").Describe("Sheets", DescribeHojas);
-    modelo["Charts"].ColeccionDe("Chart", Error(kIndiceFueraDeIntervalo), HojasDeGrafico);
+    modelo["Charts"]
+        .ColeccionDe("Chart", Error(kIndiceFueraDeIntervalo), HojasDeGrafico)
+        .Metodo("Add", {"Before", "After", "Count"}, AgregaHojaDeGrafico);
 
     modelo["Worksheet"].Hijo("ChartObjects", "ChartObjects");
     modelo["ChartObjects"].ColeccionDe("Shape", Error(kErrorDeAplicacion), Incrustados);
+    DefineObjetoDeGrafico(modelo);
     modelo["Shapes"].Metodo("AddChart", {"XlChartType", "Left", "Top", "Width", "Height"},
                             Incrusta);
     modelo["Shape"].Hijo("Chart", "Chart").Condiciona("Chart", TieneGrafico, FueraDeIntervalo());

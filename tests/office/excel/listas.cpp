@@ -177,11 +177,21 @@ std::vector<std::pair<size_t, size_t>> Grupos(const std::vector<Renglon>& renglo
 }
 
 // The list grows downwards, over whatever lies below it. Each group's summary goes below or above
-// it, and the grand total with them: at the end, or first of all.
-void Subtotaliza(Nodo& rango, const Llamada& llamada) {
+// it, and the grand total with them: at the end, or first of all. A single cell stands for the
+// list around it.
+void Subtotaliza(Nodo& seleccion, const Llamada& llamada) {
+    const Objeto elegido = seleccion.Ref();
+    const Objeto lista = elegido("Count") == 1 ? elegido("CurrentRegion") : Valor(elegido);
+    Nodo& rango = NodoDe(lista);
     Nodo& hoja = HojaDe(rango);
     Area datos = AreaDe(rango);
     ++datos.inicio.fila;
+    const auto fuera = [&](const Valor& campo) { return campo < 1 || campo > datos.Columnas(); };
+    const Matriz campos = llamada["TotalList"].Elementos();
+    if (datos.inicio.fila > datos.fin.fila || fuera(llamada["GroupBy"]) ||
+        std::ranges::any_of(campos, fuera)) {
+        throw ErrorEnMetodo("Subtotal", "Range");
+    }
     const int clave = llamada["GroupBy"].Entero() - 1;
     const Resumen resumen = ResumenDe(llamada["Function"]);
     // The macro recorder writes True for xlSummaryBelow.
@@ -191,7 +201,7 @@ void Subtotaliza(Nodo& rango, const Llamada& llamada) {
         RefDeRango(hoja, {{fila, datos.inicio.columna}, {fila, datos.fin.columna}})("Clear");
         Teclea(Celda(hoja, {fila, datos.inicio.columna + clave}),
                Formato("{} {}", resumen.rotulo, grupo));
-        for (const Valor& campo : llamada["TotalList"].Elementos()) {
+        for (const Valor& campo : campos) {
             const int columna = datos.inicio.columna + campo.Entero() - 1;
             const std::string celdas = Direccion(Area{{desde, columna}, {hasta, columna}});
             Teclea(Celda(hoja, {fila, columna}),

@@ -8,7 +8,17 @@
 namespace velmora::office::excel {
 namespace {
 
-// In reading order: without a vertical split, the second is the lower one. The first is active.
+// The pane that shows the active cell becomes the active one, as when the split is dragged.
+int PanelDeLaCeldaActiva(Nodo& ventana, int filas, int columnas) {
+    const Valor celda = HojaActiva(LibroDe(ventana))["_celdaActiva"];
+    const Lugar lugar =
+        LeeLugar(celda.Es<std::string>() ? celda.Texto() : "").value_or(Lugar{1, 1});
+    const int franja = filas > 0 && lugar.fila > filas ? 1 : 0;
+    const int lado = columnas > 0 && lugar.columna > columnas ? 1 : 0;
+    return 1 + franja * (columnas > 0 ? 2 : 1) + lado;
+}
+
+// In reading order: without a vertical split, the second is the lower one.
 void RehazPaneles(Nodo& ventana) {
     Nodo& paneles = ventana.Hijo("Panes");
     paneles.elementos.clear();
@@ -24,6 +34,7 @@ void RehazPaneles(Nodo& ventana) {
     };
     agregaFranja(1);
     if (filas > 0) agregaFranja(filas + 1);
+    ventana["_panelActivo"] = PanelDeLaCeldaActiva(ventana, filas, columnas);
 }
 
 Nodo& PanelActivo(Nodo& ventana) {
