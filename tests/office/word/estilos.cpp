@@ -100,9 +100,16 @@ std::string NombreDeColor(int color) {
                    color >> 16 & 0xFF);
 }
 
-// The line under a style's preview: what it changes in the style that it is based on.
+// The line under a style's preview: what it changes in the style that it is based on. A value that
+// the style sets to what its base already has is no change.
 Valor Descripcion(Nodo& estilo) {
-    const auto cambia = [&](const std::string& propiedad) { return estilo.Tiene("_" + propiedad); };
+    const Capas base = estilo["BaseStyle"] != ""
+                           ? CapasDelEstilo(EstiloLlamado(estilo, estilo["BaseStyle"]))
+                           : Capas{};
+    const auto cambia = [&](const std::string& propiedad) {
+        return estilo.Tiene("_" + propiedad) &&
+               estilo["_" + propiedad] != Resuelve(base, propiedad);
+    };
     const auto activa = [&](const std::string& propiedad) {
         return cambia(propiedad) && estilo["_" + propiedad].Logico();
     };
@@ -132,6 +139,59 @@ Valor Descripcion(Nodo& estilo) {
     agrupa("Estilo: ", clase);
     if (estilo["BaseStyle"] != "") partes.push_back(Formato("Basado en: {}", estilo["BaseStyle"]));
     return Une(partes, ", ");
+}
+
+// A style's list is one level of a gallery's list template, kept by its place; none unlinks it.
+void VinculaALista(Nodo& estilo, const Llamada& llamada) {
+    const Valor plantilla = llamada.O("ListTemplate", Valor());
+    if (!plantilla.Es<Objeto>() || plantilla.ComoObjeto().EsNada()) {
+        for (const char* clave : {"_galeria", "_plantilla", "ListLevelNumber"})
+            estilo.Olvida(clave);
+        return;
+    }
+    const int nivel = llamada.O("ListLevelNumber", 1);
+    if (nivel < 1 || nivel > 9) throw ValorFueraDeIntervalo();
+    Nodo& elegida = NodoDe(plantilla);
+    estilo["_galeria"] = elegida.Ancestro("ListGallery").Indice();
+    estilo["_plantilla"] = elegida.Indice();
+    estilo.Guarda("ListLevelNumber", nivel);
+}
+
+Valor PlantillaDeLista(Nodo& estilo) {
+    if (!estilo.Tiene("_plantilla")) return Objeto();
+    return estilo.App().Ref()("ListGalleries", estilo["_galeria"])("ListTemplates",
+                                                                   estilo["_plantilla"]);
+}
+
+// What the Formato button of Nuevo estilo and Modificar estilo records, past font and paragraph.
+void DefineFormatoDelDialogo(Modelo& modelo) {
+    modelo["Style"]
+        .Propiedades({{"NoProofing", 0},
+                      {"LanguageID", wdSpanishModernSort},
+                      {"LanguageIDFarEast", wdSpanishModernSort}})
+        .Constantes({{"ListLevelNumber", 0}})
+        .Hijo("Borders", "Borders")
+        .Hijo("Shading", "Shading")
+        .Hijo("Frame", "Frame")
+        .Calculada("ListTemplate", PlantillaDeLista)
+        .Orden("LinkToListTemplate", {"ListTemplate", "ListLevelNumber"}, VinculaALista);
+    // A style's frame is its paragraphs' position on the page; Delete takes it away.
+    modelo["Frame"]
+        .Propiedades({{"TextWrap", true},
+                      {"WidthRule", wdFrameAuto},
+                      {"HeightRule", wdFrameAuto},
+                      {"Width", 0.0f},
+                      {"Height", 0.0f},
+                      {"HorizontalPosition", 0.0f},
+                      {"VerticalPosition", 0.0f},
+                      {"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph},
+                      {"HorizontalDistanceFromText", 0.0f},
+                      {"VerticalDistanceFromText", 0.0f},
+                      {"LockAnchor", false}})
+        .Orden("Delete", {}, [](Nodo& marco, const Llamada&) {
+            for (const auto& [nombre, valor] : marco.clase().iniciales) marco.Olvida(nombre);
+        });
 }
 
 }  // namespace
@@ -197,6 +257,7 @@ void DefineEstilos(Modelo& modelo) {
         .Predeterminado("NameLocal")
         .Calculada("Description", Descripcion)
         .Orden("Delete", {}, [](Nodo& estilo, const Llamada&) { estilo.Retira(); });
+    DefineFormatoDelDialogo(modelo);
 
     for (const char* clase : {"Range", "Selection", "Paragraph"}) {
         modelo[clase].Calculada("Style", LeeEstilo, AplicaEstilo);
