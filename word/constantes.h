@@ -77,6 +77,7 @@ constexpr int wdStylisticSetDefault = 0;
 constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
 constexpr int wdStyleTypeTable = 3;
+constexpr int wdStyleTypeParagraphOnly = 5;
 constexpr int wdStyleTypeLinked = 6;
 
 // WdListType

@@ -128,6 +128,10 @@ TEST_CASE("a style's description names only what differs from the style that it 
              "Estilo: Vinculado, Estilo rápido, Basado en: Normal"},
             {NuevoEstilo("", ".LineSpacingRule = 1") + DelEstilo("@.Description"),
              "Interlineado:  18 pto, Estilo: Vinculado, Estilo rápido, Basado en: Normal"},
+            // "Párrafo" in the dialog's list of types is a paragraph style that cannot be linked.
+            {"ActiveDocument.Styles.Add(\"Solo\", 5)\nActiveDocument.Styles(\"Solo\").Type & "
+             "ActiveDocument.Styles(\"Solo\").Linked & ActiveDocument.Styles(\"Solo\").BaseStyle",
+             "1FalsoNormal"},
             // Modificar estilo records the style's own values again.
             {"With ActiveDocument.Styles(\"Título 2\").ParagraphFormat\n.LineSpacingRule = 0\n"
              ".SpaceAfter = 0\nEnd With\nActiveDocument.Styles(\"Título 2\").Description",
@@ -182,6 +186,18 @@ TEST_CASE(
              "%1."},
             {estilo + DelEstilo("@.LinkToListTemplate(ListGalleries(2).ListTemplates(3))\n"
                                 "@.LinkToListTemplate\n@.ListLevelNumber"),
+             "0"},
+            // The style's paragraphs take its list, and sit where the level says.
+            {estilo + DelEstilo("ActiveDocument.Paragraphs(1).Style = \"Ulvendo\"\n"
+                                "@.LinkToListTemplate(ListGalleries(2).ListTemplates(3), 2)\n"
+                                "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType & "
+                                "ActiveDocument.Paragraphs(1).LeftIndent & "
+                                "ActiveDocument.Paragraphs(1).FirstLineIndent"),
+             "372-18"},
+            {estilo + DelEstilo("ActiveDocument.Paragraphs(1).Style = \"Ulvendo\"\n"
+                                "@.LinkToListTemplate(ListGalleries(1).ListTemplates(3))\n"
+                                "@.LinkToListTemplate\n"
+                                "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType"),
              "0"},
         });
 }

@@ -64,8 +64,10 @@ Valor NuevoEstilo(Nodo& estilos, const Llamada& llamada) {
     }
     const int tipo = llamada.O("Type", wdStyleTypeParagraph);
     Nodo& estilo = AgregaEstilo(estilos, llamada["Name"]);
+    // A linked style, and one for paragraphs only, are paragraph styles all the same.
+    const bool deParrafo = tipo == wdStyleTypeLinked || tipo == wdStyleTypeParagraphOnly;
     estilo["Linked"] = tipo == wdStyleTypeLinked;
-    estilo["Type"] = tipo == wdStyleTypeLinked ? wdStyleTypeParagraph : tipo;
+    estilo["Type"] = deParrafo ? wdStyleTypeParagraph : tipo;
     if (estilo["Type"] == wdStyleTypeParagraph) estilo["BaseStyle"] = "Normal";
     return estilo.Ref();
 }
@@ -141,40 +143,15 @@ Valor Descripcion(Nodo& estilo) {
     return Une(partes, ", ");
 }
 
-// A style's list is one level of a gallery's list template, kept by its place; none unlinks it.
-void VinculaALista(Nodo& estilo, const Llamada& llamada) {
-    const Valor plantilla = llamada.O("ListTemplate", Valor());
-    if (!plantilla.Es<Objeto>() || plantilla.ComoObjeto().EsNada()) {
-        for (const char* clave : {"_galeria", "_plantilla", "ListLevelNumber"})
-            estilo.Olvida(clave);
-        return;
-    }
-    const int nivel = llamada.O("ListLevelNumber", 1);
-    if (nivel < 1 || nivel > 9) throw ValorFueraDeIntervalo();
-    Nodo& elegida = NodoDe(plantilla);
-    estilo["_galeria"] = elegida.Ancestro("ListGallery").Indice();
-    estilo["_plantilla"] = elegida.Indice();
-    estilo.Guarda("ListLevelNumber", nivel);
-}
-
-Valor PlantillaDeLista(Nodo& estilo) {
-    if (!estilo.Tiene("_plantilla")) return Objeto();
-    return estilo.App().Ref()("ListGalleries", estilo["_galeria"])("ListTemplates",
-                                                                   estilo["_plantilla"]);
-}
-
 // What the Formato button of Nuevo estilo and Modificar estilo records, past font and paragraph.
 void DefineFormatoDelDialogo(Modelo& modelo) {
     modelo["Style"]
         .Propiedades({{"NoProofing", 0},
                       {"LanguageID", wdSpanishModernSort},
                       {"LanguageIDFarEast", wdSpanishModernSort}})
-        .Constantes({{"ListLevelNumber", 0}})
         .Hijo("Borders", "Borders")
         .Hijo("Shading", "Shading")
-        .Hijo("Frame", "Frame")
-        .Calculada("ListTemplate", PlantillaDeLista)
-        .Orden("LinkToListTemplate", {"ListTemplate", "ListLevelNumber"}, VinculaALista);
+        .Hijo("Frame", "Frame");
     // A style's frame is its paragraphs' position on the page; Delete takes it away.
     modelo["Frame"]
         .Propiedades({{"TextWrap", true},

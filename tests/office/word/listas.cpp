@@ -100,6 +100,34 @@ void AplicaPlantilla(Nodo& formato, const Llamada& llamada) {
     PonLista(AlcanceDe(formato, destino), tipo, PosicionesDe(definicion));
 }
 
+// A style linked to a level of a gallery's template numbers its paragraphs, which sit where the
+// level says. The style keeps the template by its place; with none, it has no list.
+void VinculaEstilo(Nodo& estilo, const Llamada& llamada) {
+    const Valor plantilla = llamada.O("ListTemplate", Valor());
+    if (!plantilla.Es<Objeto>() || plantilla.ComoObjeto().EsNada()) {
+        for (const char* clave : {"_lista", "_galeria", "_plantilla", "ListLevelNumber"}) {
+            estilo.Olvida(clave);
+        }
+        return;
+    }
+    const int nivel = llamada.O("ListLevelNumber", 1);
+    if (nivel < 1 || nivel > 9) throw ValorFueraDeIntervalo();
+    Nodo& elegida = NodoDe(plantilla);
+    Nodo& galeria = elegida.Ancestro("ListGallery");
+    estilo["_lista"] = galeria["_lista"];
+    estilo["_galeria"] = galeria.Indice();
+    estilo["_plantilla"] = elegida.Indice();
+    estilo.Guarda("ListLevelNumber", nivel);
+    const Posiciones posiciones = PosicionesDe(NodoDe(plantilla("ListLevels", nivel)));
+    Sangra(estilo.Ref()("ParagraphFormat"), posiciones.texto, posiciones.texto - posiciones.numero);
+}
+
+Valor PlantillaDelEstilo(Nodo& estilo) {
+    if (!estilo.Tiene("_plantilla")) return Objeto();
+    return estilo.App().Ref()("ListGalleries", estilo["_galeria"])("ListTemplates",
+                                                                   estilo["_plantilla"]);
+}
+
 Procedimiento ListaDeTipo(int tipo) {
     return [tipo](Nodo& formato, const Llamada&) { PonLista(formato.Padre(), tipo); };
 }
@@ -173,6 +201,10 @@ void DefineGalerias(Modelo& modelo) {
 
 void DefineListas(Modelo& modelo) {
     DefineGalerias(modelo);
+    modelo["Style"]
+        .Constantes({{"ListLevelNumber", 0}})
+        .Calculada("ListTemplate", PlantillaDelEstilo)
+        .Orden("LinkToListTemplate", {"ListTemplate", "ListLevelNumber"}, VinculaEstilo);
     DefineVista(modelo, {"Range"}, "ListFormat", "ListFormat");
     modelo["ListFormat"]
         .Calculada("ListType", TipoDeLista)
