@@ -278,7 +278,8 @@ constexpr int wdFrameAuto = 0;
 
 // The marks and colours of tracked changes: WdInsertedTextMark, WdDeletedTextMark,
 // WdRevisedPropertiesMark, WdRevisedLinesMark, WdMoveFromTextMark, WdMoveToTextMark, WdColorIndex,
-// WdCellColor, WdRevisionsBalloonPrintOrientation, WdRevisionsMode and WdRevisionsBalloonWidthType
+// WdCellColor, WdRevisionsBalloonPrintOrientation, WdRevisionsMode, WdRevisionsBalloonWidthType and
+// WdRevisionsView
 constexpr int wdInsertedTextMarkUnderline = 3;
 constexpr int wdDeletedTextMarkStrikeThrough = 1;
 constexpr int wdRevisedPropertiesMarkNone = 0;
@@ -295,6 +296,7 @@ constexpr int wdCellColorLightOrange = 5;
 constexpr int wdBalloonPrintOrientationPreserve = 1;
 constexpr int wdMixedRevisions = 2;
 constexpr int wdBalloonWidthPoints = 1;
+constexpr int wdRevisionsViewFinal = 0;
 
 // WdRevisionType
 constexpr int wdRevisionInsert = 1;

@@ -242,6 +242,15 @@ TEST_CASE("Opciones de control de cambios keeps its marks, colours and balloons"
              "0"},
             {"Options.InsertedTextMark = 4\nOptions.InsertedTextMark = 3\nOptions.InsertedTextMark",
              "3"},
+            // Final, Original and the markup that shows.
+            {"ActiveWindow.View.ShowRevisionsAndComments = False\n"
+             "ActiveWindow.View.RevisionsView = 1\n"
+             "ActiveWindow.View.ShowRevisionsAndComments & ActiveWindow.View.RevisionsView",
+             "Falso1"},
+            {"ActiveWindow.View.ShowFormatChanges = False\n"
+             "ActiveWindow.View.ShowInsertionsAndDeletions & ActiveWindow.View.ShowFormatChanges & "
+             "ActiveWindow.View.ShowComments",
+             "VerdaderoFalsoVerdadero"},
         });
 }
 

@@ -169,6 +169,13 @@ void DefineControlDeCambios(Modelo& modelo) {
             "RevisionsMode", [](Nodo& vista) { return vista.Ref()("MarkupMode"); },
             [](Nodo& vista, const Valor& modo) { vista.Ref().Pon("MarkupMode", modo); });
     modelo["Document"].Propiedades({{"TrackMoves", true}, {"TrackFormatting", true}});
+    // What Mostrar marcas and Mostrar para revisión choose, for each window.
+    modelo["View"].Propiedades({{"ShowRevisionsAndComments", true},
+                                {"RevisionsView", wdRevisionsViewFinal},
+                                {"ShowInsertionsAndDeletions", true},
+                                {"ShowFormatChanges", true},
+                                {"ShowComments", true},
+                                {"ShowMarkupAreaHighlight", false}});
 }
 
 }  // namespace
