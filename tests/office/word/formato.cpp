@@ -189,8 +189,9 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
     }
     // Ctrl+Q: back to what the style gives.
     modelo["ParagraphFormat"].Orden("Reset", {}, [](Nodo& formato, const Llamada&) {
-        for (const Capas& capas : CapasDeParrafos(formato.Padre()))
+        for (const Capas& capas : CapasDeParrafos(formato.Padre())) {
             QuitaFormatoDeParrafo(*capas[0]);
+        }
     });
     // Ctrl+1, Ctrl+5 and Ctrl+2.
     for (const auto& [metodo, regla] : {std::pair{"Space1", wdLineSpaceSingle},
