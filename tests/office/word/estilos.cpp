@@ -105,9 +105,8 @@ std::string NombreDeColor(int color) {
 // The line under a style's preview: what it changes in the style that it is based on. A value that
 // the style sets to what its base already has is no change.
 Valor Descripcion(Nodo& estilo) {
-    const Capas base = estilo["BaseStyle"] != ""
-                           ? CapasDelEstilo(EstiloLlamado(estilo, estilo["BaseStyle"]))
-                           : Capas{};
+    Nodo* const basado = BuscaEstilo(estilo, estilo["BaseStyle"]);
+    const Capas base = basado ? CapasDelEstilo(*basado) : Capas{};
     const auto cambia = [&](const std::string& propiedad) {
         return estilo.Tiene("_" + propiedad) &&
                estilo["_" + propiedad] != Resuelve(base, propiedad);
