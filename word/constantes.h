@@ -80,6 +80,7 @@ constexpr int wdStylisticSetDefault = 0;
 constexpr int wdStyleTypeParagraph = 1;
 constexpr int wdStyleTypeCharacter = 2;
 constexpr int wdStyleTypeTable = 3;
+constexpr int wdStyleTypeParagraphOnly = 5;
 constexpr int wdStyleTypeLinked = 6;
 
 // WdListType
@@ -87,6 +88,15 @@ constexpr int wdListNoNumbering = 0;
 constexpr int wdListBullet = 2;
 constexpr int wdListSimpleNumbering = 3;
 constexpr int wdListOutlineNumbering = 4;
+
+// WdListGalleryType, WdListNumberStyle, WdTrailingCharacter and WdListLevelAlignment
+constexpr int wdBulletGallery = 1;
+constexpr int wdNumberGallery = 2;
+constexpr int wdOutlineNumberGallery = 3;
+constexpr int wdListNumberStyleArabic = 0;
+constexpr int wdListNumberStyleBullet = 23;
+constexpr int wdTrailingTab = 0;
+constexpr int wdListLevelAlignLeft = 0;
 
 // WdNumberType and WdListApplyTo
 constexpr int wdNumberListNum = 2;
@@ -287,6 +297,31 @@ constexpr int wdIcons = 1;
 constexpr int wdPasteDefault = 0;
 constexpr int wdFormatOriginalFormatting = 16;
 constexpr int wdFormatPlainText = 22;
+
+// WdFrameSizeRule
+constexpr int wdFrameAuto = 0;
+
+// The marks and colours of tracked changes: WdInsertedTextMark, WdDeletedTextMark,
+// WdRevisedPropertiesMark, WdRevisedLinesMark, WdMoveFromTextMark, WdMoveToTextMark, WdColorIndex,
+// WdCellColor, WdRevisionsBalloonPrintOrientation, WdRevisionsMode, WdRevisionsBalloonWidthType and
+// WdRevisionsView
+constexpr int wdInsertedTextMarkUnderline = 3;
+constexpr int wdDeletedTextMarkStrikeThrough = 1;
+constexpr int wdRevisedPropertiesMarkNone = 0;
+constexpr int wdRevisedLinesMarkOutsideBorder = 3;
+constexpr int wdMoveFromTextMarkDoubleStrikeThrough = 1;
+constexpr int wdMoveToTextMarkDoubleUnderline = 4;
+constexpr int wdByAuthor = -1;
+constexpr int wdAuto = 0;
+constexpr int wdGreen = 11;
+constexpr int wdCellColorPink = 1;
+constexpr int wdCellColorLightBlue = 2;
+constexpr int wdCellColorLightYellow = 3;
+constexpr int wdCellColorLightOrange = 5;
+constexpr int wdBalloonPrintOrientationPreserve = 1;
+constexpr int wdMixedRevisions = 2;
+constexpr int wdBalloonWidthPoints = 1;
+constexpr int wdRevisionsViewFinal = 0;
 
 // WdRevisionType
 constexpr int wdRevisionInsert = 1;

@@ -734,8 +734,9 @@ TEST_CASE("Word's list galleries, borders, table styles, fonts, spacing and tabs
             {"Selection.ParagraphFormat.Borders.DistanceFromTop = 3\n"
              "ActiveDocument.Paragraphs(2).Borders.DistanceFromTop",
              "3"},
-            {"ActiveDocument.Styles(\"Normal\").ParagraphFormat.Borders(1).LineStyle = 1",
-             "error 4605"},
+            {"ActiveDocument.Styles(\"Normal\").ParagraphFormat.Borders(1).LineStyle = 1\n"
+             "ActiveDocument.Styles(\"Normal\").Borders(1).LineStyle",
+             "1"},
             {Formato("{}.Select\nSelection.ParagraphFormat.Borders.Count", kTabla), "6"},
             {Formato("{}.Shading.ForegroundPatternColor", kTabla), "-16777216"},
             {Formato("With {}.Shading\n.Texture = 1000\n.BackgroundPatternColor = 65535\nEnd "

@@ -35,10 +35,10 @@ Valor HijosDe(Nodo& dueno, const std::string& miembro) {
 
 bool DeClase(Nodo& nodo, const char* clase) { return nodo.clase().nombre == clase; }
 
-// Those of the paragraphs alone, even over a whole table. A style's own are not modelled.
+// Those of the paragraphs alone, even over a whole table, or a style's own.
 Valor DeLosParrafos(Nodo& formato, const std::string& miembro) {
     Nodo& dueno = formato.Padre();
-    if (DeClase(dueno, "Style")) throw NoDisponible();
+    if (DeClase(dueno, "Style")) return dueno.Hijo(miembro).Ref();
     const Rango rango = RangoDe(DeClase(dueno, "Paragraphs") ? dueno.Padre() : dueno);
     return DeLosPortadores(AnclasEn(rango, "Paragraph"), miembro);
 }

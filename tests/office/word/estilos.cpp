@@ -64,8 +64,10 @@ Valor NuevoEstilo(Nodo& estilos, const Llamada& llamada) {
     }
     const int tipo = llamada.O("Type", wdStyleTypeParagraph);
     Nodo& estilo = AgregaEstilo(estilos, llamada["Name"]);
+    // A linked style, and one for paragraphs only, are paragraph styles all the same.
+    const bool deParrafo = tipo == wdStyleTypeLinked || tipo == wdStyleTypeParagraphOnly;
     estilo["Linked"] = tipo == wdStyleTypeLinked;
-    estilo["Type"] = tipo == wdStyleTypeLinked ? wdStyleTypeParagraph : tipo;
+    estilo["Type"] = deParrafo ? wdStyleTypeParagraph : tipo;
     if (estilo["Type"] == wdStyleTypeParagraph) estilo["BaseStyle"] = "Normal";
     return estilo.Ref();
 }
@@ -100,9 +102,15 @@ std::string NombreDeColor(int color) {
                    color >> 16 & 0xFF);
 }
 
-// The line under a style's preview: what it changes in the style that it is based on.
+// The line under a style's preview: what it changes in the style that it is based on. A value that
+// the style sets to what its base already has is no change.
 Valor Descripcion(Nodo& estilo) {
-    const auto cambia = [&](const std::string& propiedad) { return estilo.Tiene("_" + propiedad); };
+    Nodo* const basado = BuscaEstilo(estilo, estilo["BaseStyle"]);
+    const Capas base = basado ? CapasDelEstilo(*basado) : Capas{};
+    const auto cambia = [&](const std::string& propiedad) {
+        return estilo.Tiene("_" + propiedad) &&
+               estilo["_" + propiedad] != Resuelve(base, propiedad);
+    };
     const auto activa = [&](const std::string& propiedad) {
         return cambia(propiedad) && estilo["_" + propiedad].Logico();
     };
@@ -132,6 +140,34 @@ Valor Descripcion(Nodo& estilo) {
     agrupa("Estilo: ", clase);
     if (estilo["BaseStyle"] != "") partes.push_back(Formato("Basado en: {}", estilo["BaseStyle"]));
     return Une(partes, ", ");
+}
+
+// What the Formato button of Nuevo estilo and Modificar estilo records, past font and paragraph.
+void DefineFormatoDelDialogo(Modelo& modelo) {
+    modelo["Style"]
+        .Propiedades({{"NoProofing", 0},
+                      {"LanguageID", wdSpanishModernSort},
+                      {"LanguageIDFarEast", wdSpanishModernSort}})
+        .Hijo("Borders", "Borders")
+        .Hijo("Shading", "Shading")
+        .Hijo("Frame", "Frame");
+    // A style's frame is its paragraphs' position on the page; Delete takes it away.
+    modelo["Frame"]
+        .Propiedades({{"TextWrap", true},
+                      {"WidthRule", wdFrameAuto},
+                      {"HeightRule", wdFrameAuto},
+                      {"Width", 0.0f},
+                      {"Height", 0.0f},
+                      {"HorizontalPosition", 0.0f},
+                      {"VerticalPosition", 0.0f},
+                      {"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph},
+                      {"HorizontalDistanceFromText", 0.0f},
+                      {"VerticalDistanceFromText", 0.0f},
+                      {"LockAnchor", false}})
+        .Orden("Delete", {}, [](Nodo& marco, const Llamada&) {
+            for (const auto& [nombre, valor] : marco.clase().iniciales) marco.Olvida(nombre);
+        });
 }
 
 }  // namespace
@@ -197,6 +233,7 @@ void DefineEstilos(Modelo& modelo) {
         .Predeterminado("NameLocal")
         .Calculada("Description", Descripcion)
         .Orden("Delete", {}, [](Nodo& estilo, const Llamada&) { estilo.Retira(); });
+    DefineFormatoDelDialogo(modelo);
 
     for (const char* clase : {"Range", "Selection", "Paragraph"}) {
         modelo[clase].Calculada("Style", LeeEstilo, AplicaEstilo);

@@ -187,6 +187,12 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
         const bool soloDelParrafo = nombre == "MirrorIndents" || nombre == "TextboxTightWrap";
         if (!soloDelParrafo) modelo["Paragraphs"].Delega({nombre}, formato);
     }
+    // Ctrl+Q: back to what the style gives.
+    modelo["ParagraphFormat"].Orden("Reset", {}, [](Nodo& formato, const Llamada&) {
+        for (const Capas& capas : CapasDeParrafos(formato.Padre())) {
+            QuitaFormatoDeParrafo(*capas[0]);
+        }
+    });
     // Ctrl+1, Ctrl+5 and Ctrl+2.
     for (const auto& [metodo, regla] : {std::pair{"Space1", wdLineSpaceSingle},
                                         {"Space15", wdLineSpace1pt5},

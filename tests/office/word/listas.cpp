@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/formato.h"
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
@@ -12,6 +13,7 @@ namespace {
 // By WdListGalleryType.
 constexpr std::array kTiposDeGaleria{wdListBullet, wdListSimpleNumbering, wdListOutlineNumbering};
 constexpr int kPlantillasPorGaleria = 7;
+constexpr int kNivelesDeLista = 9;
 // "1 Título 1, 1.1 Título 2", which takes in every heading of the document.
 constexpr int kEsquemaDeTitulos = 5;
 
@@ -30,12 +32,26 @@ void Sangra(const Valor& formato, double izquierda, double francesa) {
     formato.Pon("FirstLineIndent", -francesa);
 }
 
-// Each level of the galleries' lists sits half an inch further in.
-void PonLista(const Nodos& parrafos, int tipo, int nivel = 1) {
+// Where a list level puts its number and its text. Each level of the galleries' lists sits half
+// an inch further in.
+struct Posiciones {
+    double numero = 18;
+    double texto = 36;
+};
+
+Posiciones PosicionesDe(int nivel) { return {36.0 * nivel - 18, 36.0 * nivel}; }
+
+Posiciones PosicionesDe(Nodo& nivel) {
+    return {nivel["NumberPosition"].Numero(), nivel["TextPosition"].Numero()};
+}
+
+// The text starts where the level says, and the number hangs to its left.
+void PonLista(const Nodos& parrafos, int tipo, const Posiciones& posiciones = {}) {
     const bool conLista = tipo != wdListNoNumbering;
     for (const auto& parrafo : parrafos) {
         (*parrafo)["_lista"] = tipo;
-        Sangra(parrafo->Ref()("Format"), conLista ? 36 * nivel : 0, conLista ? 18 : 0);
+        Sangra(parrafo->Ref()("Format"), conLista ? posiciones.texto : 0,
+               conLista ? posiciones.texto - posiciones.numero : 0);
     }
 }
 
@@ -76,11 +92,40 @@ void AplicaPlantilla(Nodo& formato, const Llamada& llamada) {
         nivel > 9) {
         throw ValorFueraDeIntervalo();
     }
-    const int tipo = plantilla.Padre()["_lista"];
-    if (tipo == wdListOutlineNumbering && plantilla["_numero"] == kEsquemaDeTitulos) {
+    const int tipo = plantilla.Ancestro("ListGallery")["_lista"];
+    if (tipo == wdListOutlineNumbering && plantilla.Indice() == kEsquemaDeTitulos) {
         return NumeraTitulos(formato);
     }
-    PonLista(AlcanceDe(formato, destino), tipo, nivel);
+    Nodo& definicion = NodoDe(plantilla.Ref()("ListLevels", nivel));
+    PonLista(AlcanceDe(formato, destino), tipo, PosicionesDe(definicion));
+}
+
+// A style linked to a level of a gallery's template numbers its paragraphs, which sit where the
+// level says. The style keeps the template by its place; with none, it has no list.
+void VinculaEstilo(Nodo& estilo, const Llamada& llamada) {
+    const Valor plantilla = llamada.O("ListTemplate", Valor());
+    if (!plantilla.Es<Objeto>() || plantilla.ComoObjeto().EsNada()) {
+        for (const char* clave : {"_lista", "_galeria", "_plantilla", "ListLevelNumber"}) {
+            estilo.Olvida(clave);
+        }
+        return;
+    }
+    const int nivel = llamada.O("ListLevelNumber", 1);
+    if (nivel < 1 || nivel > 9) throw ValorFueraDeIntervalo();
+    Nodo& elegida = NodoDe(plantilla);
+    Nodo& galeria = elegida.Ancestro("ListGallery");
+    estilo["_lista"] = galeria["_lista"];
+    estilo["_galeria"] = galeria.Indice();
+    estilo["_plantilla"] = elegida.Indice();
+    estilo.Guarda("ListLevelNumber", nivel);
+    const Posiciones posiciones = PosicionesDe(NodoDe(plantilla("ListLevels", nivel)));
+    Sangra(estilo.Ref()("ParagraphFormat"), posiciones.texto, posiciones.texto - posiciones.numero);
+}
+
+Valor PlantillaDelEstilo(Nodo& estilo) {
+    if (!estilo.Tiene("_plantilla")) return Objeto();
+    return estilo.App().Ref()("ListGalleries", estilo["_galeria"])("ListTemplates",
+                                                                   estilo["_plantilla"]);
 }
 
 Procedimiento ListaDeTipo(int tipo) {
@@ -93,28 +138,73 @@ void QuitaNumeros(Nodo& formato, const Llamada& llamada) {
     PonLista(formato.Padre(), wdListNoNumbering);
 }
 
-Valor Galeria(Nodo& app, const Llamada& llamada) {
-    const int indice = llamada["Index"];
-    if (indice < 1 || indice > std::ssize(kTiposDeGaleria)) throw ElementoInexistente();
-    const auto galeria = app.Vista("ListGallery");
-    (*galeria)["_lista"] = kTiposDeGaleria[indice - 1];
-    return galeria->Ref();
+// Word's own galleries, made when first reached; what the list dialogs define in them lasts as
+// long as Word.
+Nodos Galerias(Nodo& galerias) {
+    if (galerias.elementos.empty()) {
+        for (const int tipo : kTiposDeGaleria) galerias.Agrega()["_lista"] = tipo;
+    }
+    return galerias.elementos;
 }
 
-Valor PlantillaDeLista(Nodo& galeria, const Llamada& llamada) {
-    const int indice = llamada["Index"];
-    if (indice < 1 || indice > kPlantillasPorGaleria) throw ElementoInexistente();
-    const auto plantilla = galeria.Vista("ListTemplate");
-    (*plantilla)["_numero"] = indice;
-    return plantilla->Ref();
+Nodos Plantillas(Nodo& plantillas) {
+    while (std::ssize(plantillas.elementos) < kPlantillasPorGaleria) plantillas.Agrega();
+    return plantillas.elementos;
+}
+
+// Level n numbers "%n." in the number galleries, and in the bullet gallery shows a dot of Symbol.
+Nodos Niveles(Nodo& niveles) {
+    const bool vinetas = niveles.Ancestro("ListGallery")["_lista"] == wdListBullet;
+    while (std::ssize(niveles.elementos) < kNivelesDeLista) {
+        Nodo& nivel = niveles.Agrega();
+        const int numero = nivel.Indice();
+        const Posiciones posiciones = PosicionesDe(numero);
+        nivel.Guarda("NumberFormat", vinetas ? std::string("\uF0B7") : Formato("%{}.", numero));
+        nivel.Guarda("NumberStyle", vinetas ? wdListNumberStyleBullet : wdListNumberStyleArabic);
+        nivel.Guarda("NumberPosition", posiciones.numero);
+        nivel.Guarda("TextPosition", posiciones.texto);
+        nivel.Guarda("ResetOnHigher", numero - 1);
+        if (vinetas) nivel.Ref()("Font").Pon("Name", "Symbol");
+    }
+    return niveles.elementos;
+}
+
+void DefineGalerias(Modelo& modelo) {
+    modelo["Application"].Hijo("ListGalleries", "ListGalleries");
+    modelo["ListGalleries"].ColeccionDe("ListGallery", ElementoInexistente(), Galerias);
+    modelo["ListGallery"].Hijo("ListTemplates", "ListTemplates");
+    modelo["ListTemplates"].ColeccionDe("ListTemplate", ElementoInexistente(), Plantillas);
+    modelo["ListTemplate"]
+        .Propiedades({{"Name", ""}})
+        .Calculada("OutlineNumbered",
+                   [](Nodo& plantilla) {
+                       return plantilla.Ancestro("ListGallery")["_lista"] == wdListOutlineNumbering;
+                   })
+        .Hijo("ListLevels", "ListLevels");
+    modelo["ListLevels"].ColeccionDe("ListLevel", ElementoInexistente(), Niveles);
+    DefineMedidas(modelo["ListLevel"], {{"NumberPosition", 18.0f},
+                                        {"TextPosition", 36.0f},
+                                        {"TabPosition", static_cast<float>(wdUndefined)}});
+    modelo["ListLevel"]
+        .Calculada("Index", [](Nodo& nivel) { return nivel.Indice(); })
+        .Propiedades({{"NumberFormat", ""},
+                      {"TrailingCharacter", wdTrailingTab},
+                      {"NumberStyle", wdListNumberStyleArabic},
+                      {"Alignment", wdListLevelAlignLeft},
+                      {"ResetOnHigher", 0},
+                      {"StartAt", 1},
+                      {"LinkedStyle", ""}});
+    DefineVista(modelo, {"ListLevel"}, "Font", "Font");
 }
 
 }  // namespace
 
 void DefineListas(Modelo& modelo) {
-    modelo["Application"].Metodo("ListGalleries", {"Index"}, Galeria);
-    modelo["ListGallery"].Metodo("ListTemplates", {"Index"}, PlantillaDeLista);
-    modelo["ListTemplate"];
+    DefineGalerias(modelo);
+    modelo["Style"]
+        .Constantes({{"ListLevelNumber", 0}})
+        .Calculada("ListTemplate", PlantillaDelEstilo)
+        .Orden("LinkToListTemplate", {"ListTemplate", "ListLevelNumber"}, VinculaEstilo);
     DefineVista(modelo, {"Range"}, "ListFormat", "ListFormat");
     modelo["ListFormat"]
         .Calculada("ListType", TipoDeLista)

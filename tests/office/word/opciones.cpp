@@ -1,6 +1,7 @@
 // What belongs to Word rather than to a document, and so outlives the instance: its options and
 // user, in the registry, and the AutoCorrect list, in a file of the user's.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/texto.h"
 #include "tests/office/comun.h"
@@ -152,6 +153,59 @@ void DefineConversiones(Clase& aplicacion) {
     }
 }
 
+// What Opciones de control de cambios records: Word's own marks and colours, the balloons of its
+// windows, and what a document tracks.
+void DefineControlDeCambios(Modelo& modelo) {
+    DefineOpcionesEn(modelo["Options"], kClaveDeOpciones,
+                     {{"InsertedTextMark", wdInsertedTextMarkUnderline},
+                      {"InsertedTextColor", wdByAuthor},
+                      {"DeletedTextMark", wdDeletedTextMarkStrikeThrough},
+                      {"DeletedTextColor", wdByAuthor},
+                      {"RevisedPropertiesMark", wdRevisedPropertiesMarkNone},
+                      {"RevisedPropertiesColor", wdByAuthor},
+                      {"RevisedLinesMark", wdRevisedLinesMarkOutsideBorder},
+                      {"RevisedLinesColor", wdAuto},
+                      {"CommentsColor", wdByAuthor},
+                      {"MoveFromTextMark", wdMoveFromTextMarkDoubleStrikeThrough},
+                      {"MoveFromTextColor", wdGreen},
+                      {"MoveToTextMark", wdMoveToTextMarkDoubleUnderline},
+                      {"MoveToTextColor", wdGreen},
+                      {"InsertedCellColor", wdCellColorLightBlue},
+                      {"DeletedCellColor", wdCellColorPink},
+                      {"MergedCellColor", wdCellColorLightYellow},
+                      {"SplitCellColor", wdCellColorLightOrange},
+                      {"RevisionsBalloonPrintOrientation", wdBalloonPrintOrientationPreserve}});
+    DefineOpcionesEn(modelo["View"], kClaveDeOpciones,
+                     {{"RevisionsBalloonShowConnectingLines", true},
+                      {"RevisionsBalloonSide", wdRightMargin},
+                      {"MarkupMode", wdMixedRevisions},
+                      {"RevisionsBalloonWidthType", wdBalloonWidthPoints}});
+    // A whole number in the registry: the width in twentieths of a point, from 9.4 cm.
+    const Inicial ancho{"RevisionsBalloonWidth", 5329};
+    modelo["View"]
+        .Calculada(
+            "RevisionsBalloonWidth",
+            [=](Nodo& vista) {
+                return static_cast<float>(LeeOpcion(vista, kClaveDeOpciones, ancho).Numero() / 20);
+            },
+            [=](Nodo& vista, const Valor& puntos) {
+                GuardaOpcion(vista, kClaveDeOpciones, ancho,
+                             static_cast<int>(std::lround(puntos.Numero() * 20)));
+            })
+        // The older name of the same setting.
+        .Calculada(
+            "RevisionsMode", [](Nodo& vista) { return vista.Ref()("MarkupMode"); },
+            [](Nodo& vista, const Valor& modo) { vista.Ref().Pon("MarkupMode", modo); });
+    modelo["Document"].Propiedades({{"TrackMoves", true}, {"TrackFormatting", true}});
+    // What Mostrar marcas and Mostrar para revisión choose, for each window.
+    modelo["View"].Propiedades({{"ShowRevisionsAndComments", true},
+                                {"RevisionsView", wdRevisionsViewFinal},
+                                {"ShowInsertionsAndDeletions", true},
+                                {"ShowFormatChanges", true},
+                                {"ShowComments", true},
+                                {"ShowMarkupAreaHighlight", false}});
+}
+
 }  // namespace
 
 void DefineOpciones(Modelo& modelo) {
@@ -168,9 +222,7 @@ void DefineOpciones(Modelo& modelo) {
     modelo["Options"].Propiedades({{"DefaultBorderLineStyle", wdLineStyleSingle},
                                    {"DefaultBorderLineWidth", wdLineWidth050pt},
                                    {"DefaultBorderColor", wdColorAutomatic}});
-    DefineOpcionesEn(
-        modelo["View"], kClaveDeOpciones,
-        {{"RevisionsBalloonShowConnectingLines", true}, {"RevisionsBalloonSide", wdRightMargin}});
+    DefineControlDeCambios(modelo);
     modelo["Options"].Metodo(
         "DefaultFilePath", {"Path"},
         [](Nodo& nodo, const Llamada& llamada) {

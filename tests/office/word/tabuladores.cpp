@@ -9,8 +9,11 @@ namespace {
 
 constexpr char kPropios[] = "_tabuladores";
 
+// Those that keep the tab stops: the paragraphs, or a style itself.
 Nodos ParrafosDe(Nodo& tabuladores) {
-    return AnclasEn(RangoDe(tabuladores.Padre().Padre()), "Paragraph");
+    Nodo& dueno = tabuladores.Padre().Padre();
+    if (dueno.clase().nombre == "Style") return {dueno.shared_from_this()};
+    return AnclasEn(RangoDe(dueno), "Paragraph");
 }
 
 Nodos& TabuladoresDe(Nodo& parrafo) { return parrafo.Hijo(kPropios).elementos; }
@@ -71,7 +74,7 @@ void DescribeTabuladores(Nodo& range, const Dato& posiciones) {
 }  // namespace
 
 void DefineTabuladores(Modelo& modelo) {
-    modelo["Paragraph"].Hijo(kPropios, "Tabuladores");
+    for (const char* dueno : {"Paragraph", "Style"}) modelo[dueno].Hijo(kPropios, "Tabuladores");
     modelo["Tabuladores"].ColeccionDe("TabStop");
     modelo["TabStop"]
         .Constantes({{"Position", 0.0f}, {"CustomTab", true}})
