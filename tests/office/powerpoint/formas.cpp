@@ -62,6 +62,7 @@ void AplicaEstilo(Nodo& forma, const Valor& estilo) {
     const int fila = (estilo.Entero() - 1) / 7;
     const int color = msoThemeColorAccent1 + (estilo.Entero() - 1) % 7 - 1;
     const Objeto relleno = forma.Hijo("Fill").Ref();
+    relleno("Solid");  // A style's gradient has the theme's stops, which are not modelled.
     forma.Hijo("Fill")["Type"] = fila >= 3 ? msoFillGradient : msoFillSolid;
     relleno("ForeColor").Pon("ObjectThemeColor", color);
     relleno("BackColor").Pon("ObjectThemeColor", color);
