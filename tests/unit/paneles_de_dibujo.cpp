@@ -148,5 +148,128 @@ TEST_CASE("Formato 3D on a PowerPoint shape and on an Excel picture") {
         });
 }
 
+// Slide 5 of the marketing scenario: its title splits and its text flies in from the right.
+const std::string kResumen = "ActivePresentation.Slides(5)";
+const std::string kPanel = kResumen + ".TimeLine.MainSequence";
+
+TEST_CASE("the animation pane shows and changes the effects that the older members name") {
+    const std::string titulo = kResumen + ".Shapes(1)";
+    const std::string texto = kResumen + ".Shapes(2)";
+    const std::string delTitulo = kPanel + ".FindFirstAnimationFor(" + titulo + ")";
+    const std::string nuevo = kPanel + ".AddEffect(" + titulo + ", 10)";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            {kPanel + ".Count", "2"},
+            {kPanel + "(2).Shape.TextFrame.TextRange.Paragraphs(1).Text",
+             "Un producto de origen certificado\r"},
+            {delTitulo + ".Index", "1"},
+            {delTitulo + ".Delete\n" + titulo + ".AnimationSettings.Animate", "0"},
+            {delTitulo + ".Delete\n" + texto + ".AnimationSettings.EntryEffect", "3331"},
+            {kPanel + "(2).Delete\n" + kPanel + ".FindFirstAnimationFor(" + texto + ").Index",
+             "error 91"},
+            {titulo + ".AnimationSettings.Animate = False\n" + kPanel + ".Count", "1"},
+            {titulo + ".AnimationSettings.EntryEffect = 3844\n" + kPanel + "(2).EffectType", "1"},
+            {delTitulo + ".Delete\n" + nuevo + "\n" + titulo + ".AnimationSettings.EntryEffect",
+             "1793"},
+            // A fly-in's direction is not modelled, so the older name is not known.
+            {delTitulo + ".EffectType = 2\n" + titulo + ".AnimationSettings.EntryEffect",
+             "error -2147188160"},
+            {kPanel + ".AddEffect(" + titulo + ", 10, Index:=1).Index", "1"},
+            {kPanel + ".AddEffect(" + titulo + ", 10, 0, 3).Timing.TriggerType", "3"},
+            {kPanel + ".AddEffect(" + titulo + ", 150)", "error -2147188160"},
+            {kPanel + ".AddEffect(" + titulo + ", 10, 2)", "error -2147188160"},
+            {kPanel + ".AddEffect(ActivePresentation.Slides(1).Shapes(1), 10)",
+             "error -2147188160"},
+            {kPanel + "(1).MoveTo(2)\n" + kPanel +
+                 "(1).Shape.TextFrame.TextRange.Paragraphs(1).Text",
+             "Un producto de origen certificado\r"},
+            {kPanel + "(2).MoveBefore(" + kPanel + "(1))\n" + kPanel + "(2).Index", "2"},
+            {kPanel + "(1).MoveAfter(" + kPanel + "(2))\n" + kPanel +
+                 "(2).Shape.TextFrame.TextRange.Text",
+             "Resumen"},
+            {kPanel + "(1).MoveTo(3)", "error -2147188160"},
+            {titulo + ".Delete\n" + kPanel + ".Count", "1"},
+            {kPanel + ".FindFirstAnimationForClick(2).Shape.TextFrame.TextRange.Paragraphs(1).Text",
+             "Un producto de origen certificado\r"},
+        });
+}
+
+TEST_CASE("an effect's timing, as the pane's Intervalos tab sets it") {
+    const std::string tiempo = kPanel + "(1).Timing";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            {tiempo + ".Duration", "0.5"},
+            {"With " + tiempo +
+                 "\n.TriggerType = 3\n.TriggerDelayTime = 1.5\n.Duration = 2\n.Speed = 0.5\n"
+                 ".RepeatCount = 2\n.RewindAtEnd = True\nEnd With\n" +
+                 tiempo + ".TriggerDelayTime",
+             "1.5"},
+            {tiempo + ".TriggerType = 2\n" + kPanel + ".FindFirstAnimationForClick(1).Index", "2"},
+            {tiempo + ".TriggerType = 4", "error -2147188160"},
+            {tiempo + ".Duration = 0", "error -2147188160"},
+            {tiempo + ".TriggerDelayTime = -1", "error -2147188160"},
+        });
+}
+
+TEST_CASE("themes, masters, table styles and SmartArt as their galleries give them") {
+    const std::string vertice =
+        R"("C:\Program Files\Microsoft Office\Document Themes 14\Apex.thmx")";
+    const std::string patron = "ActivePresentation.SlideMaster.Shapes";
+    Comprueba("slideprobe", 48, "",
+              {
+                  {"ActivePresentation.ApplyTemplate(" + vertice +
+                       ")\nActivePresentation.SlideMaster.Design.Name",
+                   "Vértice"},
+                  {"ActivePresentation.Slides(1).ApplyTemplate(FileName:=" + vertice +
+                       ")\nActivePresentation.Slides(1).Design.Name",
+                   "Vértice"},
+                  {"ActivePresentation.ApplyTemplate(\"Nada.thmx\")", "error 53"},
+                  {patron + ".Count", "5"},
+                  {patron + "(1).PlaceholderFormat.Type", "1"},
+                  {patron + ".Placeholders(5).PlaceholderFormat.Type", "13"},
+                  {patron + "(1).TextFrame.TextRange.Font.Size = 24\n" + patron +
+                       "(1).TextFrame.TextRange.Font.Size",
+                   "24"},
+                  {"ActivePresentation.NotesMaster.Shapes.Count", "error -2147188160"},
+              });
+    const std::string tabla = "ActivePresentation.Slides(4).Shapes(3).Table";
+    Comprueba("slideprobe", 44, "",
+              {
+                  {tabla + ".ApplyStyle(\"{F5AB1C69-6EDB-4FF4-983F-18BD219EF322}\")\n" + tabla +
+                       ".Style.Name",
+                   "Estilo medio 2 - Énfasis 3"},
+                  {tabla + ".ApplyStyle(\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\", False)\n" +
+                       tabla + ".Style.Name",
+                   "Sin estilo, sin cuadrícula"},
+                  {tabla + ".ApplyStyle(\"{D7AC3CCA-C797-4891-BE02-D94E43425B78}\")\n" + tabla +
+                       ".Style.Id",
+                   "{D7AC3CCA-C797-4891-BE02-D94E43425B78}"},
+                  {tabla + ".ApplyStyle(\"{00000000-0000-0000-0000-000000000000}\")",
+                   "error -2147024809"},
+              });
+    const std::string lista = "ActivePresentation.Slides(2).Shapes(2)";
+    const std::string proceso = "\"urn:microsoft.com/office/officeart/2005/8/layout/process1\"";
+    Comprueba("slideprobe", 50, "",
+              {
+                  {lista + ".ConvertTextToSmartArt(Layout:=Application.SmartArtLayouts(" + proceso +
+                       "))\n" + lista + ".SmartArt.Layout.Name",
+                   "Proceso básico"},
+                  {"SmartArtLayouts(" + proceso + ").Category", "Proceso"},
+                  {"SmartArtLayouts(" + proceso + ").Description", "error -2147024809"},
+                  {lista + ".ConvertTextToSmartArt(SmartArtLayouts(" + proceso + "))\n" + lista +
+                       ".SmartArt.AllNodes(2).TextFrame2.TextRange.Text",
+                   "Control de inventarios"},
+                  {lista + ".ConvertTextToSmartArt(SmartArtLayouts(" + proceso + "))\n" + lista +
+                       ".SmartArt.AllNodes(1).TextFrame2.TextRange.Text = \"Uno\"\n" + lista +
+                       ".GroupItems(1).TextFrame.TextRange.Text",
+                   "Uno"},
+                  {lista + ".ConvertTextToSmartArt(SmartArtLayouts(" + proceso + "))\n" + lista +
+                       ".SmartArt.AllNodes(3).Shapes(1).AutoShapeType",
+                   "5"},
+              });
+}
+
 }  // namespace
 }  // namespace velmora
