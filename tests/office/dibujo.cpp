@@ -22,6 +22,7 @@ const Nombres kDeCadaForma = {"AlternativeText",
                               "Delete",
                               "Diagram",
                               "Fill",
+                              "Glow",
                               "GroupItems",
                               "Height",
                               "IncrementLeft",
@@ -32,11 +33,13 @@ const Nombres kDeCadaForma = {"AlternativeText",
                               "LockAspectRatio",
                               "Name",
                               "PictureFormat",
+                              "Reflection",
                               "Rotation",
                               "ScaleHeight",
                               "ScaleWidth",
                               "Shadow",
                               "ShapeStyle",
+                              "SoftEdge",
                               "TextEffect",
                               "TextFrame",
                               "TextFrame2",
@@ -55,7 +58,22 @@ constexpr std::array kColoresDelTema = {0x000000, 0xFFFFFF, 0x7D491F, 0xE1ECEE, 
                                         0x59BB9B, 0xA26480, 0xC6AC4B, 0x4696F7, 0xFF0000, 0x800080,
                                         0x000000, 0xFFFFFF, 0x7D491F, 0xE1ECEE};
 
+constexpr int msoArrowheadLengthMedium = 2;
+constexpr int msoArrowheadWidthMedium = 2;
+constexpr int msoPatternMixed = -2;
+constexpr int msoShadowStyleMixed = -2;
+constexpr int msoSoftEdgeTypeNone = 0;
+constexpr int msoSoftEdgeType6 = 6;
+constexpr int msoReflectionTypeNone = 0;
+constexpr int msoReflectionType9 = 9;
 constexpr int msoExtrusionColorCustom = 2;
+
+Escritor EnIntervalo(const std::string& propiedad, double menor, double mayor) {
+    return [=](Nodo& nodo, const Valor& valor) {
+        if (valor.Numero() < menor || valor.Numero() > mayor) throw FueraDeIntervalo();
+        nodo.Guarda(propiedad, valor);
+    };
+}
 
 // An extrusion follows the fill's colour until it is given one of its own.
 void MarcaColorPropio(Nodo& color) {
@@ -283,8 +301,16 @@ void DefineRellenoYLinea(Modelo& modelo) {
                       {"DashStyle", msoLineSolid},
                       {"InsetPen", msoFalse},
                       {"BeginArrowheadStyle", msoArrowheadNone},
-                      {"EndArrowheadStyle", msoArrowheadNone}})
-        .Hijo("ForeColor", "ColorFormat");
+                      {"EndArrowheadStyle", msoArrowheadNone},
+                      {"BeginArrowheadLength", msoArrowheadLengthMedium},
+                      {"EndArrowheadLength", msoArrowheadLengthMedium},
+                      {"BeginArrowheadWidth", msoArrowheadWidthMedium},
+                      {"EndArrowheadWidth", msoArrowheadWidthMedium},
+                      {"Pattern", msoPatternMixed},
+                      {"Transparency", 0.0f}})
+        .Hijo("ForeColor", "ColorFormat")
+        .Hijo("BackColor", "ColorFormat")
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
 }
 
 constexpr int msoBevelArtDeco = 13;
@@ -300,13 +326,6 @@ constexpr int msoCameraPerspectiveRelaxedModerately = 62;
 constexpr int msoPresetThreeDFormatMixed = -2;
 constexpr int msoExtrusionNone = 5;
 constexpr double kMayorMedida = 1584;  // What the pane takes, in points.
-
-Escritor EnIntervalo(const std::string& propiedad, double menor, double mayor) {
-    return [=](Nodo& nodo, const Valor& valor) {
-        if (valor.Numero() < menor || valor.Numero() > mayor) throw FueraDeIntervalo();
-        nodo.Guarda(propiedad, valor);
-    };
-}
 
 // Choosing a bevel in the pane gives it 6 points of width and height; none takes them away.
 Escritor Bisel(const std::string& cara) {
@@ -403,7 +422,51 @@ void DefineRelieve(Modelo& modelo) {
 
 void DefineEfectos(Modelo& modelo) {
     Clase& sombra = modelo["ShadowFormat"];
-    sombra.Propiedades({{"Visible", msoFalse}, {"Type", msoShadowMixed}});
+    sombra
+        .Propiedades({{"Visible", msoFalse},
+                      {"Type", msoShadowMixed},
+                      {"Style", msoShadowStyleMixed},
+                      {"OffsetX", 0.0f},
+                      {"OffsetY", 0.0f},
+                      {"Blur", 0.0f},
+                      {"Size", 100.0f},
+                      {"Transparency", 0.0f},
+                      {"Obscured", msoFalse},
+                      {"RotateWithShape", msoFalse}})
+        .Hijo("ForeColor", "ColorFormat")
+        // A shadow is black until it is given a colour.
+        .Calculada("ForeColor",
+                   [](Nodo& nodo) {
+                       Nodo& color = nodo.Hijo("ForeColor");
+                       if (!color.Tiene("RGB")) color["RGB"] = 0;
+                       return color.Ref();
+                   })
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
+    for (const std::string eje : {"X", "Y"}) {
+        sombra.Orden("IncrementOffset" + eje, {"Increment"},
+                     [eje](Nodo& nodo, const Llamada& llamada) {
+                         nodo.Guarda("Offset" + eje,
+                                     nodo["Offset" + eje].Numero() + llamada["Increment"].Numero());
+                     });
+    }
+    modelo["GlowFormat"]
+        .Propiedades({{"Radius", 0.0f}, {"Transparency", 0.0f}})
+        .Hijo("Color", "ColorFormat")
+        .AlEscribir("Radius", EnIntervalo("Radius", 0, 150))
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
+    modelo["SoftEdgeFormat"]
+        .Propiedades({{"Type", msoSoftEdgeTypeNone}, {"Radius", 0.0f}})
+        .AlEscribir("Type", EnIntervalo("Type", msoSoftEdgeTypeNone, msoSoftEdgeType6))
+        .AlEscribir("Radius", EnIntervalo("Radius", 0, 100));
+    modelo["ReflectionFormat"]
+        .Propiedades({{"Type", msoReflectionTypeNone},
+                      {"Blur", 0.0f},
+                      {"Offset", 0.0f},
+                      {"Size", 0.0f},
+                      {"Transparency", 0.0f}})
+        .AlEscribir("Type", EnIntervalo("Type", msoReflectionTypeNone, msoReflectionType9))
+        .AlEscribir("Size", EnIntervalo("Size", 0, 100))
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
     sombra.AlEscribir("Type", [](Nodo& nodo, const Valor& tipo) {
         nodo.Guarda("Type", tipo);
         nodo["Visible"] = msoTrue;
@@ -496,6 +559,9 @@ void DefineForma(Modelo& modelo) {
         .Hijo("Line", "LineFormat")
         .Hijo("Shadow", "ShadowFormat")
         .Hijo("ThreeD", "ThreeDFormat")
+        .Hijo("Glow", "GlowFormat")
+        .Hijo("SoftEdge", "SoftEdgeFormat")
+        .Hijo("Reflection", "ReflectionFormat")
         .Hijo("PictureFormat", "PictureFormat")
         .Hijo("TextEffect", "TextEffectFormat")
         .Hijo("ConnectorFormat", "ConnectorFormat")

@@ -148,6 +148,50 @@ TEST_CASE("Formato 3D on a PowerPoint shape and on an Excel picture") {
         });
 }
 
+TEST_CASE("a shape's line, shadow and effects, as Formato de forma records them") {
+    const std::string linea = R"(
+        With Selection.ShapeRange.Line
+            .Visible = True
+            .ForeColor.RGB = RGB(255, 0, 0)
+            .Transparency = 0.25
+            .BeginArrowheadLength = 3
+        End With
+        )";
+    const std::string sombra = R"(
+        With Selection.ShapeRange.Shadow
+            .Type = 21
+            .Visible = True
+            .Style = 2
+            .Blur = 4
+            .OffsetX = 2.1
+            .OffsetY = 2.1
+            .RotateWithShape = True
+            .ForeColor.RGB = RGB(0, 0, 255)
+            .Transparency = 0.6
+            .Size = 100
+        End With
+        )";
+    const std::string imagen = "ActiveSheet.Shapes(\"Picture 2\")";
+    Comprueba(
+        "calcprobe", 75, imagen + ".Select",
+        {
+            {linea + imagen + ".Line.Transparency", "0.25"},
+            {linea + imagen + ".Line.BeginArrowheadLength", "3"},
+            {imagen + ".Line.EndArrowheadWidth", "2"},
+            {"Selection.ShapeRange.Line.Transparency = 2", "error -2147024809"},
+            {sombra + imagen + ".Shadow.Blur", "4"},
+            {sombra + imagen + ".Shadow.ForeColor.RGB", "16711680"},
+            {imagen + ".Shadow.ForeColor.RGB", "0"},
+            {"Selection.ShapeRange.Shadow.IncrementOffsetX(3)\n" + imagen + ".Shadow.OffsetX", "3"},
+            {"Selection.ShapeRange.Glow.Radius = 8\n" + imagen + ".Glow.Radius", "8"},
+            {"Selection.ShapeRange.Glow.Color.ObjectThemeColor = 5\n" + imagen + ".Glow.Color.RGB",
+             std::to_string(0xBD814F)},
+            {"Selection.ShapeRange.SoftEdge.Type = 3\n" + imagen + ".SoftEdge.Type", "3"},
+            {"Selection.ShapeRange.SoftEdge.Type = 7", "error -2147024809"},
+            {"Selection.ShapeRange.Reflection.Type = 5\n" + imagen + ".Reflection.Type", "5"},
+        });
+}
+
 // Slide 5 of the marketing scenario: its title splits and its text flies in from the right.
 const std::string kResumen = "ActivePresentation.Slides(5)";
 const std::string kPanel = kResumen + ".TimeLine.MainSequence";
