@@ -195,6 +195,9 @@ TEST_CASE("a shape's line, shadow and effects, as Formato de forma records them"
 // Slide 5 of the marketing scenario: its title splits and its text flies in from the right.
 const std::string kResumen = "ActivePresentation.Slides(5)";
 const std::string kPanel = kResumen + ".TimeLine.MainSequence";
+const std::string kGuardada =
+    "ActivePresentation.SaveAs(\"copia.pptx\", 24)\nActivePresentation.Close\n"
+    "Presentations.Open(\"copia.pptx\")\n";
 
 TEST_CASE("the animation pane shows and changes the effects that the older members name") {
     const std::string titulo = kResumen + ".Shapes(1)";
@@ -251,6 +254,11 @@ TEST_CASE("an effect's timing, as the pane's Intervalos tab sets it") {
                  tiempo + ".TriggerDelayTime",
              "1.5"},
             {tiempo + ".TriggerType = 2\n" + kPanel + ".FindFirstAnimationForClick(1).Index", "2"},
+            // A saved presentation keeps its effects' timing and its shapes' gradients.
+            {tiempo + ".Duration = 2\n" + kGuardada + tiempo + ".Duration", "2"},
+            {kResumen + ".Shapes(1).Fill.TwoColorGradient(1, 3)\n" + kGuardada + kResumen +
+                 ".Shapes(1).Fill.GradientStops(3).Position",
+             "1"},
             {tiempo + ".TriggerType = 4", "error -2147188160"},
             {tiempo + ".Duration = 0", "error -2147188160"},
             {tiempo + ".TriggerDelayTime = -1", "error -2147188160"},
