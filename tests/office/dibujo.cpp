@@ -113,12 +113,12 @@ constexpr int msoGradientDiagonalDown = 4;
 constexpr int msoGradientFromCenter = 7;
 constexpr int msoGradientSapphire = 24;
 
-// A gradient whose stops Office made and the stand-in does not know, such as a preset's or a
-// style's, refuses what would read them.
+// Made by one of the gradient methods: a shape style's gradient is the theme's, not modelled.
 bool EsDegradado(Nodo& relleno) {
     return relleno["Type"] == msoFillGradient && relleno["_degradado"];
 }
 
+// A preset's stops are Office's own and not known, so what would read them is refused.
 bool ConParadasConocidas(Nodo& relleno) {
     return EsDegradado(relleno) && relleno["GradientColorType"] != msoGradientPresetColors;
 }
@@ -135,8 +135,8 @@ void AgregaParada(Nodo& relleno, int rgb, double posicion, double transparencia 
     parada["Transparency"] = static_cast<float>(transparencia);
 }
 
-// Variants 1 and 2 run from one colour to the other and back; 3 and 4 have the first in the
-// middle. A gradient from the centre has only the first two.
+// Variant 1 runs from the first colour to the second and 2 the other way round; 3 and 4 put the
+// second, or the first, in the middle. A gradient from the centre has only the first two.
 void PonDegradado(Nodo& relleno, const Llamada& llamada, int tipoDeColor, int primero,
                   int segundo) {
     const int estilo = llamada["Style"], variante = llamada["Variant"];
@@ -200,12 +200,15 @@ void InsertaParada(Nodo& paradas, const Llamada& llamada) {
     int lugar = indice;
     if (lugar == -1) {
         lugar = 1;
-        while (lugar <= cuantas && (*paradas.elementos[lugar - 1])["Position"].Numero() <= posicion)
+        while (lugar <= cuantas &&
+               (*paradas.elementos[lugar - 1])["Position"].Numero() <= posicion) {
             ++lugar;
+        }
     }
     paradas.Inserta(nueva.Retira(), lugar);
-    if (llamada.Tiene("Brightness"))
+    if (llamada.Tiene("Brightness")) {
         nueva.Hijo("Color").Ref().Pon("Brightness", llamada["Brightness"]);
+    }
     relleno["GradientColorType"] = msoGradientMultiColor;
 }
 

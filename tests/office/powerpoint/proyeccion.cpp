@@ -153,8 +153,10 @@ Valor EntradaDe(Nodo& animacion) {
     if (!efecto) return ppEffectNone;
     if (efecto->Tiene("_entrada")) return (*efecto)["_entrada"];
     for (const Entrada& entrada : kEntradas) {
-        if (entrada.efecto == (*efecto)["EffectType"] && entrada.direccion == msoAnimDirectionNone)
+        if (entrada.efecto == (*efecto)["EffectType"] &&
+            entrada.direccion == msoAnimDirectionNone) {
             return entrada.antigua;
+        }
     }
     throw SolicitudNoValida("El efecto no tiene un equivalente en la configuración de animación.");
 }
