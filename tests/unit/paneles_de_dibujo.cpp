@@ -88,6 +88,10 @@ TEST_CASE("a shape's gradient fills, as the fill pane and its gallery leave them
             {"End With\n" + kRelleno + ".GradientStyle", "error -2147024809"},
             {dosColores + kRelleno + ".Solid\n" + paradas + ".Count", "error -2147024809"},
             {dosColores + kRelleno + ".GradientDegree", "error -2147024809"},
+            // The style gallery's gradients are the theme's, not the pane's last one.
+            {dosColores + "ActivePresentation.Slides(1).Shapes(1).ShapeStyle = 32\n" + paradas +
+                 ".Count",
+             "error -2147024809"},
             {dosColores + kRelleno + ".GradientStyle = 2", "error 450"},
         });
 }
