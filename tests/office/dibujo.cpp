@@ -22,6 +22,7 @@ const Nombres kDeCadaForma = {"AlternativeText",
                               "Delete",
                               "Diagram",
                               "Fill",
+                              "Glow",
                               "GroupItems",
                               "Height",
                               "IncrementLeft",
@@ -32,11 +33,13 @@ const Nombres kDeCadaForma = {"AlternativeText",
                               "LockAspectRatio",
                               "Name",
                               "PictureFormat",
+                              "Reflection",
                               "Rotation",
                               "ScaleHeight",
                               "ScaleWidth",
                               "Shadow",
                               "ShapeStyle",
+                              "SoftEdge",
                               "TextEffect",
                               "TextFrame",
                               "TextFrame2",
@@ -55,21 +58,222 @@ constexpr std::array kColoresDelTema = {0x000000, 0xFFFFFF, 0x7D491F, 0xE1ECEE, 
                                         0x59BB9B, 0xA26480, 0xC6AC4B, 0x4696F7, 0xFF0000, 0x800080,
                                         0x000000, 0xFFFFFF, 0x7D491F, 0xE1ECEE};
 
+constexpr int msoArrowheadLengthMedium = 2;
+constexpr int msoArrowheadWidthMedium = 2;
+constexpr int msoPatternMixed = -2;
+constexpr int msoShadowStyleMixed = -2;
+constexpr int msoSoftEdgeTypeNone = 0;
+constexpr int msoSoftEdgeType6 = 6;
+constexpr int msoReflectionTypeNone = 0;
+constexpr int msoReflectionType9 = 9;
+constexpr int msoExtrusionColorCustom = 2;
+
+Escritor EnIntervalo(const std::string& propiedad, double menor, double mayor) {
+    return [=](Nodo& nodo, const Valor& valor) {
+        if (valor.Numero() < menor || valor.Numero() > mayor) throw FueraDeIntervalo();
+        nodo.Guarda(propiedad, valor);
+    };
+}
+
+// An extrusion follows the fill's colour until it is given one of its own.
+void MarcaColorPropio(Nodo& color) {
+    Nodo& duenio = color.Padre();
+    if (duenio.clase().nombre == "ThreeDFormat" && &duenio.Hijo("ExtrusionColor") == &color) {
+        duenio["ExtrusionColorType"] = msoExtrusionColorCustom;
+    }
+}
+
 void PonColor(Nodo& color, const Valor& rgb) {
     color.Guarda("RGB", rgb);
     color["ObjectThemeColor"] = msoNotThemeColor;
+    MarcaColorPropio(color);
 }
 
 void PonColorDelTema(Nodo& color, const Valor& indice) {
     color["RGB"] = ColorDelTema(indice);
     color.Guarda("ObjectThemeColor", indice);
+    MarcaColorPropio(color);
 }
 
 Procedimiento RellenoDeTipo(int tipo) {
     return [tipo](Nodo& relleno, const Llamada&) {
         relleno["Type"] = tipo;
         relleno["Visible"] = msoTrue;
+        relleno["_degradado"] = false;
+        relleno.Olvida("GradientStops");
     };
+}
+
+constexpr int msoGradientOneColor = 1;
+constexpr int msoGradientTwoColors = 2;
+constexpr int msoGradientPresetColors = 3;
+constexpr int msoGradientMultiColor = 4;
+constexpr int msoGradientHorizontal = 1;
+constexpr int msoGradientDiagonalDown = 4;
+constexpr int msoGradientFromCenter = 7;
+constexpr int msoGradientSapphire = 24;
+
+// Made by one of the gradient methods: a shape style's gradient is the theme's, not modelled.
+bool EsDegradado(Nodo& relleno) {
+    return relleno["Type"] == msoFillGradient && relleno["_degradado"];
+}
+
+// A preset's stops are Office's own and not known, so what would read them is refused.
+bool ConParadasConocidas(Nodo& relleno) {
+    return EsDegradado(relleno) && relleno["GradientColorType"] != msoGradientPresetColors;
+}
+
+// The bands run across the shape: horizontal ones change colour from top to bottom.
+bool EsLineal(Nodo& relleno) {
+    return EsDegradado(relleno) && relleno["GradientStyle"].Entero() <= msoGradientDiagonalDown;
+}
+
+void AgregaParada(Nodo& relleno, int rgb, double posicion, double transparencia = 0) {
+    Nodo& parada = relleno.Hijo("GradientStops").Agrega();
+    parada.Hijo("Color")["RGB"] = rgb;
+    parada["Position"] = static_cast<float>(posicion);
+    parada["Transparency"] = static_cast<float>(transparencia);
+}
+
+// Variant 1 runs from the first colour to the second and 2 the other way round; 3 and 4 put the
+// second, or the first, in the middle. A gradient from the centre has only the first two.
+void PonDegradado(Nodo& relleno, const Llamada& llamada, int tipoDeColor, int primero,
+                  int segundo) {
+    const int estilo = llamada["Style"], variante = llamada["Variant"];
+    const int variantes = estilo == msoGradientFromCenter ? 2 : 4;
+    if (estilo < msoGradientHorizontal || estilo > msoGradientFromCenter || variante < 1 ||
+        variante > variantes) {
+        throw FueraDeIntervalo();
+    }
+    RellenoDeTipo(msoFillGradient)(relleno, llamada);
+    relleno["_degradado"] = true;
+    relleno["GradientColorType"] = tipoDeColor;
+    relleno["GradientStyle"] = estilo;
+    relleno["GradientVariant"] = variante;
+    constexpr float kAngulos[] = {90, 0, 45, 135};
+    relleno["GradientAngle"] = estilo <= msoGradientDiagonalDown ? kAngulos[estilo - 1] : 0.0f;
+    if (variante % 2 == 0) std::swap(primero, segundo);
+    AgregaParada(relleno, primero, 0);
+    if (variante > 2) {
+        AgregaParada(relleno, segundo, 0.5);
+        AgregaParada(relleno, primero, 1);
+    } else {
+        AgregaParada(relleno, segundo, 1);
+    }
+}
+
+// Degree runs from the darkest (0) to the lightest (1) of the one colour.
+void DegradadoDeUnColor(Nodo& relleno, const Llamada& llamada) {
+    const double grado = llamada["Degree"];
+    if (grado < 0 || grado > 1) throw FueraDeIntervalo();
+    const int color = relleno.Hijo("ForeColor")["RGB"];
+    PonDegradado(relleno, llamada, msoGradientOneColor, color, Matizado(color, 2 * grado - 1));
+    relleno["GradientDegree"] = static_cast<float>(grado);
+}
+
+void DegradadoDeDosColores(Nodo& relleno, const Llamada& llamada) {
+    PonDegradado(relleno, llamada, msoGradientTwoColors, relleno.Hijo("ForeColor")["RGB"],
+                 relleno.Hijo("BackColor")["RGB"]);
+}
+
+void DegradadoPreestablecido(Nodo& relleno, const Llamada& llamada) {
+    const int preestablecido = llamada["PresetGradientType"];
+    if (preestablecido < 1 || preestablecido > msoGradientSapphire) throw FueraDeIntervalo();
+    PonDegradado(relleno, llamada, msoGradientPresetColors, 0, 0);
+    relleno.Olvida("GradientStops");
+    relleno["PresetGradientType"] = preestablecido;
+}
+
+// The pane keeps the stops in the order of their positions; Index -1 puts one in its place.
+void InsertaParada(Nodo& paradas, const Llamada& llamada) {
+    const double posicion = llamada["Position"];
+    const double transparencia = llamada.O("Transparency", 0);
+    const int indice = llamada.O("Index", -1);
+    const int cuantas = std::ssize(paradas.elementos);
+    if (posicion < 0 || posicion > 1 || transparencia < 0 || transparencia > 1 ||
+        (indice != -1 && (indice < 1 || indice > cuantas + 1))) {
+        throw FueraDeIntervalo();
+    }
+    Nodo& relleno = paradas.Padre();
+    AgregaParada(relleno, llamada["RGB"], posicion, transparencia);
+    Nodo& nueva = *paradas.elementos.back();
+    int lugar = indice;
+    if (lugar == -1) {
+        lugar = 1;
+        while (lugar <= cuantas &&
+               (*paradas.elementos[lugar - 1])["Position"].Numero() <= posicion) {
+            ++lugar;
+        }
+    }
+    paradas.Inserta(nueva.Retira(), lugar);
+    if (llamada.Tiene("Brightness")) {
+        nueva.Hijo("Color").Ref().Pon("Brightness", llamada["Brightness"]);
+    }
+    relleno["GradientColorType"] = msoGradientMultiColor;
+}
+
+// A gradient keeps two stops at least, as the pane does.
+void BorraParada(Nodo& paradas, const Llamada& llamada) {
+    const int indice = llamada.O("Index", -1);
+    const int cuantas = std::ssize(paradas.elementos);
+    if (cuantas <= 2 || indice < -1 || indice == 0 || indice > cuantas) throw FueraDeIntervalo();
+    paradas.elementos[(indice == -1 ? cuantas : indice) - 1]->Retira();
+    paradas.Padre()["GradientColorType"] = msoGradientMultiColor;
+}
+
+void DefineDegradados(Modelo& modelo) {
+    const Nombres insercion = {"RGB", "Position", "Transparency", "Index"};
+    Nombres insercion2 = insercion;
+    insercion2.push_back("Brightness");
+    modelo["GradientStops"]
+        .ColeccionDe("GradientStop", FueraDeIntervalo())
+        .Orden("Insert", insercion, InsertaParada)
+        .Orden("Insert2", insercion2, InsertaParada)
+        .Orden("Delete", {"Index"}, BorraParada);
+    Clase& parada = modelo["GradientStop"]
+                        .Propiedades({{"Position", 0.0f}, {"Transparency", 0.0f}})
+                        .Hijo("Color", "ColorFormat");
+    for (const char* fraccion : {"Position", "Transparency"}) {
+        parada.AlEscribir(fraccion, [fraccion](Nodo& nodo, const Valor& valor) {
+            if (valor.Numero() < 0 || valor.Numero() > 1) throw FueraDeIntervalo();
+            nodo.Guarda(fraccion, valor);
+        });
+    }
+
+    Clase& relleno = modelo["FillFormat"];
+    relleno
+        .Constantes({{"GradientColorType", msoGradientOneColor},
+                     {"GradientStyle", msoGradientHorizontal},
+                     {"GradientVariant", 1},
+                     {"GradientDegree", 0.0f},
+                     {"PresetGradientType", 1}})
+        .Propiedades({{"GradientAngle", 0.0f}})
+        .Hijo("GradientStops", "GradientStops")
+        .Orden("OneColorGradient", {"Style", "Variant", "Degree"}, DegradadoDeUnColor)
+        .Orden("TwoColorGradient", {"Style", "Variant"}, DegradadoDeDosColores)
+        .Orden("PresetGradient", {"Style", "Variant", "PresetGradientType"},
+               DegradadoPreestablecido)
+        .AlEscribir("GradientAngle", [](Nodo& nodo, const Valor& grados) {
+            nodo.Guarda("GradientAngle", grados.Numero() - 360 * std::floor(grados.Numero() / 360));
+        });
+    const Error noEsDegradado = FueraDeIntervalo();
+    for (const char* miembro : {"GradientColorType", "GradientStyle", "GradientVariant"}) {
+        relleno.Condiciona(miembro, EsDegradado, noEsDegradado);
+    }
+    relleno.Condiciona("GradientAngle", EsLineal, noEsDegradado)
+        .Condiciona("GradientStops", ConParadasConocidas, noEsDegradado)
+        .Condiciona(
+            "GradientDegree",
+            [](Nodo& nodo) {
+                return EsDegradado(nodo) && nodo["GradientColorType"] == msoGradientOneColor;
+            },
+            noEsDegradado)
+        .Condiciona(
+            "PresetGradientType",
+            [](Nodo& nodo) {
+                return EsDegradado(nodo) && nodo["GradientColorType"] == msoGradientPresetColors;
+            },
+            noEsDegradado);
 }
 
 void DefineRellenoYLinea(Modelo& modelo) {
@@ -90,9 +294,8 @@ void DefineRellenoYLinea(Modelo& modelo) {
         .Hijo("BackColor", "ColorFormat")
         .Orden("Solid", {}, RellenoDeTipo(msoFillSolid))
         .Orden("Patterned", {"Pattern"}, RellenoDeTipo(msoFillPatterned))
-        .Orden("PresetTextured", {"PresetTexture"}, RellenoDeTipo(msoFillTextured))
-        .Orden("OneColorGradient", {"Style", "Variant", "Degree"}, RellenoDeTipo(msoFillGradient))
-        .Orden("TwoColorGradient", {"Style", "Variant"}, RellenoDeTipo(msoFillGradient));
+        .Orden("PresetTextured", {"PresetTexture"}, RellenoDeTipo(msoFillTextured));
+    DefineDegradados(modelo);
 
     modelo["LineFormat"]
         .Propiedades({{"Visible", msoTrue},
@@ -101,20 +304,178 @@ void DefineRellenoYLinea(Modelo& modelo) {
                       {"DashStyle", msoLineSolid},
                       {"InsetPen", msoFalse},
                       {"BeginArrowheadStyle", msoArrowheadNone},
-                      {"EndArrowheadStyle", msoArrowheadNone}})
-        .Hijo("ForeColor", "ColorFormat");
+                      {"EndArrowheadStyle", msoArrowheadNone},
+                      {"BeginArrowheadLength", msoArrowheadLengthMedium},
+                      {"EndArrowheadLength", msoArrowheadLengthMedium},
+                      {"BeginArrowheadWidth", msoArrowheadWidthMedium},
+                      {"EndArrowheadWidth", msoArrowheadWidthMedium},
+                      {"Pattern", msoPatternMixed},
+                      {"Transparency", 0.0f}})
+        .Hijo("ForeColor", "ColorFormat")
+        .Hijo("BackColor", "ColorFormat")
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
+}
+
+constexpr int msoBevelArtDeco = 13;
+constexpr int msoExtrusionColorAutomatic = 1;
+constexpr int msoMaterialWarmMatte = 8;
+constexpr int msoMaterialSoftMetal = 15;
+constexpr int msoLightRigThreePoint = 13;
+constexpr int msoLightRigBrightRoom = 27;
+constexpr int msoLightingTop = 2;
+constexpr int msoLightingNormal = 2;
+constexpr int msoCameraOrthographicFront = 19;
+constexpr int msoCameraPerspectiveRelaxedModerately = 62;
+constexpr int msoPresetThreeDFormatMixed = -2;
+constexpr int msoExtrusionNone = 5;
+constexpr double kMayorMedida = 1584;  // What the pane takes, in points.
+
+// Choosing a bevel in the pane gives it 6 points of width and height; none takes them away.
+Escritor Bisel(const std::string& cara) {
+    return [=](Nodo& relieve, const Valor& tipo) {
+        EnIntervalo(cara + "Type", msoBevelNone, msoBevelArtDeco)(relieve, tipo);
+        const bool ninguno = tipo == msoBevelNone;
+        for (const std::string medida : {"Inset", "Depth"}) {
+            if (ninguno || relieve[cara + medida] == 0.0f) {
+                relieve[cara + medida] = ninguno ? 0.0f : 6.0f;
+            }
+        }
+        if (!ninguno) relieve["Visible"] = msoTrue;
+    };
+}
+
+void GiraEnEje(Nodo& relieve, const std::string& eje, double grados) {
+    relieve.Guarda("Rotation" + eje, grados - 360 * std::floor(grados / 360));
+}
+
+void DefineRelieve(Modelo& modelo) {
+    Clase& relieve = modelo["ThreeDFormat"];
+    relieve
+        .Propiedades({{"Visible", msoFalse},
+                      {"BevelTopType", msoBevelNone},
+                      {"BevelTopInset", 0.0f},
+                      {"BevelTopDepth", 0.0f},
+                      {"BevelBottomType", msoBevelNone},
+                      {"BevelBottomInset", 0.0f},
+                      {"BevelBottomDepth", 0.0f},
+                      {"Depth", 0.0f},
+                      {"ContourWidth", 0.0f},
+                      {"PresetMaterial", msoMaterialWarmMatte},
+                      {"PresetLighting", msoLightRigThreePoint},
+                      {"PresetLightingDirection", msoLightingTop},
+                      {"PresetLightingSoftness", msoLightingNormal},
+                      {"LightAngle", 0.0f},
+                      {"RotationX", 0.0f},
+                      {"RotationY", 0.0f},
+                      {"RotationZ", 0.0f},
+                      {"FieldOfView", 0.0f},
+                      {"Z", 0.0f},
+                      {"Perspective", msoFalse},
+                      {"ProjectText", msoFalse}})
+        .Constantes({{"ExtrusionColorType", msoExtrusionColorAutomatic},
+                     {"PresetCamera", msoCameraOrthographicFront},
+                     {"PresetThreeDFormat", msoPresetThreeDFormatMixed},
+                     {"PresetExtrusionDirection", msoExtrusionNone}})
+        .Hijo("ExtrusionColor", "ColorFormat")
+        .Hijo("ContourColor", "ColorFormat")
+        .AlEscribir("BevelTopType", Bisel("BevelTop"))
+        .AlEscribir("BevelBottomType", Bisel("BevelBottom"))
+        .AlEscribir("PresetMaterial", EnIntervalo("PresetMaterial", 1, msoMaterialSoftMetal))
+        .AlEscribir("PresetLighting", EnIntervalo("PresetLighting", 1, msoLightRigBrightRoom))
+        .AlEscribir("FieldOfView", EnIntervalo("FieldOfView", 0, 120))
+        .AlEscribir("Z", EnIntervalo("Z", -kMayorMedida, kMayorMedida))
+        .Orden("SetPresetCamera", {"PresetCamera"},
+               [](Nodo& nodo, const Llamada& llamada) {
+                   const int camara = llamada["PresetCamera"];
+                   if (camara < 1 || camara > msoCameraPerspectiveRelaxedModerately) {
+                       throw FueraDeIntervalo();
+                   }
+                   nodo["PresetCamera"] = camara;
+               })
+        .Orden("ResetRotation", {}, [](Nodo& nodo, const Llamada&) {
+            for (const char* eje : {"X", "Y", "Z"}) nodo[std::string("Rotation") + eje] = 0.0f;
+        });
+    for (const std::string medida : {"BevelTopInset", "BevelTopDepth", "BevelBottomInset",
+                                     "BevelBottomDepth", "Depth", "ContourWidth"}) {
+        relieve.AlEscribir(medida, EnIntervalo(medida, 0, kMayorMedida));
+    }
+    for (const std::string eje : {"X", "Y", "Z"}) {
+        relieve
+            .AlEscribir("Rotation" + eje,
+                        [eje](Nodo& nodo, const Valor& grados) { GiraEnEje(nodo, eje, grados); })
+            .Orden("IncrementRotation" + eje, {"Increment"},
+                   [eje](Nodo& nodo, const Llamada& llamada) {
+                       GiraEnEje(nodo, eje,
+                                 nodo["Rotation" + eje].Numero() + llamada["Increment"].Numero());
+                   });
+    }
+    relieve.AlEscribir("LightAngle", [](Nodo& nodo, const Valor& grados) {
+        nodo.Guarda("LightAngle", grados.Numero() - 360 * std::floor(grados.Numero() / 360));
+    });
+    // The legacy 3-D settings and their extrusion direction have no place in the pane.
+    relieve.Orden("SetThreeDFormat", {"PresetThreeDFormat"},
+                  [](Nodo&, const Llamada&) { throw FueraDeIntervalo(); });
+    relieve.Orden("SetExtrusionDirection", {"PresetExtrusionDirection"},
+                  [](Nodo&, const Llamada&) { throw FueraDeIntervalo(); });
+    relieve.Orden("IncrementRotationHorizontal", {"Increment"},
+                  [](Nodo&, const Llamada&) { throw FueraDeIntervalo(); });
+    relieve.Orden("IncrementRotationVertical", {"Increment"},
+                  [](Nodo&, const Llamada&) { throw FueraDeIntervalo(); });
 }
 
 void DefineEfectos(Modelo& modelo) {
     Clase& sombra = modelo["ShadowFormat"];
-    sombra.Propiedades({{"Visible", msoFalse}, {"Type", msoShadowMixed}});
+    sombra
+        .Propiedades({{"Visible", msoFalse},
+                      {"Type", msoShadowMixed},
+                      {"Style", msoShadowStyleMixed},
+                      {"OffsetX", 0.0f},
+                      {"OffsetY", 0.0f},
+                      {"Blur", 0.0f},
+                      {"Size", 100.0f},
+                      {"Transparency", 0.0f},
+                      {"Obscured", msoFalse},
+                      {"RotateWithShape", msoFalse}})
+        .Hijo("ForeColor", "ColorFormat")
+        // A shadow is black until it is given a colour.
+        .Calculada("ForeColor",
+                   [](Nodo& nodo) {
+                       Nodo& color = nodo.Hijo("ForeColor");
+                       if (!color.Tiene("RGB")) color["RGB"] = 0;
+                       return color.Ref();
+                   })
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
+    for (const std::string eje : {"X", "Y"}) {
+        sombra.Orden("IncrementOffset" + eje, {"Increment"},
+                     [eje](Nodo& nodo, const Llamada& llamada) {
+                         nodo.Guarda("Offset" + eje,
+                                     nodo["Offset" + eje].Numero() + llamada["Increment"].Numero());
+                     });
+    }
+    modelo["GlowFormat"]
+        .Propiedades({{"Radius", 0.0f}, {"Transparency", 0.0f}})
+        .Hijo("Color", "ColorFormat")
+        .AlEscribir("Radius", EnIntervalo("Radius", 0, 150))
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
+    modelo["SoftEdgeFormat"]
+        .Propiedades({{"Type", msoSoftEdgeTypeNone}, {"Radius", 0.0f}})
+        .AlEscribir("Type", EnIntervalo("Type", msoSoftEdgeTypeNone, msoSoftEdgeType6))
+        .AlEscribir("Radius", EnIntervalo("Radius", 0, 100));
+    modelo["ReflectionFormat"]
+        .Propiedades({{"Type", msoReflectionTypeNone},
+                      {"Blur", 0.0f},
+                      {"Offset", 0.0f},
+                      {"Size", 0.0f},
+                      {"Transparency", 0.0f}})
+        .AlEscribir("Type", EnIntervalo("Type", msoReflectionTypeNone, msoReflectionType9))
+        .AlEscribir("Size", EnIntervalo("Size", 0, 100))
+        .AlEscribir("Transparency", EnIntervalo("Transparency", 0, 1));
     sombra.AlEscribir("Type", [](Nodo& nodo, const Valor& tipo) {
         nodo.Guarda("Type", tipo);
         nodo["Visible"] = msoTrue;
     });
 
-    modelo["ThreeDFormat"].Propiedades(
-        {{"BevelTopType", msoBevelNone}, {"BevelBottomType", msoBevelNone}});
+    DefineRelieve(modelo);
     modelo["PictureFormat"].Propiedades({{"Brightness", 0.5f},
                                          {"Contrast", 0.5f},
                                          {"ColorType", msoPictureAutomatic},
@@ -201,6 +562,9 @@ void DefineForma(Modelo& modelo) {
         .Hijo("Line", "LineFormat")
         .Hijo("Shadow", "ShadowFormat")
         .Hijo("ThreeD", "ThreeDFormat")
+        .Hijo("Glow", "GlowFormat")
+        .Hijo("SoftEdge", "SoftEdgeFormat")
+        .Hijo("Reflection", "ReflectionFormat")
         .Hijo("PictureFormat", "PictureFormat")
         .Hijo("TextEffect", "TextEffectFormat")
         .Hijo("ConnectorFormat", "ConnectorFormat")

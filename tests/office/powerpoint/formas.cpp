@@ -13,9 +13,42 @@ const PorNombre<int> kMarcadores = {
     {"objeto", ppPlaceholderObject},
 };
 
+// The gallery's styles by their ids, the same in every language.
 const PorNombre<std::string> kEstilosDeTabla = {
+    {"{2D5ABB26-0587-4C30-8999-92F81FD0307C}", "Sin estilo, sin cuadrícula"},
+    {"{5940675A-B579-460E-94D1-54222C63F5DA}", "Sin estilo, cuadrícula de la tabla"},
+    {"{3C2FFA5D-87B4-456A-9821-1D502468CF0F}", "Estilo temático 1 - Énfasis 1"},
+    {"{9D7B26C5-4107-4FEC-AEDC-1716B250EE53}", "Estilo claro 1"},
+    {"{3B4B98B0-60AC-42C2-AFA5-B58CD77FA1E5}", "Estilo claro 1 - Énfasis 1"},
+    {"{793D81CF-94F2-401A-BA57-92F5A7B2D0C5}", "Estilo medio 1"},
+    {"{B301B821-A1FF-4177-AEE7-76D212191A09}", "Estilo medio 1 - Énfasis 1"},
+    {"{9DCAF9ED-07DC-4A11-8D7F-57B35C25682E}", "Estilo medio 1 - Énfasis 2"},
     {"{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}", "Estilo medio 1 - Énfasis 3"},
+    {"{1E171933-4619-4E11-9A3F-F7608DF75F80}", "Estilo medio 1 - Énfasis 4"},
+    {"{FABFCF23-3B69-468F-B69F-88F6DE6A72F2}", "Estilo medio 1 - Énfasis 5"},
+    {"{10A1B5D5-9B99-4C35-A422-299274C87663}", "Estilo medio 1 - Énfasis 6"},
+    {"{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}", "Estilo medio 2"},
     {"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}", "Estilo medio 2 - Énfasis 1"},
+    {"{21E4AEA4-8DFA-4A89-87EB-49C32662AFE8}", "Estilo medio 2 - Énfasis 2"},
+    {"{F5AB1C69-6EDB-4FF4-983F-18BD219EF322}", "Estilo medio 2 - Énfasis 3"},
+    {"{00A15C55-8517-42AA-B614-E9B94910E393}", "Estilo medio 2 - Énfasis 4"},
+    {"{7DF18680-E054-41AD-8BC1-D1AEF772440D}", "Estilo medio 2 - Énfasis 5"},
+    {"{93296810-A885-4BE3-A3E7-6D5BEEA58F35}", "Estilo medio 2 - Énfasis 6"},
+    {"{8EC20E35-A176-4012-BC5E-935CFFF8708E}", "Estilo medio 3"},
+    {"{6E25E649-3F16-4E02-A733-19D2CDBF48F0}", "Estilo medio 3 - Énfasis 1"},
+    {"{85BE263C-DBD7-4A20-BB59-AAB30ACAA65A}", "Estilo medio 3 - Énfasis 2"},
+    {"{EB344D84-9AFB-497E-A393-DC336BA19D2E}", "Estilo medio 3 - Énfasis 3"},
+    {"{EB9631B5-78F2-41C9-869B-9F39066F8104}", "Estilo medio 3 - Énfasis 4"},
+    {"{74C1A8A3-306A-4EB7-A6B1-4F7E0EB9C5D6}", "Estilo medio 3 - Énfasis 5"},
+    {"{2A488322-F2BA-4B5B-9748-0D474271808F}", "Estilo medio 3 - Énfasis 6"},
+    {"{D7AC3CCA-C797-4891-BE02-D94E43425B78}", "Estilo medio 4"},
+    {"{69CF1AB2-1976-4502-BF36-3FF5EA218861}", "Estilo medio 4 - Énfasis 1"},
+    {"{8A107856-5554-42FB-B03E-39F5DBC370BA}", "Estilo medio 4 - Énfasis 2"},
+    {"{0505E3EF-67EA-436B-97B2-0124C06EBD24}", "Estilo medio 4 - Énfasis 3"},
+    {"{C4B1156A-380E-4F78-BDF5-A606A8083BF9}", "Estilo medio 4 - Énfasis 4"},
+    {"{22838BEF-8BB2-4498-84A7-C5851F593DF1}", "Estilo medio 4 - Énfasis 5"},
+    {"{16D9F66E-5EB9-4882-86FB-DCBF35E3C3E4}", "Estilo medio 4 - Énfasis 6"},
+    {"{E8034E78-7F5D-4C2E-B375-FC64B27BC917}", "Estilo oscuro 1"},
 };
 
 // A file of any other kind is embedded as a package.
@@ -62,6 +95,7 @@ void AplicaEstilo(Nodo& forma, const Valor& estilo) {
     const int fila = (estilo.Entero() - 1) / 7;
     const int color = msoThemeColorAccent1 + (estilo.Entero() - 1) % 7 - 1;
     const Objeto relleno = forma.Hijo("Fill").Ref();
+    relleno("Solid");  // A style's gradient has the theme's stops, which are not modelled.
     forma.Hijo("Fill")["Type"] = fila >= 3 ? msoFillGradient : msoFillSolid;
     relleno("ForeColor").Pon("ObjectThemeColor", color);
     relleno("BackColor").Pon("ObjectThemeColor", color);

@@ -30,6 +30,11 @@ const std::vector<Grafico> kGraficos = {
     {"urn:microsoft.com/office/officeart/2005/8/layout/vList2", "Lista de viñetas vertical",
      "Lista", "Use esta opción para mostrar bloques de información con títulos largos.",
      msoShapeRoundedRectangle, 2},
+    // Of these two the gallery's description is not known, and reading it is refused.
+    {"urn:microsoft.com/office/officeart/2005/8/layout/process1", "Proceso básico", "Proceso", "",
+     msoShapeRoundedRectangle, 3},
+    {"urn:microsoft.com/office/officeart/2005/8/layout/cycle2", "Ciclo básico", "Ciclo", "",
+     msoShapeOval, 5},
     {"urn:microsoft.com/office/officeart/2005/8/layout/pyramid1", "Pirámide básica", "Pirámide",
      "Use esta opción para mostrar relaciones proporcionales, interconectadas o jerárquicas.",
      msoShapeTrapezoid, 3, msoDiagramPyramid},
@@ -161,8 +166,11 @@ void AgregaNodo(Nodo& nodo, const Llamada& llamada) {
 void DefineSmartArt(Modelo& modelo) {
     modelo["Application"].Hijo("SmartArtLayouts", "SmartArtLayouts");
     modelo["SmartArtLayouts"].Metodo("Item", {"Index"}, EligeGrafico).Predeterminado("Item");
-    modelo["SmartArtLayout"].Constantes(
-        {{"Id", ""}, {"Name", ""}, {"Category", ""}, {"Description", ""}});
+    modelo["SmartArtLayout"]
+        .Constantes({{"Id", ""}, {"Name", ""}, {"Category", ""}, {"Description", ""}})
+        .Condiciona(
+            "Description", [](Nodo& grafico) { return grafico["Description"] != ""; },
+            FueraDeIntervalo());
     modelo["Shapes"].Metodo("AddSmartArt", {"Layout", "Left", "Top", "Width", "Height"},
                             AgregaSmartArt);
     modelo["Shape"]
@@ -173,7 +181,14 @@ void DefineSmartArt(Modelo& modelo) {
     modelo["Diagram"].Constantes({{"Type", msoDiagramMixed}});
     modelo["SmartArt"].Hijo("AllNodes", "SmartArtNodes").Hijo("Layout", "SmartArtLayout");
     modelo["SmartArtNodes"].ColeccionDe("SmartArtNode", FueraDeIntervalo(), NodosDe);
+    // A node is drawn by its box, which holds its text.
     modelo["SmartArtNode"]
+        .Delega({"TextFrame2"}, [](Nodo& nodo) { return nodo.Padre().Ref(); })
+        .Calculada("Shapes",
+                   [](Nodo& nodo) {
+                       Nodo& caja = nodo.Padre();
+                       return RangoDeFormas(caja.Padre(), {caja.shared_from_this()})->Ref();
+                   })
         .Orden("Delete", {}, BorraNodo)
         .Orden("AddNode", {"Position", "Type"}, AgregaNodo);
 }

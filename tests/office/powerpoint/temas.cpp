@@ -27,10 +27,15 @@ const PorNombre<std::string> kTemasInstalados = {
     {"Trek.thmx", "Viajes"},
 };
 
-std::string TemaInstalado(const Llamada& llamada) {
-    const auto tema = kTemasInstalados.find(NombreDe(llamada["themeName"]));
+std::string TemaInstalado(const std::string& ruta) {
+    const auto tema = kTemasInstalados.find(NombreDe(ruta));
     if (tema == kTemasInstalados.end()) throw Error(kArchivoNoEncontrado);
     return tema->second;
+}
+
+// ApplyTheme names the theme's file; ApplyTemplate takes a theme's file as well.
+std::string TemaInstalado(const Llamada& llamada) {
+    return TemaInstalado(llamada.Tiene("FileName") ? llamada["FileName"] : llamada["themeName"]);
 }
 
 Nodo& PrimerTema(Nodo& presentacion) { return *presentacion.Hijo("Designs").elementos.at(0); }
@@ -72,6 +77,10 @@ void AplicaTemaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
     for (const auto& tema : Nodos(diapositiva.Ancestro("Presentation").Hijo("Designs").elementos)) {
         if (!(*tema)["Preserved"] && !EnUso(*tema)) BorraTema(*tema, llamada);
     }
+}
+
+void AplicaTemaALaPresentacion(Nodo& presentacion, const Llamada& llamada) {
+    PrimerTema(presentacion)["Name"] = TemaInstalado(llamada);
 }
 
 void BorraDiseno(Nodo& diseno, const Llamada&) {
@@ -150,6 +159,10 @@ Valor DelPatron(Nodo& pie, const std::string& dato) {
 void DefinePatrones(Modelo& modelo) {
     modelo["Master"]
         .Hijo("CustomLayouts", "CustomLayouts")
+        .Hijo("Shapes", "Shapes")
+        .Condiciona(
+            "Shapes", [](Nodo& patron) { return patron.Padre().clase().nombre == "Design"; },
+            SolicitudNoValida("Las notas y los documentos no se modelan."))
         .Hijo("HeadersFooters", "HeadersFooters")
         .Calculada("Design", [](Nodo& patron) { return TemaDe(patron).Ref(); })
         .Orden("ApplyTheme", {"themeName"}, [](Nodo& patron, const Llamada& llamada) {
@@ -193,6 +206,11 @@ Nodo& AgregaTema(Nodo& presentacion, const std::string& nombre) {
     Nodo& tema = presentacion.Hijo("Designs").Agrega();
     tema["Name"] = nombre;
     tema["_fuente"] = "Calibri";
+    Nodo& delPatron = tema.Hijo("SlideMaster").Hijo("Shapes");
+    for (const int marcador : {ppPlaceholderTitle, ppPlaceholderBody, ppPlaceholderDate,
+                               ppPlaceholderFooter, ppPlaceholderSlideNumber}) {
+        AgregaMarcador(delPatron, marcador);
+    }
     for (const Diseno& diseno : kDisenos) {
         Nodo& nodo = tema.Hijo("SlideMaster").Hijo("CustomLayouts").Agrega();
         nodo["Name"] = diseno.nombre;
@@ -220,10 +238,8 @@ void DefineTemas(Modelo& modelo) {
                    [](Nodo& nodo) { return PrimerTema(nodo).Hijo("SlideMaster").Ref(); })
         .Calculada("TitleMaster", PatronDeTitulos)
         .Calculada("TemplateName", [](Nodo& nodo) { return PrimerTema(nodo)["Name"]; })
-        .Orden("ApplyTheme", {"themeName"},
-               [](Nodo& nodo, const Llamada& llamada) {
-                   PrimerTema(nodo)["Name"] = TemaInstalado(llamada);
-               })
+        .Orden("ApplyTheme", {"themeName"}, AplicaTemaALaPresentacion)
+        .Orden("ApplyTemplate", {"FileName"}, AplicaTemaALaPresentacion)
         .Describe("temas", [](Nodo& nodo, const Dato& temas) {
             for (const Dato& tema : temas.hijos) AgregaTema(nodo, "").Describe(tema);
         });
@@ -231,6 +247,7 @@ void DefineTemas(Modelo& modelo) {
         .Calculada("Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); })
         .Hijo("HeadersFooters", "HeadersFooters")
         .Orden("ApplyTheme", {"themeName"}, AplicaTemaADiapositiva)
+        .Orden("ApplyTemplate", {"FileName"}, AplicaTemaADiapositiva)
         .Describe("tema", [](Nodo& nodo, const Dato& nombre) { PonTema(nodo, nombre.valor); });
 }
 
