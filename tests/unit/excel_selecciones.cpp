@@ -1,31 +1,10 @@
 // What a click selects in the Excel stand-in, and the dialogs whose whole recording it replays.
 #include <doctest/doctest.h>
 
-#include "tests/mesa.h"
+#include "tests/unit/casos_de_excel.h"
 
 namespace velmora {
 namespace {
-
-struct Caso {
-    std::string sentencias;  // The last line is read.
-    std::string esperado;    // Or "Error N".
-};
-
-// Each case starts from a new workbook, with the item's own still open.
-void Comprueba(const std::vector<Caso>& casos, const std::string& preparacion = "") {
-    Mesa mesa("calcprobe", {14});
-    mesa.Inicia();
-    for (const auto& [sentencias, esperado] : casos) {
-        INFO(sentencias);
-        mesa.Actua("Workbooks.Add");
-        mesa.Actua(preparacion);
-        std::string leido;
-        if (const auto error = Intenta([&] { leido = mesa.Actua(sentencias).Texto(); })) {
-            leido = Formato("Error {}", error->Numero());
-        }
-        CHECK(leido == esperado);
-    }
-}
 
 constexpr char kVentas[] =
     "Range(\"A1:B4\").Value = Array(Array(\"Mes\", \"Ventas\"), Array(\"Ene\", 5), "

@@ -1,31 +1,10 @@
 // The Excel stand-in's members that a candidate's actions reach, as Excel 2010 answers them.
 #include <doctest/doctest.h>
 
-#include "tests/mesa.h"
+#include "tests/unit/casos_de_excel.h"
 
 namespace velmora {
 namespace {
-
-struct Caso {
-    std::string sentencias;  // The last line is read.
-    std::string esperado;    // Or "Error N".
-};
-
-// Each case starts from a new workbook, with the item's own still open.
-void Comprueba(const std::vector<Caso>& casos, const char* preparacion = "") {
-    Mesa mesa("calcprobe", {14});
-    mesa.Inicia();
-    for (const auto& [sentencias, esperado] : casos) {
-        INFO(std::string(sentencias));
-        mesa.Actua("Workbooks.Add");
-        mesa.Actua(preparacion);
-        std::string leido;
-        if (const auto error = Intenta([&] { leido = mesa.Actua(sentencias).Texto(); })) {
-            leido = Formato("Error {}", error->Numero());
-        }
-        CHECK(leido == std::string(esperado));
-    }
-}
 
 TEST_CASE("the Excel stand-in ties colours, their palette indexes and tints as Excel does") {
     Comprueba({

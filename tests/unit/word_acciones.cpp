@@ -2,34 +2,10 @@
 // for them, and the state that each leaves.
 #include <doctest/doctest.h>
 
-#include "tests/mesa.h"
+#include "tests/unit/casos_de_word.h"
 
 namespace velmora {
 namespace {
-
-struct Caso {
-    std::string sentencias;  // The last line is read.
-    std::string esperado;    // Or "error N".
-};
-
-std::string Resultado(Mesa& mesa, const std::string& sentencias) {
-    std::string texto;
-    if (const auto error = Intenta([&] { texto = mesa.Actua(sentencias).Texto(); })) {
-        return Formato("error {}", error->Numero());
-    }
-    return texto;
-}
-
-// Each case starts from the same new document, beside the files of the item's scenario.
-void Comprueba(const std::string& documento, std::initializer_list<Caso> casos, int item = 13) {
-    Mesa mesa("textprobe", {item});
-    mesa.Inicia();
-    for (const auto& [sentencias, esperado] : casos) {
-        INFO(sentencias);
-        mesa.Actua("Documents.Add\n" + documento);
-        CHECK(Resultado(mesa, sentencias) == esperado);
-    }
-}
 
 TEST_CASE("columns given to a selected paragraph make it a section of its own") {
     Comprueba(

@@ -2,34 +2,10 @@
 // as the recorder writes them, and the state that each leaves.
 #include <doctest/doctest.h>
 
-#include "tests/mesa.h"
+#include "tests/unit/casos_de_word.h"
 
 namespace velmora {
 namespace {
-
-struct Caso {
-    std::string sentencias;  // The last line is read.
-    std::string esperado;    // Or "error N".
-};
-
-std::string Resultado(Mesa& mesa, const std::string& sentencias) {
-    std::string texto;
-    if (const auto error = Intenta([&] { texto = mesa.Actua(sentencias).Texto(); })) {
-        return Formato("error {}", error->Numero());
-    }
-    return texto;
-}
-
-// Each case starts from the same new document.
-void Comprueba(const std::string& documento, std::initializer_list<Caso> casos) {
-    Mesa mesa("textprobe", {13});
-    mesa.Inicia();
-    for (const auto& [sentencias, esperado] : casos) {
-        INFO(sentencias);
-        mesa.Actua("Documents.Add\n" + documento);
-        CHECK(Resultado(mesa, sentencias) == esperado);
-    }
-}
 
 // Two rows of three cells, "a" to "f", with the cursor in the first.
 const std::string kTabla = R"(ActiveDocument.Tables.Add(Selection.Range, 2, 3)

@@ -3,43 +3,10 @@
 #include <doctest/doctest.h>
 
 #include "platform/texto.h"
-#include "tests/mesa.h"
+#include "tests/unit/casos_de_word.h"
 
 namespace velmora {
 namespace {
-
-struct Caso {
-    std::string sentencias;  // The last line is read; values joined with & come as one text.
-    std::string esperado;    // Or "error N".
-};
-
-// The statements read only a path, so joined values pass through the document's title.
-std::string LeeUltima(const std::string& sentencias) {
-    const size_t corte = sentencias.rfind('\n') + 1;
-    const std::string ultima = sentencias.substr(corte);
-    if (!Contiene(ultima, " & ")) return sentencias;
-    constexpr char kTitulo[] = "ActiveDocument.BuiltInDocumentProperties(1).Value";
-    return Formato("{}{} = {}\n{}", sentencias.substr(0, corte), kTitulo, ultima, kTitulo);
-}
-
-std::string Resultado(Mesa& mesa, const std::string& sentencias) {
-    std::string texto;
-    if (const auto error = Intenta([&] { texto = mesa.Actua(LeeUltima(sentencias)).Texto(); })) {
-        return Formato("error {}", error->Numero());
-    }
-    return texto;
-}
-
-// Each case starts from the same new document.
-void Comprueba(const std::string& documento, std::initializer_list<Caso> casos) {
-    Mesa mesa("textprobe", {13});
-    mesa.Inicia();
-    for (const auto& [sentencias, esperado] : casos) {
-        INFO(sentencias);
-        mesa.Actua("Documents.Add\n" + documento);
-        CHECK(Resultado(mesa, sentencias) == esperado);
-    }
-}
 
 // What Nuevo estilo records for a style based on Normal, before the Formato button: every font
 // and paragraph value of the dialog, most of them Normal's own.
