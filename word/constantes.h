@@ -390,6 +390,16 @@ constexpr int wdTypeTextBox = 10;
 constexpr int wdTypePageNumberTop = 11;
 constexpr int wdTypePageNumberBottom = 12;
 
+// WdKey and WdKeyCategory
+constexpr int wdNoKey = 255;
+constexpr int wdKeyShift = 256;
+constexpr int wdKeyControl = 512;
+constexpr int wdKeyAlt = 1024;
+constexpr int wdKeyF1 = 112;
+constexpr int wdKeyF16 = 127;
+constexpr int wdKeyCategoryNil = -1;
+constexpr int wdKeyCategoryDisable = 0;
+
 // Word's errors.
 constexpr int kSinDocumento = 4248;
 constexpr int kMarcadorInexistente = 5101;

@@ -36,6 +36,7 @@ Modelo CreaModelo() {
     DefineObjetos(modelo);
     DefineDocumentos(modelo);
     DefineBloques(modelo);
+    DefineAtajos(modelo);
     DefineVentanas(modelo);
     DefineReferencias(modelo);
     DefineMacros(modelo);

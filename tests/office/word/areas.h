@@ -5,6 +5,7 @@
 
 namespace velmora::office::word {
 
+void DefineAtajos(Modelo& modelo);
 void DefineBloques(Modelo& modelo);
 void DefineBordes(Modelo& modelo);
 void DefineBusqueda(Modelo& modelo);
