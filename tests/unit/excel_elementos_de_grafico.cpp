@@ -117,5 +117,35 @@ TEST_CASE("the Excel stand-in titles a chart's axes, and Selection answers as th
         kGrafico);
 }
 
+TEST_CASE("the Excel stand-in selects a legend's entries, and Selection answers as each") {
+    constexpr char kDosSeries[] =
+        "Range(\"A1:C4\").Value = Array(Array(\"Mes\", \"Ventas\", \"Coste\"), "
+        "Array(\"Ene\", 5, 1), Array(\"Feb\", 7, 2), Array(\"Mar\", 9, 3))\n"
+        "Range(\"A1\").Select\nCharts.Add\n";
+    const std::string entrada = "ActiveChart.Legend.LegendEntries(2)";
+    Comprueba(
+        {
+            {"ActiveChart.Legend.LegendEntries.Count", "2"},
+            {"ActiveChart.Legend.LegendEntries(3)", "Error 1004"},
+            {entrada + ".Select\nSelection.Index", "2"},
+            {entrada + ".Select\nSelection.Delete\nActiveChart.Legend.LegendEntries.Count", "1"},
+            {entrada + ".Delete\nActiveChart.SeriesCollection.Count", "2"},
+            {"ActiveChart.Legend.LegendEntries(1).Delete\n" + entrada, "Error 1004"},
+            {"ActiveChart.Legend.LegendEntries(1).Delete\n"
+             "ActiveChart.Legend.LegendEntries(1).Index",
+             "1"},
+            {entrada + ".Select\nSelection.Format.Fill.ForeColor.RGB = 255\n" + entrada +
+                 ".Format.Fill.ForeColor.RGB",
+             "255"},
+            // The key is the series' own look, so formatting it formats the series.
+            {entrada + ".LegendKey.Select\nSelection.Format.Fill.ForeColor.RGB = 255\n"
+                       "ActiveChart.SeriesCollection(2).Format.Fill.ForeColor.RGB",
+             "255"},
+            // A pie's legend names its sectors.
+            {"ActiveChart.ChartType = 5\nActiveChart.Legend.LegendEntries.Count", "3"},
+        },
+        kDosSeries);
+}
+
 }  // namespace
 }  // namespace velmora

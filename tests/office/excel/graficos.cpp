@@ -468,6 +468,34 @@ void DefineRotulosDeDatos(Modelo& modelo) {
     });
 }
 
+// A deleted entry leaves the legend, but its series or point stays.
+Nodos EntradasVisibles(Nodo& entradas) {
+    Nodos visibles;
+    for (const auto& elemento : EntradasDeLeyenda(entradas)) {
+        Nodo& entrada = elemento->Hijo("_entradaDeLeyenda");
+        if (!entrada.Tiene("_borrada")) visibles.push_back(entrada.shared_from_this());
+    }
+    return visibles;
+}
+
+// The legend's entries are its series', or a pie's points'; an entry's key shows their format.
+void DefineEntradasDeLeyenda(Modelo& modelo) {
+    for (const char* clase : {"Series", "Point"}) {
+        modelo[clase].Hijo("_entradaDeLeyenda", "LegendEntry");
+    }
+    modelo["LegendEntries"].ColeccionDe("LegendEntry", Error(kErrorDeAplicacion), EntradasVisibles);
+    modelo["LegendEntry"]
+        .Hijo("LegendKey", "LegendKey")
+        .Calculada("Index",
+                   [](Nodo& entrada) {
+                       const Nodos visibles = EntradasVisibles(entrada.Padre());
+                       return std::ranges::find(visibles, entrada.shared_from_this()) -
+                              visibles.begin() + 1;
+                   })
+        .Orden("Delete", {}, [](Nodo& entrada, const Llamada&) { entrada["_borrada"] = true; });
+    modelo["LegendKey"].Delega({"Format"}, [](Nodo& clave) { return clave.Padre().Padre().Ref(); });
+}
+
 // An axis's title, as Presentación › Títulos de ejes places it.
 void DefineTituloDeEje(Modelo& modelo) {
     modelo["Axis"]
@@ -495,9 +523,11 @@ void DefineElementos(Modelo& modelo) {
     DefineTituloDeEje(modelo);
     for (const char* clase :
          {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series", "Point", "Gridlines",
-          "TickLabels", "DataLabels", "DataLabel", "AxisTitle"}) {
+          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry"}) {
         modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
     }
+    modelo["LegendKey"].Metodo("Select", {}, SeleccionaElemento);
+    DefineEntradasDeLeyenda(modelo);
     modelo["ChartFormat"]
         .Hijo("Fill", "FillFormat")
         .Hijo("Line", "LineFormat")
@@ -605,7 +635,6 @@ void DefineGrafico(Modelo& modelo) {
     modelo["Legend"]
         .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
         .Hijo("LegendEntries", "LegendEntries");
-    modelo["LegendEntries"].Calculada("Count", [](Nodo& n) { return EntradasDeLeyenda(n).size(); });
     modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
 }
