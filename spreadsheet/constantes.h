@@ -106,6 +106,17 @@ constexpr int xlPrimary = 1;
 constexpr int xlRows = 1;
 constexpr int xlColumns = 2;
 
+// XlDataLabelsType and XlDataLabelPosition
+constexpr int xlDataLabelsShowNone = -4142;
+constexpr int xlDataLabelsShowValue = 2;
+constexpr int xlDataLabelsShowPercent = 3;
+constexpr int xlDataLabelsShowLabel = 4;
+constexpr int xlDataLabelsShowLabelAndPercent = 5;
+constexpr int xlDataLabelsShowBubbleSizes = 6;
+constexpr int xlLabelPositionOutsideEnd = 2;
+constexpr int xlLabelPositionBestFit = 5;
+constexpr int xlLabelPositionMixed = 6;
+
 // XlThemeColor
 constexpr int xlThemeColorDark1 = 1;
 constexpr int xlThemeColorFollowedHyperlink = 12;

@@ -288,7 +288,11 @@ void DefineTextoDeTitulo(Modelo& modelo) {
     modelo["ChartFormat"]
         .Hijo("TextFrame2", "TextFrame2")
         .Condiciona(
-            "TextFrame2", [](Nodo& f) { return f.Padre().clase().nombre == "ChartTitle"; },
+            "TextFrame2",
+            [](Nodo& f) {
+                const std::string& de = f.Padre().clase().nombre;
+                return de == "ChartTitle" || de == "AxisTitle";
+            },
             Error(kErrorDeAplicacion));
     modelo["TextRange2"]
         .Calculada("Text", TextoDe,
@@ -315,12 +319,215 @@ void DefineTextoDeTitulo(Modelo& modelo) {
         {{"Alignment", msoAlignLeft}, {"TextDirection", msoTextDirectionLeftToRight}});
 }
 
+// What a point's data label shows, which the series' labels show of all their points.
+constexpr const char* kDeRotulo[] = {"ShowValue",      "ShowPercentage", "ShowCategoryName",
+                                     "ShowSeriesName", "ShowLegendKey",  "ShowBubbleSize",
+                                     "Position",       "NumberFormat",   "Separator"};
+
+Nodos PuntosConRotulo(Nodo& serie) {
+    return Escoge(serie.Hijo("Points").elementos,
+                  [](Nodo& punto) { return punto["HasDataLabel"].Logico(); });
+}
+
+// A selection may outlive the labels it selected.
+Nodos Etiquetados(Nodo& rotulos) {
+    Nodos puntos = PuntosConRotulo(rotulos.Padre());
+    if (puntos.empty()) throw Error(kErrorDeAplicacion);
+    return puntos;
+}
+
+Valor RotulosDeDatos(Nodo& serie, const Llamada& llamada) {
+    if (PuntosConRotulo(serie).empty()) throw ErrorEnMetodo("DataLabels", "Series");
+    if (!llamada.Tiene("Index")) return serie.Hijo("_rotulosDeDatos").Ref();
+    return serie.Ref()("Points", llamada["Index"])("DataLabel");
+}
+
+// The labels' common value; where they differ, only the position has a value for that.
+Lector ComunDeRotulos(const std::string& propiedad) {
+    return [propiedad](Nodo& rotulos) -> Valor {
+        const Nodos puntos = Etiquetados(rotulos);
+        const Valor primero = puntos.front()->Ref()("DataLabel")(propiedad);
+        for (const auto& punto : puntos) {
+            if (punto->Ref()("DataLabel")(propiedad) == primero) continue;
+            if (propiedad == "Position") return xlLabelPositionMixed;
+            throw Error(kErrorDeAplicacion);
+        }
+        return primero;
+    };
+}
+
+Escritor PonEnRotulos(const std::string& propiedad) {
+    return [propiedad](Nodo& rotulos, const Valor& valor) {
+        for (const auto& punto : Etiquetados(rotulos)) {
+            punto->Ref()("DataLabel").Pon(propiedad, valor);
+        }
+    };
+}
+
+Valor PosicionDeRotulo(Nodo& rotulo) {
+    if (rotulo.Tiene("_posicion")) return rotulo["_posicion"];
+    return EsCircular(rotulo.Ancestro("Chart")) ? xlLabelPositionBestFit
+                                                : xlLabelPositionOutsideEnd;
+}
+
+void PonPosicionDeRotulo(Nodo& rotulo, const Valor& posicion) {
+    // Every position but the mixed and the custom ones, which only reading gives.
+    constexpr int kPosiciones[] = {-4108, 0, 1, -4131, -4152, 2, 3, 4, 5};
+    if (std::ranges::find(kPosiciones, posicion.Entero()) == std::end(kPosiciones)) {
+        throw ErrorAlAsignar("Position", "DataLabel");
+    }
+    rotulo["_posicion"] = posicion.Entero();
+}
+
+// A type turns on what it names and off the rest; the named arguments then refine it.
+void AplicaRotulos(Nodo& punto, const Llamada& llamada) {
+    const int tipo = llamada.O("Type", xlDataLabelsShowValue);
+    punto.Ref().Pon("HasDataLabel", tipo != xlDataLabelsShowNone);
+    if (tipo == xlDataLabelsShowNone) return;
+    Nodo& rotulo = punto.Hijo("DataLabel");
+    rotulo.Guarda("ShowValue", tipo == xlDataLabelsShowValue);
+    rotulo.Guarda("ShowPercentage",
+                  tipo == xlDataLabelsShowPercent || tipo == xlDataLabelsShowLabelAndPercent);
+    rotulo.Guarda("ShowCategoryName",
+                  tipo == xlDataLabelsShowLabel || tipo == xlDataLabelsShowLabelAndPercent);
+    rotulo.Guarda("ShowBubbleSize", tipo == xlDataLabelsShowBubbleSizes);
+    if (llamada.Tiene("LegendKey")) rotulo.Guarda("ShowLegendKey", llamada["LegendKey"]);
+    for (const char* muestra : {"ShowSeriesName", "ShowCategoryName", "ShowValue", "ShowPercentage",
+                                "ShowBubbleSize", "Separator"}) {
+        if (llamada.Tiene(muestra)) rotulo.Guarda(muestra, llamada[muestra]);
+    }
+}
+
+void CompruebaTipoDeRotulos(const Llamada& llamada, const std::string& clase) {
+    const int tipo = llamada.O("Type", xlDataLabelsShowValue);
+    if (tipo != xlDataLabelsShowNone &&
+        (tipo < xlDataLabelsShowValue || tipo > xlDataLabelsShowBubbleSizes)) {
+        throw ErrorEnMetodo("ApplyDataLabels", clase);
+    }
+}
+
+const Nombres kArgumentosDeRotulos = {"Type",           "LegendKey",      "AutoText",
+                                      "HasLeaderLines", "ShowSeriesName", "ShowCategoryName",
+                                      "ShowValue",      "ShowPercentage", "ShowBubbleSize",
+                                      "Separator"};
+
+void DefineRotulosDeDatos(Modelo& modelo) {
+    modelo["Point"]
+        .Propiedades({{"HasDataLabel", false}})
+        // Turned off, a label loses its settings: turned on again, it starts afresh.
+        .AlEscribir("HasDataLabel",
+                    [](Nodo& punto, const Valor& tiene) {
+                        punto.Guarda("HasDataLabel", tiene);
+                        if (!tiene.Logico()) punto.Olvida("DataLabel");
+                    })
+        .Hijo("DataLabel", "DataLabel")
+        .Condiciona(
+            "DataLabel", [](Nodo& punto) { return punto["HasDataLabel"]; },
+            Error(kErrorDeAplicacion))
+        .Orden("ApplyDataLabels", kArgumentosDeRotulos, [](Nodo& punto, const Llamada& llamada) {
+            CompruebaTipoDeRotulos(llamada, "Point");
+            AplicaRotulos(punto, llamada);
+        });
+    modelo["DataLabel"]
+        .Propiedades({{"ShowValue", true},
+                      {"ShowPercentage", false},
+                      {"ShowCategoryName", false},
+                      {"ShowSeriesName", false},
+                      {"ShowLegendKey", false},
+                      {"ShowBubbleSize", false},
+                      {"NumberFormat", "General"},
+                      {"Separator", Valor("; ")}})
+        .Calculada("Position", PosicionDeRotulo, PonPosicionDeRotulo)
+        .Orden("Delete", {}, [](Nodo& rotulo, const Llamada&) {
+            rotulo.Padre().Ref().Pon("HasDataLabel", false);
+        });
+    modelo["Series"]
+        .Hijo("_rotulosDeDatos", "DataLabels")
+        .Metodo("DataLabels", {"Index"}, RotulosDeDatos)
+        .Calculada(
+            "HasDataLabels",
+            [](Nodo& serie) {
+                const size_t puntos = serie.Hijo("Points").elementos.size();
+                return puntos > 0 && PuntosConRotulo(serie).size() == puntos;
+            },
+            [](Nodo& serie, const Valor& tienen) {
+                for (const auto& punto : serie.Hijo("Points").elementos) {
+                    punto->Ref().Pon("HasDataLabel", tienen);
+                }
+            })
+        .Orden("ApplyDataLabels", kArgumentosDeRotulos, [](Nodo& serie, const Llamada& llamada) {
+            CompruebaTipoDeRotulos(llamada, "Series");
+            for (const auto& punto : serie.Hijo("Points").elementos) AplicaRotulos(*punto, llamada);
+        });
+    Clase& rotulos = modelo["DataLabels"];
+    for (const char* propiedad : kDeRotulo) {
+        rotulos.Calculada(propiedad, ComunDeRotulos(propiedad), PonEnRotulos(propiedad));
+    }
+    rotulos.Orden("Delete", {}, [](Nodo& todos, const Llamada&) {
+        todos.Padre().Ref().Pon("HasDataLabels", false);
+    });
+}
+
+// A deleted entry leaves the legend, but its series or point stays.
+Nodos EntradasVisibles(Nodo& entradas) {
+    Nodos visibles;
+    for (const auto& elemento : EntradasDeLeyenda(entradas)) {
+        Nodo& entrada = elemento->Hijo("_entradaDeLeyenda");
+        if (!entrada.Tiene("_borrada")) visibles.push_back(entrada.shared_from_this());
+    }
+    return visibles;
+}
+
+// The legend's entries are its series', or a pie's points'; an entry's key shows their format.
+void DefineEntradasDeLeyenda(Modelo& modelo) {
+    for (const char* clase : {"Series", "Point"}) {
+        modelo[clase].Hijo("_entradaDeLeyenda", "LegendEntry");
+    }
+    modelo["LegendEntries"].ColeccionDe("LegendEntry", Error(kErrorDeAplicacion), EntradasVisibles);
+    modelo["LegendEntry"]
+        .Hijo("LegendKey", "LegendKey")
+        .Calculada("Index",
+                   [](Nodo& entrada) {
+                       const Nodos visibles = EntradasVisibles(entrada.Padre());
+                       return std::ranges::find(visibles, entrada.shared_from_this()) -
+                              visibles.begin() + 1;
+                   })
+        .Orden("Delete", {}, [](Nodo& entrada, const Llamada&) { entrada["_borrada"] = true; });
+    modelo["LegendKey"].Delega({"Format"}, [](Nodo& clave) { return clave.Padre().Padre().Ref(); });
+}
+
+// An axis's title, as Presentación › Títulos de ejes places it.
+void DefineTituloDeEje(Modelo& modelo) {
+    modelo["Axis"]
+        .Propiedades({{"HasTitle", false}})
+        .AlEscribir("HasTitle",
+                    [](Nodo& eje, const Valor& tiene) {
+                        eje.Guarda("HasTitle", tiene);
+                        if (!tiene.Logico()) eje.Olvida("AxisTitle");
+                    })
+        .Hijo("AxisTitle", "AxisTitle")
+        .Condiciona(
+            "AxisTitle", [](Nodo& eje) { return eje["HasTitle"]; }, Error(kErrorDeAplicacion));
+    modelo["AxisTitle"]
+        .Propiedades({{"Text", "Título del eje"}, {"IncludeInLayout", true}})
+        .Calculada(
+            "Caption", [](Nodo& titulo) { return titulo["Text"]; },
+            [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); })
+        .Orden("Delete", {},
+               [](Nodo& titulo, const Llamada&) { titulo.Padre().Ref().Pon("HasTitle", false); });
+}
+
 void DefineElementos(Modelo& modelo) {
     DefineTextoDeTitulo(modelo);
-    for (const char* clase : {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series",
-                              "Point", "Gridlines", "TickLabels"}) {
+    DefineRotulosDeDatos(modelo);
+    DefineTituloDeEje(modelo);
+    for (const char* clase :
+         {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series", "Point", "Gridlines",
+          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry"}) {
         modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
     }
+    modelo["LegendKey"].Metodo("Select", {}, SeleccionaElemento);
+    DefineEntradasDeLeyenda(modelo);
     modelo["ChartFormat"]
         .Hijo("Fill", "FillFormat")
         .Hijo("Line", "LineFormat")
@@ -428,7 +635,6 @@ void DefineGrafico(Modelo& modelo) {
     modelo["Legend"]
         .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
         .Hijo("LegendEntries", "LegendEntries");
-    modelo["LegendEntries"].Calculada("Count", [](Nodo& n) { return EntradasDeLeyenda(n).size(); });
     modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
 }
