@@ -15,7 +15,6 @@ namespace {
 constexpr int kHttpCorrecto = 200;
 constexpr int kReintentos = 10;
 constexpr double kPlazoDeActualizacionS = 60;  // A page's own deadline.
-constexpr double kSegundosPorDia = 86'400;
 
 std::string CodificaEnUrl(const std::string& texto) {
     std::string codificado;
@@ -59,10 +58,6 @@ void AvisaQueNoCambio(Contexto& ctx) {
         kTituloDeMensajes, Estilo::Informacion);
 }
 
-double SegundosDesde(Contexto& ctx, const Fecha& inicio) {
-    return (ctx.equipo.reloj.Ahora().Serie() - inicio.Serie()) * kSegundosPorDia;
-}
-
 // An empty answer is asked again, but only within one page's deadline: the candidate waits on the
 // results meanwhile. An error ends the update at once.
 void ActualizaEnLinea(Contexto& ctx, EstatusVoucher estatus, int puntaje, int minutos) {
@@ -79,7 +74,8 @@ void ActualizaEnLinea(Contexto& ctx, EstatusVoucher estatus, int puntaje, int mi
         if (aceptada) return;
         // The exam can start unannounced, but its score must not be lost in silence.
         if (!respondio && estatus == EstatusVoucher::ExamenIniciado) return;
-        if (!respondio || SegundosDesde(ctx, inicio) >= kPlazoDeActualizacionS) break;
+        const double segundos = inicio.SegundosHasta(ctx.equipo.reloj.Ahora());
+        if (!respondio || segundos >= kPlazoDeActualizacionS) break;
     }
     AvisaQueNoCambio(ctx);
 }

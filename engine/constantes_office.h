@@ -108,5 +108,8 @@ constexpr int msoTextEffectShapeDoubleWave1 = 23;
 constexpr int msoTextEffectShapePlainText = 1;
 constexpr int msoTextOrientationHorizontal = 1;
 constexpr int msoTextOrientationDownward = 3;
+constexpr int msoNoUnderline = 0;
+constexpr int msoNoStrike = 0;
+constexpr int msoNoCaps = 0;
 
 }  // namespace velmora

@@ -25,6 +25,10 @@ double Fecha::Serie() const {
     return dias + (hora * 3600.0 + minuto * 60 + segundo) / kSegundosPorDia;
 }
 
+double Fecha::SegundosHasta(const Fecha& despues) const {
+    return (despues.Serie() - Serie()) * kSegundosPorDia;
+}
+
 Fecha Fecha::DeSerie(double serie) {
     if (!(std::abs(serie) < kSerieDelAnio10000)) throw Error(kDesbordamiento);
     const auto instante = kDiaCero + seconds(std::llround(serie * kSegundosPorDia));

@@ -20,6 +20,7 @@ struct Fecha {
     Fecha SinHora() const { return {anio, mes, dia}; }
 
     double Serie() const;  // Days since the zero date; the fraction is the time of day.
+    double SegundosHasta(const Fecha& despues) const;
     static Fecha DeSerie(double serie);
 
     std::string Iso() const;  // "2013-09-19 10:15:02"

@@ -256,9 +256,6 @@ void PonExplosion(Nodo& serie, const Valor& porcentaje) {
     for (const auto& punto : serie.Hijo("Points").elementos) punto->Guarda("Explosion", porcentaje);
 }
 
-constexpr int msoNoUnderline = 0;
-constexpr int msoNoStrike = 0;
-constexpr int msoNoCaps = 0;
 constexpr int msoAlignLeft = 1;
 constexpr int msoTextDirectionLeftToRight = 1;
 

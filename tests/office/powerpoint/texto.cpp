@@ -26,10 +26,7 @@ constexpr int msoAnchorCenter = 2;
 constexpr int msoAnchorBottomBaseLine = 5;
 constexpr int msoTextOrientationHorizontalRotatedFarEast = 6;
 constexpr int ppBulletHindiAlpha1Period = 40;
-constexpr int msoNoUnderline = 0;
 constexpr int msoUnderlineSingleLine = 2;
-constexpr int msoNoStrike = 0;
-constexpr int msoNoCaps = 0;
 
 // PpParagraphAlignment and the MsoTextEffectAlignment that shows it.
 constexpr std::pair<int, int> kAlineacionesDelEfecto[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}};
