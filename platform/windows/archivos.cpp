@@ -119,11 +119,11 @@ public:
         const Manija archivo = Abre(ruta, FILE_READ_DATA | FILE_APPEND_DATA, OPEN_ALWAYS);
         const std::string anexo = EnLineaPropia(UltimoDe(archivo), bytes);
         DWORD escritos = 0;
-        if (WriteFile(archivo.get(), anexo.data(), anexo.size(), &escritos, nullptr) &&
-            escritos == anexo.size()) {
-            return;
-        }
-        const DWORD codigo = escritos < anexo.size() ? ERROR_DISK_FULL : GetLastError();
+        const bool escribio =
+            WriteFile(archivo.get(), anexo.data(), anexo.size(), &escritos, nullptr);
+        if (escribio && escritos == anexo.size()) return;
+        // As EscribeEn has it: a short write is a full disk, a failed one says why.
+        const DWORD codigo = escribio ? ERROR_DISK_FULL : GetLastError();
         if (escritos > 0) Intenta([&] { QuitaDelFin(ruta, escritos); });
         throw ErrorDeWindows(codigo);
     }
