@@ -200,5 +200,17 @@ TEST_CASE("the Excel stand-in copies the selected shape and pastes it on the act
     });
 }
 
+TEST_CASE(
+    "the Excel stand-in keeps a selection of several areas when a cell in any of them is "
+    "activated") {
+    Comprueba({
+        {"Range(\"D6:E8,J6:J8\").Select\nRange(\"J6\").Activate\nSelection.Address",
+         "$D$6:$E$8,$J$6:$J$8"},
+        {"Range(\"D6:E8,J6:J8\").Select\nRange(\"J6\").Activate\nActiveCell.Address", "$J$6"},
+        {"Range(\"D6:E8,J6:J8\").Select\nRange(\"D7\").Activate\nSelection.Areas.Count", "2"},
+        {"Range(\"D6:E8,J6:J8\").Select\nRange(\"K6\").Activate\nSelection.Address", "$K$6"},
+    });
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,4 +1,6 @@
 // Ranges as places: how one is reached from another, rows and columns, and the selection.
+#include <algorithm>
+
 #include "tests/office/excel/celdas.h"
 #include "tests/office/excel/libros.h"
 
@@ -183,7 +185,11 @@ void Activa(Nodo& rango, const Llamada& llamada) {
     Nodo& hoja = HojaDe(rango);
     const Areas anterior = Seleccion(hoja);
     Selecciona(rango, llamada);
-    if (anterior.front().Contiene(AreaDe(rango).inicio)) hoja["_seleccion"] = Direccion(anterior);
+    const Lugar celda = AreaDe(rango).inicio;
+    // A cell inside any area of the selection only moves the active cell, as Ctrl+click records.
+    if (std::ranges::any_of(anterior, [&](const Area& area) { return area.Contiene(celda); })) {
+        hoja["_seleccion"] = Direccion(anterior);
+    }
 }
 
 Valor RangoSeleccionado(Nodo& libro) {
