@@ -305,7 +305,17 @@ TEST_CASE(
          cuerpo + ".TextFrame2.TextRange.Font.UnderlineStyle = 2\n" + lee +
              "TextFrame.TextRange.Font.Underline",
          "-1"},
-        {9, cuerpo + lee + "TextFrame2.TextRange.Paragraphs", "error 438"},
+        {9, cuerpo + lee + "TextFrame2.TextRange.IndentLevel", "error 438"},
+        {9, cuerpo + lee + "TextFrame2.TextRange.Paragraphs(2).Text", "dos"},
+        {9, cuerpo + lee + "TextFrame2.TextRange.Characters(2, 2).Text", "no"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.Paragraphs(2).ParagraphFormat.IndentLevel = 2\n" + lee +
+             "TextFrame.TextRange.Paragraphs(2).IndentLevel",
+         "2"},
+        {9,
+         cuerpo + ".TextFrame2.TextRange.Paragraphs(2).ParagraphFormat.IndentLevel = 2\n" + lee +
+             "TextFrame.TextRange.Paragraphs(1).IndentLevel",
+         "1"},
     });
 }
 

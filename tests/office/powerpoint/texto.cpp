@@ -164,7 +164,7 @@ Funcion Trozos(const std::u32string& finales) {
         const int cuantos = llamada.O("Length", llamada.Tiene("Start") ? 1 : total);
         const int hasta = std::clamp(desde + cuantos, desde, total);
         const Tramo tramo = {TramoDe(rango).inicio + cortes[desde], cortes[hasta] - cortes[desde]};
-        return Rango(MarcoDe(rango), tramo, hasta - desde);
+        return Rango(MarcoDe(rango), tramo, hasta - desde, rango.clase().nombre);
     };
 }
 
@@ -356,6 +356,9 @@ void DefineEdicion(Clase& rango) {
         .Metodo("InsertBefore", {"NewText"}, Inserta(false))
         .Metodo("InsertAfter", {"NewText"}, Inserta(true))
         .Metodo("Paste", {}, PegaTexto)
+        .Metodo("Characters", {"Start", "Length"}, Trozos(U""))
+        .Metodo("Lines", {"Start", "Length"}, Trozos(U"\r\v"))
+        .Metodo("Paragraphs", {"Start", "Length"}, Trozos(U"\r"))
         .Orden("Select", {}, [](Nodo& nodo, const Llamada&) {
             const Tramo tramo = TramoDe(nodo);
             SeleccionaTexto(MarcoDe(nodo).Padre(), tramo.inicio, tramo.largo);
@@ -367,9 +370,6 @@ void DefineRango(Modelo& modelo) {
     DefineEdicion(modelo["TextRange"]);
     modelo["TextRange"]
         .Calculada("TrimText", SinBlancos)
-        .Metodo("Characters", {"Start", "Length"}, Trozos(U""))
-        .Metodo("Lines", {"Start", "Length"}, Trozos(U"\r\v"))
-        .Metodo("Paragraphs", {"Start", "Length"}, Trozos(U"\r"))
         .Orden("InsertDateTime", {"DateTimeFormat", "InsertAsField"}, InsertaFecha)
         .Calculada("Font", [](Nodo& rango) { return MarcoDe(rango).Hijo("_fuente").Ref(); })
         .Calculada("ParagraphFormat", FormatoDeParrafos)
