@@ -143,6 +143,33 @@ TEST_CASE("the Excel stand-in replays the whole Compartir libro dialog") {
     });
 }
 
+TEST_CASE("the Excel stand-in replays the whole Validación de datos dialog") {
+    constexpr char kValidacion[] =
+        "Range(\"A6:A8\").Select\n"
+        "With Selection.Validation\n"
+        ".Delete\n"
+        ".Add(Type:=6, AlertStyle:=1, Operator:=3, Formula1:=\"5\")\n"
+        ".IgnoreBlank = True\n"
+        ".InCellDropdown = True\n"
+        ".InputTitle = \"\"\n"
+        ".ErrorTitle = \"Clave\"\n"
+        ".InputMessage = \"\"\n"
+        ".ErrorMessage = \"\"\n"
+        ".IMEMode = 0\n"
+        ".ShowInput = True\n"
+        ".ShowError = True\n"
+        "End With\n";
+    const std::string validacion = kValidacion;
+    Comprueba({
+        {validacion + "Range(\"A7\").Validation.Formula1", "5"},
+        {validacion + "Range(\"A7\").Validation.ErrorTitle", "Clave"},
+        {validacion + "Range(\"A6:A8\").Validation.IMEMode", "0"},
+        {validacion + "Range(\"A7\").Validation.IMEMode = 1\nRange(\"A6:A8\").Validation.IMEMode",
+         "Error 1004"},
+        {"Range(\"A6\").Validation.IMEMode = 1", "Error 1004"},
+    });
+}
+
 TEST_CASE("the Excel stand-in subtotals the list around a single cell, and only its columns") {
     constexpr char kLista[] =
         "Range(\"A1:B4\").Value = Array(Array(\"Zona\", \"Ventas\"), Array(\"Sur\", 5), "

@@ -8,10 +8,12 @@ namespace {
 
 constexpr int kSinRegla = -1;
 constexpr int xlValidAlertStop = 1;
+constexpr int xlIMEModeNoControl = 0;
 const Nombres kPartes = {"Type", "AlertStyle", "Operator", "Formula1", "Formula2"};
 // What the dialog's other tabs set, once a rule exists.
-const Nombres kAjustes = {"IgnoreBlank",  "InCellDropdown", "InputTitle", "ErrorTitle",
-                          "InputMessage", "ErrorMessage",   "ShowInput",  "ShowError"};
+const Nombres kAjustes = {"IgnoreBlank", "InCellDropdown", "InputTitle",
+                          "ErrorTitle",  "InputMessage",   "ErrorMessage",
+                          "ShowInput",   "ShowError",      "IMEMode"};
 
 Nodo& ReglaDe(Nodo& celda) { return celda.Hijo("_validacion"); }
 bool TieneRegla(Nodo& celda) { return ReglaDe(celda)["Type"] != kSinRegla; }
@@ -83,7 +85,8 @@ void DefineValidacion(Modelo& modelo) {
                       {"InputMessage", ""},
                       {"ErrorMessage", ""},
                       {"ShowInput", true},
-                      {"ShowError", true}});
+                      {"ShowError", true},
+                      {"IMEMode", xlIMEModeNoControl}});
 
     modelo["Range"]
         .Calculada("Validation", [](Nodo& rango) { return rango.Vista("Validation")->Ref(); })
