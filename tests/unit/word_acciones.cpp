@@ -40,6 +40,31 @@ TEST_CASE("columns given to a selected paragraph make it a section of its own") 
         });
 }
 
+TEST_CASE("a Word range or the selection moves, grows and shrinks by whole units") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno dos tres." & Chr(13) & "Cuatro cinco."
+                 ActiveDocument.Range(5, 6).Select)",
+        {
+            {"Selection.Expand\nSelection.Text", "dos "},
+            {"Selection.Expand(4) & Selection.Text", "13Uno dos tres.\r"},
+            {"Selection.Expand(6)\nSelection.Text", "Uno dos tres.\rCuatro cinco.\r"},
+            {"Selection.StartOf & Selection.Start & Selection.End", "-144"},
+            {"Selection.StartOf(4, 1) & Selection.Start & Selection.End", "-506"},
+            {"Selection.EndOf & Selection.Start & Selection.End", "288"},
+            {"Selection.EndOf(4, 1) & Selection.Text", "8os tres.\r"},
+            {"ActiveDocument.Range(8, 8).EndOf(2)", "4"},
+            {"ActiveDocument.Range(4, 8).EndOf(2)", "0"},
+            {"Selection.Move(2, 2) & Selection.Start & Selection.End", "288"},
+            {"Selection.Move(1, -1) & Selection.Start & Selection.End", "-155"},
+            {"Selection.Move(4, 5) & Selection.Start", "327"},
+            {"Selection.MoveStart(2, -1) & Selection.Text", "-1do"},
+            {"Selection.MoveStart(1, 3) & Selection.Start & Selection.End", "388"},
+            {"Selection.Collapse\nSelection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text",
+             "Uno os tres.\r"},
+            {"Selection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text", "Uno ds tres.\r"},
+        });
+}
+
 TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
     Comprueba(R"(ActiveDocument.Tables.Add(Selection.Range, 4, 3)
                  With ActiveDocument.Tables(1)

@@ -128,20 +128,74 @@ Valor VeA(Nodo& seleccion, const Llamada& llamada) {
     return NuevoRange(destino);
 }
 
-// Returns how many units the end moved; the start follows it back if it must.
-Valor MueveFin(Nodo& objeto, const Llamada& llamada) {
-    const int unidad = llamada.O("Unit", wdCharacter);
+// Steps a point by whole units, up to `cuantas` of them, and stops where the story does.
+struct Recorrido {
+    int punto;
+    int pasos;
+};
+Recorrido Recorre(const Rango& rango, int punto, int unidad, int cuantas, int pasos = 0) {
+    const int paso = cuantas < 0 ? -1 : 1;
+    for (; pasos != cuantas; pasos += paso) {
+        const int siguiente = Avanza(rango.En(punto), unidad, paso);
+        if (siguiente == punto) break;
+        punto = siguiente;
+    }
+    return {punto, pasos};
+}
+
+// Returns how many units one end moved; the other end follows it if it is passed.
+Funcion MueveExtremo(bool elInicio) {
+    return [elInicio](Nodo& objeto, const Llamada& llamada) {
+        const Rango rango = RangoDe(objeto);
+        const auto [punto, pasos] = Recorre(rango, elInicio ? rango.inicio : rango.fin,
+                                            llamada.O("Unit", wdCharacter), llamada.O("Count", 1));
+        if (elInicio) {
+            Redefine(objeto, punto > rango.fin ? rango.En(punto) : rango.Entre(punto, rango.fin));
+        } else {
+            Redefine(objeto,
+                     punto < rango.inicio ? rango.En(punto) : rango.Entre(rango.inicio, punto));
+        }
+        return Valor(pasos);
+    };
+}
+
+// A range that is not collapsed collapses towards where it goes, and that is its first unit.
+Valor Mueve(Nodo& objeto, const Llamada& llamada) {
     const int cuantas = llamada.O("Count", 1);
     const Rango rango = RangoDe(objeto);
-    const int paso = cuantas < 0 ? -1 : 1;
-    int fin = rango.fin, movidas = 0;
-    for (; movidas != cuantas; movidas += paso) {
-        const int siguiente = Avanza(rango.En(fin), unidad, paso);
-        if (siguiente == fin) break;
-        fin = siguiente;
-    }
-    Redefine(objeto, fin < rango.inicio ? rango.En(fin) : rango.Entre(rango.inicio, fin));
-    return movidas;
+    if (cuantas == 0) return 0;
+    const int desde = cuantas > 0 ? rango.fin : rango.inicio;
+    const int yaMovidas = rango.Vacio() ? 0 : (cuantas > 0 ? 1 : -1);
+    const auto [punto, pasos] =
+        Recorre(rango, desde, llamada.O("Unit", wdCharacter), cuantas, yaMovidas);
+    Redefine(objeto, rango.En(punto));
+    return pasos;
+}
+
+// Moves, or extends, the start to where its unit begins, or the end to where its unit ends.
+// Returns how many characters it moved, less than 0 backwards.
+Funcion AlBordeDeLaUnidad(bool alInicio) {
+    return [alInicio](Nodo& objeto, const Llamada& llamada) {
+        const int unidad = llamada.O("Unit", wdWord);
+        const Rango rango = RangoDe(objeto);
+        if (alInicio) {
+            const int inicio = CortesEn(rango.En(rango.inicio), unidad).front();
+            Redefine(objeto, Extiende(llamada) ? rango.Entre(inicio, rango.fin) : rango.En(inicio));
+            return Valor(inicio - rango.inicio);
+        }
+        const int ultimo = rango.Vacio() ? rango.fin : rango.fin - 1;
+        const int fin = CortesEn(rango.En(ultimo), unidad).back();
+        Redefine(objeto, Extiende(llamada) ? rango.Entre(rango.inicio, fin) : rango.En(fin));
+        return Valor(fin - rango.fin);
+    };
+}
+
+// Takes in the whole of each unit that the range touches; returns how many characters it added.
+Valor Amplia(Nodo& objeto, const Llamada& llamada) {
+    const Rango rango = RangoDe(objeto);
+    const std::vector<int> cortes = CortesEn(rango, llamada.O("Unit", wdWord));
+    Redefine(objeto, rango.Entre(cortes.front(), cortes.back()));
+    return cortes.back() - cortes.front() - (rango.fin - rango.inicio);
 }
 
 Valor Informa(Nodo& objeto, const Llamada& llamada) {
@@ -169,7 +223,12 @@ void DefineMovimientos(Modelo& modelo) {
     for (const char* clase : kClasesDeRango) {
         modelo[clase]
             .Metodo("Information", {"Type"}, Informa)
-            .Metodo("MoveEnd", {"Unit", "Count"}, MueveFin);
+            .Metodo("MoveEnd", {"Unit", "Count"}, MueveExtremo(false))
+            .Metodo("MoveStart", {"Unit", "Count"}, MueveExtremo(true))
+            .Metodo("Move", {"Unit", "Count"}, Mueve)
+            .Metodo("StartOf", {"Unit", "Extend"}, AlBordeDeLaUnidad(true))
+            .Metodo("EndOf", {"Unit", "Extend"}, AlBordeDeLaUnidad(false))
+            .Metodo("Expand", {"Unit"}, Amplia);
     }
 }
 

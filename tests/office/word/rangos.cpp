@@ -284,7 +284,10 @@ void DefineRangos(Modelo& modelo) {
         .Orden("TypeText", {"Text"},
                [](Nodo& seleccion, const Llamada& llamada) { Teclea(seleccion, llamada["Text"]); })
         .Orden("TypeParagraph", {},
-               [](Nodo& seleccion, const Llamada&) { Teclea(seleccion, "\r"); });
+               [](Nodo& seleccion, const Llamada&) { Teclea(seleccion, "\r"); })
+        .Orden("TypeBackspace", {}, [](Nodo& seleccion, const Llamada&) {
+            Borra(seleccion, Llamada({"Count"}, {Argumento(-1)}));
+        });
 }
 
 }  // namespace velmora::office::word
