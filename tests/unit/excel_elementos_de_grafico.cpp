@@ -147,5 +147,125 @@ TEST_CASE("the Excel stand-in selects a legend's entries, and Selection answers 
         kDosSeries);
 }
 
+TEST_CASE("the Excel stand-in places a chart's elements as Presentación's menus do") {
+    // As the recorder writes it.
+    const auto pon = [](const std::string& elemento) {
+        return "ActiveChart.SetElement (" + elemento + ")";
+    };
+    const std::string serie = "\nActiveChart.SeriesCollection(1)";
+    const std::string barras = "ActiveChart.ChartType = 57\n";
+    Comprueba(
+        {
+            // Data labels: value labels where there were none, then their place.
+            {pon("201") + serie + ".HasDataLabels", "Verdadero"},
+            {pon("201") + serie + ".DataLabels.Position", "2"},
+            {pon("203") + serie + ".DataLabels.Position", "3"},
+            {pon("204") + serie + ".Points(1).DataLabel.Position", "4"},
+            {pon("201") + serie + ".DataLabels.ShowCategoryName = True\n" + pon("202") + serie +
+                 ".DataLabels.ShowCategoryName",
+             "Verdadero"},
+            {pon("202") + "\n" + pon("200") + serie + ".HasDataLabels", "Falso"},
+            {pon("206"), "Error 1004"},
+            {pon("210"), "Error 1004"},
+            {"ActiveChart.ChartType = 4\n" + pon("208") + serie + ".DataLabels.Position", "0"},
+            {"ActiveChart.ChartType = 4\n" + pon("205"), "Error 1004"},
+            {"ActiveChart.ChartType = 5\n" + pon("210") + serie + ".DataLabels.Position", "5"},
+            {"ActiveChart.ChartType = -4120\n" + pon("202"), "Error 1004"},
+            {"ActiveChart.ChartType = -4120\n" + pon("201") + serie + ".HasDataLabels",
+             "Verdadero"},
+            {pon("211"), "Error 1004"},
+            // Axis titles: below the axis across, or rotated, vertical or horizontal up the side.
+            {pon("301") + "\nActiveChart.Axes(1).AxisTitle.Orientation", "-4128"},
+            {pon("302") + "\nActiveChart.Axes(1).HasTitle", "Verdadero"},
+            {pon("309") + "\nActiveChart.Axes(2).AxisTitle.Orientation", "-4171"},
+            {pon("310") + "\nActiveChart.Axes(2).AxisTitle.Orientation", "-4166"},
+            {pon("311") + "\nActiveChart.Axes(2).AxisTitle.Orientation", "-4128"},
+            {pon("309") + "\n" + pon("306") + "\nActiveChart.Axes(2).HasTitle", "Falso"},
+            {pon("303"), "Error 1004"},
+            {pon("308"), "Error 1004"},
+            {barras + pon("303") + "\nActiveChart.Axes(1).AxisTitle.Orientation", "-4171"},
+            {barras + pon("308") + "\nActiveChart.Axes(2).AxisTitle.Orientation", "-4128"},
+            {"ActiveChart.Axes(2).HasTitle = True\nActiveChart.Axes(2).AxisTitle.Text = "
+             "\"Euros\"\n" +
+                 pon("311") + "\nActiveChart.Axes(2).AxisTitle.Text",
+             "Euros"},
+            {pon("315"), "Error 1004"},
+            {pon("325"), "Error 1004"},
+            {"ActiveChart.ChartType = 5\n" + pon("301"), "Error 1004"},
+            // Gridlines: none, minor, major, or both.
+            {pon("330") + "\nActiveChart.Axes(2).HasMajorGridlines", "Verdadero"},
+            {pon("330") + "\nActiveChart.Axes(2).HasMinorGridlines", "Falso"},
+            {pon("331") + "\nActiveChart.Axes(2).HasMinorGridlines", "Verdadero"},
+            {pon("331") + "\n" + pon("329") + "\nActiveChart.Axes(2).HasMajorGridlines", "Falso"},
+            {pon("334") + "\nActiveChart.Axes(1).HasMajorGridlines", "Verdadero"},
+            // Turned off, gridlines lose their format.
+            {pon("334") + "\nActiveChart.Axes(1).MajorGridlines.Format.Line.ForeColor.RGB = 255\n" +
+                 pon("332") + "\n" + pon("334") +
+                 "\nActiveChart.Axes(1).MajorGridlines.Format.Line."
+                 "ForeColor.RGB",
+             "16777215"},
+            {pon("338"), "Error 1004"},
+            {pon("346"), "Error 1004"},
+            // Axes: hidden, shown, without labels, reversed, and a value axis's scale.
+            {pon("348") + "\nActiveChart.HasAxis(1, 1)", "Falso"},
+            {pon("348") + "\nActiveChart.Axes(1)", "Error 1004"},
+            {pon("348") + "\n" + pon("349") + "\nActiveChart.HasAxis(1)", "Verdadero"},
+            {pon("350") + "\nActiveChart.Axes(1).TickLabelPosition", "-4142"},
+            {pon("351") + "\nActiveChart.Axes(1).ReversePlotOrder", "Verdadero"},
+            {pon("351") + "\n" + pon("349") + "\nActiveChart.Axes(1).ReversePlotOrder", "Falso"},
+            {pon("354") + "\nActiveChart.Axes(2).DisplayUnit", "-3"},
+            {pon("355") + "\nActiveChart.Axes(2).HasDisplayUnitLabel", "Verdadero"},
+            {pon("356") + "\nActiveChart.Axes(2).DisplayUnit", "-9"},
+            {pon("356") + "\n" + pon("353") + "\nActiveChart.Axes(2).DisplayUnit", "-4142"},
+            {pon("357") + "\nActiveChart.Axes(2).ScaleType", "-4133"},
+            {pon("352") + "\nActiveChart.HasAxis(2, 1)", "Falso"},
+            {"ActiveChart.HasAxis(2) = False\nActiveChart.Axes(2)", "Error 1004"},
+            {"ActiveChart.HasAxis(1, 2)", "Error 1004"},
+            {"ActiveChart.Axes(1).ScaleType", "Error 1004"},
+            {"ActiveChart.Axes(3)", "Error 1004"},
+            {pon("359"), "Error 1004"},
+            {pon("372"), "Error 1004"},
+            // The data table, with or without the legend's keys.
+            {pon("502") + "\nActiveChart.DataTable.ShowLegendKey", "Verdadero"},
+            {pon("501") + "\nActiveChart.DataTable.ShowLegendKey", "Falso"},
+            {pon("501") + "\n" + pon("500") + "\nActiveChart.HasDataTable", "Falso"},
+            {"ActiveChart.DataTable", "Error 1004"},
+            {"ActiveChart.ChartType = 5\n" + pon("501"), "Error 1004"},
+            // The plot area's fill.
+            {pon("1000") + "\nActiveChart.PlotArea.Format.Fill.Visible", "0"},
+            {pon("1000") + "\n" + pon("1001") + "\nActiveChart.PlotArea.Format.Fill.Visible", "-1"},
+            // What the stand-in does not keep, and what no menu offers.
+            {pon("601"), "Error 51"},
+            {pon("701"), "Error 51"},
+            {pon("1101"), "Error 51"},
+            {pon("3"), "Error 1004"},
+            {pon("400"), "Error 1004"},
+        },
+        kGrafico);
+}
+
+TEST_CASE("the Excel stand-in turns a title's text, by name or in degrees") {
+    const std::string titulo =
+        "ActiveChart.Axes(2).HasTitle = True\n"
+        "ActiveChart.Axes(2).AxisTitle.Orientation";
+    Comprueba(
+        {
+            {titulo, "-4171"},
+            {"ActiveChart.Axes(1).HasTitle = True\nActiveChart.Axes(1).AxisTitle.Orientation",
+             "-4128"},
+            {titulo + " = -4170\n" + titulo, "-4170"},
+            {titulo + " = 90\n" + titulo, "-4171"},
+            {titulo + " = 0\n" + titulo, "-4128"},
+            {titulo + " = 45\n" + titulo, "45"},
+            {titulo + " = -4166\n" + titulo, "-4166"},
+            {titulo + " = 91", "Error 1004"},
+            {"ActiveChart.HasTitle = True\nActiveChart.ChartTitle.Orientation = -30\n"
+             "ActiveChart.ChartTitle.Orientation",
+             "-30"},
+            {"ActiveChart.HasTitle = True\nActiveChart.ChartTitle.Orientation", "-4128"},
+        },
+        kGrafico);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -9,6 +9,75 @@
 namespace velmora::office::excel {
 namespace {
 
+// MsoChartElementType, past the title and legend
+constexpr int msoElementDataLabelNone = 200;
+constexpr int msoElementDataLabelShow = 201;
+constexpr int msoElementDataLabelCenter = 202;
+constexpr int msoElementDataLabelBestFit = 210;
+constexpr int msoElementPrimaryCategoryAxisTitleNone = 300;
+constexpr int msoElementSeriesAxisTitleNone = 324;
+constexpr int msoElementSeriesAxisTitleHorizontal = 327;
+constexpr int msoElementPrimaryValueGridLinesNone = 328;
+constexpr int msoElementSeriesAxisGridLinesMinorMajor = 347;
+constexpr int msoElementPrimaryCategoryAxisNone = 348;
+constexpr int msoElementPrimaryValueAxisNone = 352;
+constexpr int msoElementPrimaryValueAxisLogScale = 357;
+constexpr int msoElementSecondaryCategoryAxisLogScale = 379;
+constexpr int msoElementDataTableNone = 500;
+constexpr int msoElementDataTableWithLegendKeys = 502;
+constexpr int msoElementTrendlineNone = 600;
+constexpr int msoElementTrendlineAddTwoPeriodMovingAverage = 604;
+constexpr int msoElementErrorBarNone = 700;
+constexpr int msoElementErrorBarStandardDeviation = 703;
+constexpr int msoElementLineNone = 800;
+constexpr int msoElementLineDropHiLoLine = 804;
+constexpr int msoElementUpDownBarsNone = 900;
+constexpr int msoElementUpDownBarsShow = 901;
+constexpr int msoElementPlotAreaNone = 1000;
+constexpr int msoElementPlotAreaShow = 1001;
+constexpr int msoElementChartWallNone = 1100;
+constexpr int msoElementChartWallShow = 1101;
+constexpr int msoElementChartFloorNone = 1200;
+constexpr int msoElementChartFloorShow = 1201;
+
+// XlChartType
+constexpr int xlLine = 4;
+constexpr int xlColumnStacked = 52;
+constexpr int xlColumnStacked100 = 53;
+constexpr int xlBarClustered = 57;
+constexpr int xlBarStacked = 58;
+constexpr int xlBarStacked100 = 59;
+constexpr int xl3DBarClustered = 60;
+constexpr int xl3DBarStacked = 61;
+constexpr int xl3DBarStacked100 = 62;
+constexpr int xlLineStacked = 63;
+constexpr int xlLineStacked100 = 64;
+constexpr int xlLineMarkers = 65;
+constexpr int xlLineMarkersStacked = 66;
+constexpr int xlLineMarkersStacked100 = 67;
+constexpr int xlXYScatter = -4169;
+
+// XlDataLabelPosition, XlOrientation, XlTickLabelPosition, XlDisplayUnit and XlScaleType
+constexpr int xlLabelPositionCenter = -4108;
+constexpr int xlLabelPositionAbove = 0;
+constexpr int xlLabelPositionBelow = 1;
+constexpr int xlLabelPositionLeft = -4131;
+constexpr int xlLabelPositionRight = -4152;
+constexpr int xlLabelPositionInsideEnd = 3;
+constexpr int xlLabelPositionInsideBase = 4;
+constexpr int xlHorizontal = -4128;
+constexpr int xlVertical = -4166;
+constexpr int xlUpward = -4171;
+constexpr int xlDownward = -4170;
+constexpr int xlNone = -4142;
+constexpr int xlTickLabelPositionNone = -4142;
+constexpr int xlTickLabelPositionNextToAxis = 4;
+constexpr int xlThousands = -3;
+constexpr int xlMillions = -6;
+constexpr int xlThousandMillions = -9;
+constexpr int xlScaleLinear = -4132;
+constexpr int xlScaleLogarithmic = -4133;
+
 bool EsGrafico(Nodo& hoja) { return hoja.clase().nombre == "Chart"; }
 bool TieneGrafico(Nodo& forma) { return forma["Type"] == msoChart; }
 
@@ -115,12 +184,33 @@ Nodos EntradasDeLeyenda(Nodo& nodo) {
                                                   : series;
 }
 
-// The stand-in's charts have no secondary axes.
-Valor Eje(Nodo& grafico, const Llamada& llamada) {
-    if (EsCircular(grafico) || llamada.O("AxisGroup", xlPrimary) != xlPrimary) {
-        throw ErrorEnMetodo("Axes", "Chart");
+// The stand-in's charts have no secondary axes, and no series axis as a 3-D chart's.
+Nodo* EjePedido(Nodo& grafico, int tipo, const Valor& grupo) {
+    if (EsCircular(grafico) || grupo != xlPrimary || (tipo != xlCategory && tipo != xlValue)) {
+        return nullptr;
     }
-    return grafico.Hijo(llamada["Type"] == xlValue ? "_valores" : "_categorias").Ref();
+    return &grafico.Hijo(tipo == xlValue ? "_valores" : "_categorias");
+}
+
+bool EsDeValores(Nodo& eje) { return &eje.Ancestro("Chart").Hijo("_valores") == &eje; }
+
+// A hidden axis is gone until shown again.
+Valor Eje(Nodo& grafico, const Llamada& llamada) {
+    Nodo* eje = EjePedido(grafico, llamada["Type"], llamada.O("AxisGroup", xlPrimary));
+    if (!eje || (*eje)["_oculto"].Logico()) throw ErrorEnMetodo("Axes", "Chart");
+    return eje->Ref();
+}
+
+Valor TieneEje(Nodo& grafico, const Llamada& llamada) {
+    Nodo* eje = EjePedido(grafico, llamada["Index1"], llamada.O("Index2", xlPrimary));
+    if (!eje) throw Error(kErrorDeAplicacion);
+    return !(*eje)["_oculto"].Logico();
+}
+
+void PonTieneEje(Nodo& grafico, const Llamada& llamada, const Valor& tiene) {
+    Nodo* eje = EjePedido(grafico, llamada["Index1"], llamada.O("Index2", xlPrimary));
+    if (!eje) throw ErrorAlAsignar("HasAxis", "Chart");
+    (*eje)["_oculto"] = !tiene.Logico();
 }
 
 // A flat array is a row, and so becomes a column.
@@ -131,16 +221,12 @@ Valor Transpone(Nodo&, const Llamada& llamada) {
 }
 
 // The chart's title and legend, as Presentación › Título del gráfico and Leyenda place them.
-void PonElemento(Nodo& grafico, const Llamada& llamada) {
-    const int elemento = llamada["Element"];
-    if (elemento >= msoElementChartTitleNone && elemento <= msoElementChartTitleAboveChart) {
-        grafico["HasTitle"] = elemento != msoElementChartTitleNone;
-        grafico.Hijo("ChartTitle")["IncludeInLayout"] = elemento == msoElementChartTitleAboveChart;
-        return;
-    }
-    if (elemento < msoElementLegendNone || elemento > msoElementLegendLeftOverlay) {
-        throw ErrorEnMetodo("SetElement", "Chart");
-    }
+void PonTitulo(Nodo& grafico, int elemento) {
+    grafico["HasTitle"] = elemento != msoElementChartTitleNone;
+    grafico.Hijo("ChartTitle")["IncludeInLayout"] = elemento == msoElementChartTitleAboveChart;
+}
+
+void PonLeyenda(Nodo& grafico, int elemento) {
     grafico["HasLegend"] = elemento != msoElementLegendNone;
     if (elemento == msoElementLegendNone) return;
     constexpr int kLados[] = {xlLegendPositionRight,  xlLegendPositionTop,   xlLegendPositionLeft,
@@ -148,6 +234,171 @@ void PonElemento(Nodo& grafico, const Llamada& llamada) {
     Nodo& leyenda = grafico.Hijo("Legend");
     leyenda["Position"] = kLados[elemento - msoElementLegendRight];
     leyenda["IncludeInLayout"] = elemento < msoElementLegendRightOverlay;
+}
+
+// The places that Presentación › Etiquetas de datos offers for the chart's type.
+std::vector<int> PosicionesOfrecidas(Nodo& grafico) {
+    const int tipo = grafico["ChartType"];
+    const auto es = [tipo](std::initializer_list<int> tipos) {
+        return std::ranges::find(tipos, tipo) != tipos.end();
+    };
+    if (es({xlPie, xl3DPie})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionOutsideEnd,
+                xlLabelPositionBestFit};
+    }
+    if (es({xlColumnClustered, xlBarClustered})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionInsideBase,
+                xlLabelPositionOutsideEnd};
+    }
+    if (es({xlColumnStacked, xlColumnStacked100, xlBarStacked, xlBarStacked100})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionInsideBase};
+    }
+    if (es({xlLine, xlLineStacked, xlLineStacked100, xlLineMarkers, xlLineMarkersStacked,
+            xlLineMarkersStacked100, xlXYScatter})) {
+        return {xlLabelPositionCenter, xlLabelPositionLeft, xlLabelPositionRight,
+                xlLabelPositionAbove, xlLabelPositionBelow};
+    }
+    return {};
+}
+
+// Every series gets value labels where it has none; a place then moves all of them.
+void PonRotulosDelGrafico(Nodo& grafico, int elemento) {
+    constexpr int kLugares[] = {
+        xlLabelPositionCenter,     xlLabelPositionInsideEnd, xlLabelPositionInsideBase,
+        xlLabelPositionOutsideEnd, xlLabelPositionLeft,      xlLabelPositionRight,
+        xlLabelPositionAbove,      xlLabelPositionBelow,     xlLabelPositionBestFit};
+    const bool conLugar = elemento > msoElementDataLabelShow;
+    const int lugar = conLugar ? kLugares[elemento - msoElementDataLabelCenter] : 0;
+    const std::vector<int> ofrecidas = PosicionesOfrecidas(grafico);
+    if (conLugar && std::ranges::find(ofrecidas, lugar) == ofrecidas.end()) {
+        throw ErrorEnMetodo("SetElement", "Chart");
+    }
+    for (const auto& serie : grafico.Hijo("SeriesCollection").elementos) {
+        for (const auto& punto : serie->Hijo("Points").elementos) {
+            if (elemento == msoElementDataLabelNone || !(*punto)["HasDataLabel"].Logico()) {
+                punto->Ref().Pon("HasDataLabel", elemento != msoElementDataLabelNone);
+            }
+            if (conLugar) punto->Hijo("DataLabel")["_posicion"] = lugar;
+        }
+    }
+}
+
+// The axis that runs across: a bar chart lays its categories up the side.
+bool EsHorizontal(Nodo& grafico, int tipoDeEje) {
+    const int tipo = grafico["ChartType"];
+    constexpr int kDeBarras[] = {xlBarClustered,   xlBarStacked,   xlBarStacked100,
+                                 xl3DBarClustered, xl3DBarStacked, xl3DBarStacked100};
+    const bool barras = std::ranges::find(kDeBarras, tipo) != std::end(kDeBarras);
+    return (tipoDeEje == xlCategory) != barras;
+}
+
+// The stand-in's charts have only the primary axes, and none in a pie.
+Nodo& EjeDelElemento(Nodo& grafico, int tipoDeEje, bool principal) {
+    if (!principal || EsCircular(grafico)) throw ErrorEnMetodo("SetElement", "Chart");
+    return grafico.Hijo(tipoDeEje == xlValue ? "_valores" : "_categorias");
+}
+
+// In each group of six: none, beside or below the axis (across), or rotated, vertical or
+// horizontal (up the side).
+void PonTituloDeEje(Nodo& grafico, int elemento) {
+    const int grupo = (elemento - msoElementPrimaryCategoryAxisTitleNone) / 6;
+    const int opcion = (elemento - msoElementPrimaryCategoryAxisTitleNone) % 6;
+    if (elemento >= msoElementSeriesAxisTitleNone) throw ErrorEnMetodo("SetElement", "Chart");
+    const int tipoDeEje = grupo % 2 == 0 ? xlCategory : xlValue;
+    Nodo& eje = EjeDelElemento(grafico, tipoDeEje, grupo < 2);
+    if (opcion == 0) {
+        eje.Ref().Pon("HasTitle", false);
+        return;
+    }
+    constexpr int kDeLado[] = {xlUpward, xlVertical, xlHorizontal};
+    const bool deTravies = opcion <= 2;
+    if (deTravies != EsHorizontal(grafico, tipoDeEje)) throw ErrorEnMetodo("SetElement", "Chart");
+    eje.Ref().Pon("HasTitle", true);
+    eje.Hijo("AxisTitle").Ref().Pon("Orientation", deTravies ? xlHorizontal : kDeLado[opcion - 3]);
+}
+
+void PonLineas(Nodo& eje, bool principales, bool tiene) {
+    eje[principales ? "HasMajorGridlines" : "HasMinorGridlines"] = tiene;
+    if (!tiene) eje.Olvida(principales ? "MajorGridlines" : "MinorGridlines");
+}
+
+// In each group of four: none, minor, major, or both.
+void PonLineasDeDivision(Nodo& grafico, int elemento) {
+    const int grupo = (elemento - msoElementPrimaryValueGridLinesNone) / 4;
+    const int opcion = (elemento - msoElementPrimaryValueGridLinesNone) % 4;
+    if (grupo > 3) throw ErrorEnMetodo("SetElement", "Chart");
+    Nodo& eje = EjeDelElemento(grafico, grupo % 2 == 0 ? xlValue : xlCategory, grupo < 2);
+    PonLineas(eje, true, opcion >= 2);
+    PonLineas(eje, false, opcion % 2 == 1);
+}
+
+// None, shown, shown without labels, or shown in reverse; a value axis's scale instead.
+void PonEje(Nodo& grafico, int elemento) {
+    const bool categorias = elemento < msoElementPrimaryValueAxisNone;
+    if (elemento > msoElementPrimaryValueAxisLogScale) throw ErrorEnMetodo("SetElement", "Chart");
+    Nodo& eje = EjeDelElemento(grafico, categorias ? xlCategory : xlValue, true);
+    const int opcion = elemento - (categorias ? msoElementPrimaryCategoryAxisNone
+                                              : msoElementPrimaryValueAxisNone);
+    eje["_oculto"] = opcion == 0;
+    if (opcion == 0) return;
+    eje["TickLabelPosition"] =
+        categorias && opcion == 2 ? xlTickLabelPositionNone : xlTickLabelPositionNextToAxis;
+    if (categorias) {
+        if (opcion != 2) eje["ReversePlotOrder"] = opcion == 3;
+        return;
+    }
+    constexpr int kUnidades[] = {xlNone, xlNone, xlThousands, xlMillions, xlThousandMillions,
+                                 xlNone};
+    eje["DisplayUnit"] = kUnidades[opcion];
+    eje["HasDisplayUnitLabel"] = kUnidades[opcion] != xlNone;
+    eje["ScaleType"] = opcion == 5 ? xlScaleLogarithmic : xlScaleLinear;
+    if (opcion == 5) eje["LogBase"] = 10.0;
+}
+
+void PonTablaDeDatos(Nodo& grafico, int elemento) {
+    if (EsCircular(grafico)) throw ErrorEnMetodo("SetElement", "Chart");
+    grafico.Ref().Pon("HasDataTable", elemento != msoElementDataTableNone);
+    if (elemento != msoElementDataTableNone) {
+        grafico.Hijo("DataTable")["ShowLegendKey"] = elemento == msoElementDataTableWithLegendKeys;
+    }
+}
+
+// Presentación and Diseño's chart elements. Trendlines, error bars, lines, bars, walls and floors
+// are not kept by the stand-in.
+void PonElemento(Nodo& grafico, const Llamada& llamada) {
+    const int elemento = llamada["Element"];
+    const auto entre = [elemento](int desde, int hasta) {
+        return elemento >= desde && elemento <= hasta;
+    };
+    if (entre(msoElementChartTitleNone, msoElementChartTitleAboveChart)) {
+        PonTitulo(grafico, elemento);
+    } else if (entre(msoElementLegendNone, msoElementLegendLeftOverlay)) {
+        PonLeyenda(grafico, elemento);
+    } else if (entre(msoElementDataLabelNone, msoElementDataLabelBestFit)) {
+        PonRotulosDelGrafico(grafico, elemento);
+    } else if (entre(msoElementPrimaryCategoryAxisTitleNone, msoElementSeriesAxisTitleHorizontal)) {
+        PonTituloDeEje(grafico, elemento);
+    } else if (entre(msoElementPrimaryValueGridLinesNone,
+                     msoElementSeriesAxisGridLinesMinorMajor)) {
+        PonLineasDeDivision(grafico, elemento);
+    } else if (entre(msoElementPrimaryCategoryAxisNone, msoElementSecondaryCategoryAxisLogScale)) {
+        PonEje(grafico, elemento);
+    } else if (entre(msoElementDataTableNone, msoElementDataTableWithLegendKeys)) {
+        PonTablaDeDatos(grafico, elemento);
+    } else if (entre(msoElementPlotAreaNone, msoElementPlotAreaShow)) {
+        grafico.Hijo("PlotArea")
+            .Ref()("Format")("Fill")
+            .Pon("Visible", elemento == msoElementPlotAreaShow ? msoTrue : msoFalse);
+    } else if (entre(msoElementTrendlineNone, msoElementTrendlineAddTwoPeriodMovingAverage) ||
+               entre(msoElementErrorBarNone, msoElementErrorBarStandardDeviation) ||
+               entre(msoElementLineNone, msoElementLineDropHiLoLine) ||
+               entre(msoElementUpDownBarsNone, msoElementUpDownBarsShow) ||
+               entre(msoElementChartWallNone, msoElementChartWallShow) ||
+               entre(msoElementChartFloorNone, msoElementChartFloorShow)) {
+        throw Error(kErrorInterno, "this chart element is not imitated");
+    } else {
+        throw ErrorEnMetodo("SetElement", "Chart");
+    }
 }
 
 // F11: a chart sheet before the active sheet, of the selected cells or of the list around the
@@ -493,6 +744,32 @@ void DefineEntradasDeLeyenda(Modelo& modelo) {
     modelo["LegendKey"].Delega({"Format"}, [](Nodo& clave) { return clave.Padre().Padre().Ref(); });
 }
 
+// A title across its axis reads horizontal, one up the side rotated; the chart's, horizontal.
+Valor OrientacionDeTitulo(Nodo& titulo) {
+    if (titulo.Tiene("_orientacion")) return titulo["_orientacion"];
+    if (titulo.clase().nombre == "ChartTitle") return xlHorizontal;
+    Nodo& eje = titulo.Padre();
+    const bool horizontal =
+        EsHorizontal(eje.Ancestro("Chart"), EsDeValores(eje) ? xlValue : xlCategory);
+    return horizontal ? xlHorizontal : xlUpward;
+}
+
+// The four named ways, or degrees from -90 to 90, which read as the named ones where they are.
+void PonOrientacionDeTitulo(Nodo& titulo, const Valor& orientacion) {
+    static const std::pair<int, int> kNombradas[] = {
+        {0, xlHorizontal}, {90, xlUpward}, {-90, xlDownward}};
+    int valor = orientacion.Entero();
+    for (const auto& [grados, constante] : kNombradas) {
+        if (valor == grados) valor = constante;
+    }
+    const bool nombrada =
+        valor == xlHorizontal || valor == xlUpward || valor == xlDownward || valor == xlVertical;
+    if (!nombrada && (valor < -90 || valor > 90)) {
+        throw ErrorAlAsignar("Orientation", titulo.clase().nombre);
+    }
+    titulo["_orientacion"] = valor;
+}
+
 // An axis's title, as Presentación › Títulos de ejes places it.
 void DefineTituloDeEje(Modelo& modelo) {
     modelo["Axis"]
@@ -530,6 +807,9 @@ void DefineElementos(Modelo& modelo) {
         .Hijo("Line", "LineFormat")
         .Hijo("Shadow", "ShadowFormat")
         .Hijo("ThreeD", "ThreeDFormat");
+    for (const char* titulo : {"ChartTitle", "AxisTitle"}) {
+        modelo[titulo].Calculada("Orientation", OrientacionDeTitulo, PonOrientacionDeTitulo);
+    }
     modelo["ChartTitle"].Calculada(
         "Caption", [](Nodo& titulo) { return titulo["Text"]; },
         [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); });
@@ -616,6 +896,16 @@ void DefineGrafico(Modelo& modelo) {
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
         .Orden("SetElement", {"Element"}, PonElemento)
+        .Metodo("HasAxis", {"Index1", "Index2"}, TieneEje, PonTieneEje)
+        .Propiedades({{"HasDataTable", false}})
+        .AlEscribir("HasDataTable",
+                    [](Nodo& n, const Valor& tiene) {
+                        n.Guarda("HasDataTable", tiene);
+                        if (!tiene.Logico()) n.Olvida("DataTable");
+                    })
+        .Hijo("DataTable", "DataTable")
+        .Condiciona(
+            "DataTable", [](Nodo& n) { return n["HasDataTable"]; }, Error(kErrorDeAplicacion))
         // The stand-in keeps no formats of the chart's elements for the style to replace.
         .SinEfecto({"ClearToMatchStyle"})
         .Describe("titulo",
@@ -632,7 +922,23 @@ void DefineGrafico(Modelo& modelo) {
     modelo["Legend"]
         .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
         .Hijo("LegendEntries", "LegendEntries");
-    modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
+    modelo["Axis"]
+        .Propiedades({{"ReversePlotOrder", false},
+                      {"TickLabelPosition", xlTickLabelPositionNextToAxis},
+                      {"DisplayUnit", xlNone},
+                      {"HasDisplayUnitLabel", false},
+                      {"ScaleType", xlScaleLinear},
+                      {"LogBase", 10.0}})
+        .Hijo("TickLabels", "TickLabels");
+    // Only values have a scale.
+    for (const char* deEscala : {"DisplayUnit", "HasDisplayUnitLabel", "ScaleType", "LogBase"}) {
+        modelo["Axis"].Condiciona(
+            deEscala, [](Nodo& eje) { return EsDeValores(eje); }, Error(kErrorDeAplicacion));
+    }
+    modelo["DataTable"].Propiedades({{"ShowLegendKey", false},
+                                     {"HasBorderHorizontal", true},
+                                     {"HasBorderVertical", true},
+                                     {"HasBorderOutline", true}});
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
 }
 
