@@ -267,5 +267,53 @@ TEST_CASE("the Excel stand-in turns a title's text, by name or in degrees") {
         kGrafico);
 }
 
+TEST_CASE("the Excel stand-in writes a data label's text from what it shows, or as typed") {
+    const std::string serie = "ActiveChart.SeriesCollection(1)";
+    const std::string aplica = serie + ".ApplyDataLabels\n";
+    const std::string rotulo = serie + ".Points(2).DataLabel";
+    Comprueba(
+        {
+            {aplica + rotulo + ".Text", "7"},
+            {aplica + rotulo + ".ShowCategoryName = True\n" + rotulo + ".Caption", "Feb; 7"},
+            {aplica + rotulo + ".ShowSeriesName = True\n" + rotulo + ".ShowValue = False\n" +
+                 rotulo + ".Text",
+             "Ventas"},
+            {aplica + rotulo + ".ShowCategoryName = True\n" + rotulo + ".Separator = \" - \"\n" +
+                 rotulo + ".Text",
+             "Feb - 7"},
+            {"ActiveChart.ChartType = 5\n" + serie + ".ApplyDataLabels(Type:=3)\n" + serie +
+                 ".Points(1).DataLabel.Text",
+             "24%"},
+            {aplica + rotulo + ".NumberFormat = \"0.0\"\n" + rotulo + ".Text", "Error 51"},
+            // Typed over, the text stays until AutoText comes back.
+            {aplica + rotulo + ".Text = \"Récord\"\n" + rotulo + ".ShowCategoryName = True\n" +
+                 rotulo + ".Caption",
+             "Récord"},
+            {aplica + rotulo + ".Caption = \"Récord\"\n" + rotulo + ".AutoText", "Falso"},
+            {aplica + rotulo + ".Caption = \"Récord\"\n" + rotulo + ".AutoText = True\n" + rotulo +
+                 ".Text",
+             "7"},
+            // The labels are a collection of their own.
+            {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Count", "3"},
+            {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Item(3).Text", "9"},
+            {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Select\nSelection(1).Text", "5"},
+            {serie + ".Points(3).ApplyDataLabels\n" + serie + ".DataLabels.Count", "1"},
+            {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Item(4)", "Error 1004"},
+        },
+        kGrafico);
+}
+
+TEST_CASE("the Excel stand-in gives each legend entry a font of its own") {
+    const std::string entrada = "ActiveChart.Legend.LegendEntries(1)";
+    Comprueba(
+        {
+            {entrada + ".Font.Size", "10"},
+            {entrada + ".Font.Bold = True\n" + entrada + ".Font.Bold", "Verdadero"},
+            {entrada + ".Select\nSelection.Font.Italic = True\n" + entrada + ".Font.Italic",
+             "Verdadero"},
+        },
+        kGrafico);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
 #include <algorithm>
+#include <cmath>
 
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
@@ -627,6 +628,42 @@ void PonPosicionDeRotulo(Nodo& rotulo, const Valor& posicion) {
     rotulo["_posicion"] = posicion.Entero();
 }
 
+// The parts a label shows, in Excel's order; a pie's percentages are whole ones.
+std::string TextoDeRotulo(Nodo& rotulo) {
+    if (rotulo.Tiene("_texto")) return rotulo["_texto"].Texto();
+    Nodo& punto = rotulo.Padre();
+    Nodo& serie = punto.Ancestro("Series");
+    const Matriz valores = serie["_valores"].Elementos();
+    const Valor& valor = valores.at(punto.Indice() - 1);
+    std::vector<std::string> partes;
+    if (rotulo["ShowSeriesName"].Logico()) partes.push_back(excel::TextoDe(serie["Name"]));
+    if (rotulo["ShowCategoryName"].Logico()) {
+        partes.push_back(excel::TextoDe(Rotulos(serie).Elementos().at(punto.Indice() - 1)));
+    }
+    if (rotulo["ShowValue"].Logico()) {
+        if (rotulo["NumberFormat"] != "General") {
+            throw Error(kErrorInterno, "a label's number format is not imitated");
+        }
+        partes.push_back(excel::TextoDe(valor));
+    }
+    if (rotulo["ShowPercentage"].Logico()) {
+        double total = 0;
+        for (const Valor& otro : valores) total += otro.Numero();
+        partes.push_back(Formato("{}%", std::lround(100 * valor.Numero() / total)));
+    }
+    if (rotulo["ShowBubbleSize"].Logico()) {
+        throw Error(kErrorInterno, "bubble sizes are not imitated");
+    }
+    std::string texto;
+    for (const std::string& parte : partes) {
+        texto += (texto.empty() ? "" : rotulo["Separator"].Texto()) + parte;
+    }
+    return texto;
+}
+
+// Typed over, a label keeps that text until its AutoText is turned on again.
+void PonTextoDeRotulo(Nodo& rotulo, const Valor& texto) { rotulo["_texto"] = texto.Texto(); }
+
 // A type turns on what it names and off the rest; the named arguments then refine it.
 void AplicaRotulos(Nodo& punto, const Llamada& llamada) {
     const int tipo = llamada.O("Type", xlDataLabelsShowValue);
@@ -686,6 +723,13 @@ void DefineRotulosDeDatos(Modelo& modelo) {
                       {"NumberFormat", "General"},
                       {"Separator", Valor("; ")}})
         .Calculada("Position", PosicionDeRotulo, PonPosicionDeRotulo)
+        .Calculada("Text", TextoDeRotulo, PonTextoDeRotulo)
+        .Calculada("Caption", TextoDeRotulo, PonTextoDeRotulo)
+        .Calculada(
+            "AutoText", [](Nodo& rotulo) { return !rotulo.Tiene("_texto"); },
+            [](Nodo& rotulo, const Valor& automatico) {
+                if (automatico.Logico()) rotulo.Olvida("_texto");
+            })
         .Orden("Delete", {}, [](Nodo& rotulo, const Llamada&) {
             rotulo.Padre().Ref().Pon("HasDataLabel", false);
         });
@@ -708,6 +752,13 @@ void DefineRotulosDeDatos(Modelo& modelo) {
             for (const auto& punto : serie.Hijo("Points").elementos) AplicaRotulos(*punto, llamada);
         });
     Clase& rotulos = modelo["DataLabels"];
+    rotulos.ColeccionDe("DataLabel", Error(kErrorDeAplicacion), [](Nodo& todos) {
+        Nodos cada;
+        for (const auto& punto : Etiquetados(todos)) {
+            cada.push_back(punto->Hijo("DataLabel").shared_from_this());
+        }
+        return cada;
+    });
     for (const char* propiedad : kDeRotulo) {
         rotulos.Calculada(propiedad, ComunDeRotulos(propiedad), PonEnRotulos(propiedad));
     }
@@ -734,6 +785,14 @@ void DefineEntradasDeLeyenda(Modelo& modelo) {
     modelo["LegendEntries"].ColeccionDe("LegendEntry", Error(kErrorDeAplicacion), EntradasVisibles);
     modelo["LegendEntry"]
         .Hijo("LegendKey", "LegendKey")
+        .Hijo("Font", "Font")
+        // A chart's text starts at 10 points, not a cell's 11.
+        .Calculada("Font",
+                   [](Nodo& entrada) {
+                       Nodo& fuente = entrada.Hijo("Font");
+                       if (!fuente.Tiene("Size")) fuente.Guarda("Size", 10.0);
+                       return fuente.Ref();
+                   })
         .Calculada("Index",
                    [](Nodo& entrada) {
                        const Nodos visibles = EntradasVisibles(entrada.Padre());
