@@ -315,5 +315,76 @@ TEST_CASE("the Excel stand-in gives each legend entry a font of its own") {
         kGrafico);
 }
 
+TEST_CASE("the Excel stand-in formats some letters of a title, as selecting them records") {
+    const std::string titulo =
+        "ActiveChart.HasTitle = True\nActiveChart.ChartTitle.Text = \"Ventas 2010\"\n";
+    const std::string letras = "ActiveChart.ChartTitle.Format.TextFrame2.TextRange";
+    const std::string viejo = "ActiveChart.ChartTitle";
+    Comprueba(
+        {
+            {titulo + letras + ".Characters(1, 6).Font.Bold = -1\n" + letras +
+                 ".Characters(1, 6).Font.Bold",
+             "-1"},
+            {titulo + letras + ".Characters(1, 6).Font.Bold = -1\n" + letras +
+                 ".Characters(8, 4).Font.Bold",
+             "0"},
+            {titulo + letras + ".Characters(1, 6).Font.Bold = -1\n" + letras + ".Font.Bold", "-2"},
+            {titulo + letras + ".Characters(8).Text", "2010"},
+            {titulo + letras + ".Characters(8, 4).Text = \"2011\"\n" + viejo + ".Text",
+             "Ventas 2011"},
+            {titulo + letras + ".Characters(8, 4).Characters(2, 2).Text", "01"},
+            {titulo + letras + ".Characters(1, 6).Font.Size = 20\n" + viejo +
+                 ".Characters(5, 2).Font.Size",
+             "20"},
+            {titulo + letras + ".Characters(1, 6).Font.Fill.ForeColor.RGB = 255\n" + viejo +
+                 ".Characters(1, 1).Font.Color",
+             "255"},
+            // The older Characters, whose font reads Null where its letters differ.
+            {titulo + viejo + ".Characters(8, 4).Font.Italic = True\n" + letras +
+                 ".Characters(9, 1).Font.Italic",
+             "-1"},
+            // Null, which a statement cannot show.
+            {titulo + viejo + ".Characters(6, 2).Font.Bold = True\n" + viejo + ".Font.Bold",
+             "Error 94"},
+            {titulo + viejo + ".Characters(1, 6).Caption", "Ventas"},
+            {titulo + viejo + ".Characters(1, 7).Delete\n" + viejo + ".Text", "2010"},
+            {titulo + viejo + ".Characters(8, 4).Insert(\"de 2011\")\n" + viejo + ".Caption",
+             "Ventas de 2011"},
+            {titulo + viejo + ".Characters(8).Count", "4"},
+            {titulo + viejo + ".Characters(0, 2)", "Error 1004"},
+            // New letters take the font of those they replace; retyping the whole title, its
+            // first letter's.
+            {titulo + viejo + ".Characters(8, 4).Font.Bold = True\n" + viejo +
+                 ".Characters(8, 4).Text = \"del año\"\n" + viejo + ".Characters(8, 7).Font.Bold",
+             "Verdadero"},
+            {titulo + viejo + ".Characters(1, 1).Font.Bold = True\n" + viejo +
+                 ".Text = \"Otro título\"\n" + viejo + ".Font.Bold",
+             "Verdadero"},
+            {titulo + viejo + ".Characters(8, 4).Font.Bold = True\n" + viejo +
+                 ".Caption = \"Compras 2010\"\n" + viejo + ".Characters(12, 1).Font.Bold",
+             "Falso"},
+            {titulo + viejo + ".Characters(1, 6).Font.Underline = 2\n" + letras +
+                 ".Characters(1, 1).Font.UnderlineStyle",
+             "2"},
+            // Selected, the title answers the same.
+            {titulo + viejo + ".Select\nSelection.Characters(1, 6).Font.Bold = True\n" + viejo +
+                 ".Characters(2, 1).Font.Bold",
+             "Verdadero"},
+            {titulo + viejo +
+                 ".Select\nSelection.Format.TextFrame2.TextRange.Characters(8, 4)."
+                 "Font.Italic = -1\n" +
+                 viejo + ".Characters(11, 1).Font.Italic",
+             "Verdadero"},
+            {"ActiveChart.Axes(2).HasTitle = True\nActiveChart.Axes(2).AxisTitle.Characters(1, "
+             "6).Font.Bold = True\nActiveChart.Axes(2).AxisTitle.Characters(1, 6).Text",
+             "Título"},
+            {"ActiveChart.SeriesCollection(1).ApplyDataLabels\nActiveChart.SeriesCollection(1)."
+             "Points(1).DataLabel.Characters(1, 1).Font.Size = 14\nActiveChart.SeriesCollection("
+             "1).Points(1).DataLabel.Font.Size",
+             "14"},
+        },
+        kGrafico);
+}
+
 }  // namespace
 }  // namespace velmora

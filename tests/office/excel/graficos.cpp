@@ -78,6 +78,12 @@ constexpr int xlMillions = -6;
 constexpr int xlThousandMillions = -9;
 constexpr int xlScaleLinear = -4132;
 constexpr int xlScaleLogarithmic = -4133;
+constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
+constexpr int xlUnderlineStyleDouble = -4119;
+constexpr int msoUnderlineSingleLine = 2;
+constexpr int msoUnderlineDoubleLine = 3;
+constexpr int msoSingleStrike = 1;
 
 bool EsGrafico(Nodo& hoja) { return hoja.clase().nombre == "Chart"; }
 bool TieneGrafico(Nodo& forma) { return forma["Type"] == msoChart; }
@@ -511,26 +517,249 @@ void PonExplosion(Nodo& serie, const Valor& porcentaje) {
 constexpr int msoAlignLeft = 1;
 constexpr int msoTextDirectionLeftToRight = 1;
 
+std::string TextoDeRotulo(Nodo& rotulo);
+
+// A title's or a label's text, which its letters follow.
+std::string TextoDelElemento(Nodo& elemento) {
+    if (elemento.clase().nombre == "DataLabel") return TextoDeRotulo(elemento);
+    return elemento["Text"].Texto();
+}
+
+// Each letter has a font of its own. A text retyped as a whole, or grown or shrunk behind the
+// letters' back, takes its first letter's font throughout.
+Nodos& LetrasDe(Nodo& elemento) {
+    const int largo = Largo(TextoDelElemento(elemento));
+    Nodo& letras = elemento.Hijo("_letras");
+    if (std::ssize(letras.elementos) == largo) return letras.elementos;
+    const auto primera = letras.elementos.empty() ? nullptr : letras.elementos.front();
+    elemento.Olvida("_letras");
+    Nodo& nuevas = elemento.Hijo("_letras");
+    for (int i = 0; i < largo; ++i) primera ? nuevas.Inserta(primera->Clona()) : nuevas.Agrega();
+    return nuevas.elementos;
+}
+
+void ReiniciaLetras(Nodo& elemento) {
+    const Nodos& letras = LetrasDe(elemento);
+    const auto primera = letras.empty() ? nullptr : letras.front()->Clona();
+    elemento.Olvida("_letras");
+    if (primera) elemento.Hijo("_letras").Inserta(primera);
+}
+
+void PonTextoDelElemento(Nodo& elemento, const std::string& texto) {
+    ReiniciaLetras(elemento);
+    if (elemento.clase().nombre == "DataLabel") {
+        elemento["_texto"] = texto;
+    } else {
+        elemento.Guarda("Text", texto);
+    }
+}
+
+// Letters from `inicio`, which starts at 1.
+struct Tramo {
+    int inicio;
+    int largo;
+    int Fin() const { return inicio + largo; }
+};
+
+// New letters take the font of the first one they replace, or else of the one before.
+void SustituyeTramo(Nodo& elemento, Tramo tramo, const std::string& nuevo) {
+    const std::string texto = TextoDelElemento(elemento);
+    Nodos& letras = LetrasDe(elemento);
+    const int modelo = std::min<int>(tramo.inicio, std::ssize(letras)) - 1;
+    const auto fuente = modelo < 0 ? nullptr : letras[modelo]->Clona();
+    for (int i = 0; i < tramo.largo; ++i) letras[tramo.inicio - 1]->Retira();
+    Nodo& coleccion = elemento.Hijo("_letras");
+    for (int i = 0; i < Largo(nuevo); ++i) {
+        if (fuente) {
+            coleccion.Inserta(fuente->Clona(), tramo.inicio + i);
+        } else {
+            coleccion.Agrega(tramo.inicio + i);
+        }
+    }
+    const std::string resto = tramo.Fin() > Largo(texto) ? "" : Extrae(texto, tramo.Fin());
+    const std::string cambiado = Izquierda(texto, tramo.inicio - 1) + nuevo + resto;
+    if (elemento.clase().nombre == "DataLabel") {
+        elemento["_texto"] = cambiado;
+    } else {
+        elemento.Guarda("Text", cambiado);
+    }
+}
+
+// Start and Length as Characters takes them, within a text of `largo` letters from `desde`.
+Tramo TramoPedido(const Llamada& llamada, Tramo dentro, const std::string& clase) {
+    const int desde = llamada.O("Start", 1);
+    const int largo = llamada.O("Length", dentro.largo - desde + 1);
+    if (desde < 1 || largo < 0) throw ErrorEnMetodo("Characters", clase);
+    const int inicio = std::min(dentro.inicio + desde - 1, dentro.Fin());
+    return {inicio, std::min(largo, dentro.Fin() - inicio)};
+}
+
+// The fonts of some letters as one; `vista` shows each letter's as another class.
+Valor FuentesDe(Nodo& elemento, Tramo tramo, const std::string& vista, const Mezcla& mezcla) {
+    Nodos& letras = LetrasDe(elemento);
+    std::vector<Objeto> fuentes;
+    for (int i = tramo.inicio; i < tramo.Fin(); ++i) {
+        Nodo& letra = *letras.at(i - 1);
+        fuentes.push_back(vista.empty() ? letra.Ref() : letra.Vista(vista)->Ref());
+    }
+    return Conjunto(std::move(fuentes), mezcla);
+}
+
+Valor MezclaNula(const std::string&, const Valor&) { return Nulo{}; }
+
+// A title's TextRange2 is all of its text, or part of it when Characters gives it.
+Nodo& RangoEntero(Nodo& texto) { return texto.Tiene("_inicio") ? texto.Padre() : texto; }
+
 // The title whose text this is, when it is a title's: the frame is its format's.
 Nodo* TituloDelTexto(Nodo& texto) {
-    Nodo& formato = texto.Padre().Padre();
+    Nodo& formato = RangoEntero(texto).Padre().Padre();
     return formato.clase().nombre == "ChartFormat" ? &formato.Padre() : nullptr;
+}
+
+Tramo TramoDe(Nodo& parte, Nodo& elemento) {
+    if (parte.Tiene("_inicio")) return {parte["_inicio"], parte["_largo"]};
+    return {1, Largo(TextoDelElemento(elemento))};
+}
+
+std::string TextoDelTramo(Nodo& parte, Nodo& elemento) {
+    const Tramo tramo = TramoDe(parte, elemento);
+    if (tramo.largo == 0) return "";
+    return Extrae(TextoDelElemento(elemento), tramo.inicio, tramo.largo);
 }
 
 Valor TextoDe(Nodo& texto) {
     Nodo* titulo = TituloDelTexto(texto);
-    return titulo ? (*titulo)["Text"] : texto["Text"];
+    return titulo ? Valor(TextoDelTramo(texto, *titulo)) : texto["Text"];
 }
 
-// The stand-in keeps one format for the whole of a text, so only the whole of it can be formatted.
+void PonTextoDe(Nodo& texto, const Valor& valor) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (!titulo) return texto.Guarda("Text", valor);
+    if (!texto.Tiene("_inicio")) return titulo->Ref().Pon("Text", valor);
+    SustituyeTramo(*titulo, TramoDe(texto, *titulo), valor.Texto());
+}
+
+// A shape's text keeps one format for the whole of it, so only a title's can be formatted in part.
 Valor Caracteres(Nodo& texto, const Llamada& llamada) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (titulo) {
+        const Tramo tramo = TramoPedido(llamada, TramoDe(texto, *titulo), "TextRange2");
+        const auto parte = RangoEntero(texto).Vista("TextRange2");
+        (*parte)["_inicio"] = tramo.inicio;
+        (*parte)["_largo"] = tramo.largo;
+        return parte->Ref();
+    }
     const int largo = Largo(TextoDe(texto).Texto());
     const int desde = llamada.O("Start", 1);
     const int hasta = llamada.Tiene("Length") ? desde + llamada["Length"].Entero() - 1 : largo;
     if (desde > 1 || hasta < largo) {
-        throw Error(kErrorInterno, "formatting part of a text is not imitated");
+        throw Error(kErrorInterno, "formatting part of a shape's text is not imitated");
     }
     return texto.Ref();
+}
+
+Valor FuenteDelTexto(Nodo& texto) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (!titulo) return texto.Hijo("Font").Ref();
+    return FuentesDe(*titulo, TramoDe(texto, *titulo), "", ValorMixto);
+}
+
+// A letter's font as the older Font reads it, for Characters: True and False where the newer
+// one has msoTrue and msoFalse.
+Clase& DefineFuenteDeLetra(Clase& fuente) {
+    constexpr std::pair<int, int> kSubrayados[] = {
+        {xlUnderlineStyleNone, msoNoUnderline},
+        {xlUnderlineStyleSingle, msoUnderlineSingleLine},
+        {xlUnderlineStyleDouble, msoUnderlineDoubleLine}};
+    for (const char* propiedad : {"Bold", "Italic"}) {
+        fuente.Calculada(
+            propiedad, [propiedad](Nodo& f) { return f.Padre()[propiedad] == msoTrue; },
+            [propiedad](Nodo& f, const Valor& si) {
+                f.Padre().Guarda(propiedad, si.Logico() ? msoTrue : msoFalse);
+            });
+    }
+    for (const char* propiedad : {"Size", "Name"}) {
+        fuente.Calculada(
+            propiedad, [propiedad](Nodo& f) { return f.Padre()[propiedad]; },
+            [propiedad](Nodo& f, const Valor& valor) { f.Padre().Guarda(propiedad, valor); });
+    }
+    return fuente
+        .Calculada(
+            "Color", [](Nodo& f) { return f.Padre().Ref()("Fill")("ForeColor")("RGB"); },
+            [](Nodo& f, const Valor& color) {
+                f.Padre().Ref()("Fill")("ForeColor").Pon("RGB", color);
+            })
+        .Calculada(
+            "Strikethrough", [](Nodo& f) { return f.Padre()["Strike"] != msoNoStrike; },
+            [](Nodo& f, const Valor& si) {
+                f.Padre().Guarda("Strike", si.Logico() ? msoSingleStrike : msoNoStrike);
+            })
+        .Calculada(
+            "Underline",
+            [kSubrayados](Nodo& f) -> Valor {
+                for (const auto& [viejo, nuevo] : kSubrayados) {
+                    if (f.Padre()["UnderlineStyle"] == nuevo) return viejo;
+                }
+                throw Error(kErrorInterno, "this underline is not imitated");
+            },
+            [kSubrayados](Nodo& f, const Valor& estilo) {
+                for (const auto& [viejo, nuevo] : kSubrayados) {
+                    if (estilo == viejo) return f.Padre().Guarda("UnderlineStyle", nuevo);
+                }
+                throw ErrorAlAsignar("Underline", "Font");
+            });
+}
+
+Tramo TramoDeCaracteres(Nodo& caracteres) { return {caracteres["_inicio"], caracteres["_largo"]}; }
+
+// Characters(Start, Length) of a title or a label: its text and its letters' font.
+void DefineCaracteres(Modelo& modelo) {
+    const auto texto = [](Nodo& c) -> Valor {
+        return TramoDeCaracteres(c).largo == 0
+                   ? std::string()
+                   : Extrae(TextoDelElemento(c.Padre()), TramoDeCaracteres(c).inicio,
+                            TramoDeCaracteres(c).largo);
+    };
+    const auto ponTexto = [](Nodo& c, const Valor& nuevo) {
+        SustituyeTramo(c.Padre(), TramoDeCaracteres(c), nuevo.Texto());
+    };
+    DefineFuenteDeLetra(modelo["ChartFont"]);
+    modelo["Characters"]
+        .Calculada("Text", texto, ponTexto)
+        .Calculada("Caption", texto, ponTexto)
+        .Calculada("Count", [](Nodo& c) { return TramoDeCaracteres(c).largo; })
+        .Calculada("Font",
+                   [](Nodo& c) {
+                       return FuentesDe(c.Padre(), TramoDeCaracteres(c), "ChartFont", MezclaNula);
+                   })
+        .Orden("Delete", {},
+               [](Nodo& c, const Llamada&) { SustituyeTramo(c.Padre(), TramoDeCaracteres(c), ""); })
+        // As Excel does it, the text put in takes the characters' place.
+        .Orden("Insert", {"String"}, [](Nodo& c, const Llamada& llamada) {
+            SustituyeTramo(c.Padre(), TramoDeCaracteres(c), llamada["String"].Texto());
+        });
+    for (const char* clase : {"ChartTitle", "AxisTitle", "DataLabel"}) {
+        modelo[clase]
+            .Hijo("_letras", "_letras")
+            .Metodo("Characters", {"Start", "Length"},
+                    [clase](Nodo& elemento, const Llamada& llamada) {
+                        const Tramo todo{1, Largo(TextoDelElemento(elemento))};
+                        const Tramo tramo = TramoPedido(llamada, todo, clase);
+                        const auto caracteres = elemento.Vista("Characters");
+                        (*caracteres)["_inicio"] = tramo.inicio;
+                        (*caracteres)["_largo"] = tramo.largo;
+                        return caracteres->Ref();
+                    })
+            .Calculada("Font", [](Nodo& elemento) {
+                return FuentesDe(elemento, {1, Largo(TextoDelElemento(elemento))}, "ChartFont",
+                                 MezclaNula);
+            });
+    }
+    for (const char* titulo : {"ChartTitle", "AxisTitle"}) {
+        modelo[titulo].AlEscribir("Text", [](Nodo& elemento, const Valor& nuevo) {
+            PonTextoDelElemento(elemento, nuevo.Texto());
+        });
+    }
 }
 
 void DefineTextoDeTitulo(Modelo& modelo) {
@@ -544,14 +773,14 @@ void DefineTextoDeTitulo(Modelo& modelo) {
             },
             Error(kErrorDeAplicacion));
     modelo["TextRange2"]
-        .Calculada("Text", TextoDe,
-                   [](Nodo& texto, const Valor& valor) {
-                       Nodo* titulo = TituloDelTexto(texto);
-                       (titulo ? *titulo : texto).Guarda("Text", valor);
-                   })
+        .Calculada("Text", TextoDe, PonTextoDe)
         .Metodo("Characters", {"Start", "Length"}, Caracteres)
         .Hijo("Font", "Font2")
-        .Hijo("ParagraphFormat", "ParagraphFormat2");
+        .Calculada("Font", FuenteDelTexto)
+        .Hijo("ParagraphFormat", "ParagraphFormat2")
+        // A paragraph's format is the whole text's.
+        .Calculada("ParagraphFormat",
+                   [](Nodo& texto) { return RangoEntero(texto).Hijo("ParagraphFormat").Ref(); });
     modelo["Font2"]
         .Propiedades({{"Bold", msoFalse},
                       {"Italic", msoFalse},
@@ -566,6 +795,8 @@ void DefineTextoDeTitulo(Modelo& modelo) {
         .Hijo("Fill", "FillFormat");
     modelo["ParagraphFormat2"].Propiedades(
         {{"Alignment", msoAlignLeft}, {"TextDirection", msoTextDirectionLeftToRight}});
+    modelo["_letras"].ColeccionDe("Font2");
+    DefineCaracteres(modelo);
 }
 
 // What a point's data label shows, which the series' labels show of all their points.
@@ -845,7 +1076,7 @@ void DefineTituloDeEje(Modelo& modelo) {
         .Propiedades({{"Text", "Título del eje"}, {"IncludeInLayout", true}})
         .Calculada(
             "Caption", [](Nodo& titulo) { return titulo["Text"]; },
-            [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); })
+            [](Nodo& titulo, const Valor& texto) { titulo.Ref().Pon("Text", texto); })
         .Orden("Delete", {},
                [](Nodo& titulo, const Llamada&) { titulo.Padre().Ref().Pon("HasTitle", false); });
 }
@@ -871,7 +1102,7 @@ void DefineElementos(Modelo& modelo) {
     }
     modelo["ChartTitle"].Calculada(
         "Caption", [](Nodo& titulo) { return titulo["Text"]; },
-        [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); });
+        [](Nodo& titulo, const Valor& texto) { titulo.Ref().Pon("Text", texto); });
     modelo["Axis"]
         .Propiedades({{"HasMajorGridlines", false}, {"HasMinorGridlines", false}})
         .Hijo("MajorGridlines", "Gridlines")
