@@ -290,6 +290,9 @@ TEST_CASE("the Excel stand-in writes a data label's text from what it shows, or 
                  rotulo + ".Caption",
              "Récord"},
             {aplica + rotulo + ".Caption = \"Récord\"\n" + rotulo + ".AutoText", "Falso"},
+            {aplica + rotulo + ".Characters(1, 1).Font.Bold = True\n" + rotulo +
+                 ".Text = \"Récord\"\n" + rotulo + ".Characters(6, 1).Font.Bold",
+             "Verdadero"},
             {aplica + rotulo + ".Caption = \"Récord\"\n" + rotulo + ".AutoText = True\n" + rotulo +
                  ".Text",
              "7"},

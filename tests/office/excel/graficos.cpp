@@ -545,13 +545,18 @@ void ReiniciaLetras(Nodo& elemento) {
     if (primera) elemento.Hijo("_letras").Inserta(primera);
 }
 
-void PonTextoDelElemento(Nodo& elemento, const std::string& texto) {
-    ReiniciaLetras(elemento);
+// A label's typed text is its own; a title's is its Text.
+void GuardaTexto(Nodo& elemento, const std::string& texto) {
     if (elemento.clase().nombre == "DataLabel") {
         elemento["_texto"] = texto;
     } else {
         elemento.Guarda("Text", texto);
     }
+}
+
+void PonTextoDelElemento(Nodo& elemento, const std::string& texto) {
+    ReiniciaLetras(elemento);
+    GuardaTexto(elemento, texto);
 }
 
 // Letters from `inicio`, which starts at 1.
@@ -577,15 +582,10 @@ void SustituyeTramo(Nodo& elemento, Tramo tramo, const std::string& nuevo) {
         }
     }
     const std::string resto = tramo.Fin() > Largo(texto) ? "" : Extrae(texto, tramo.Fin());
-    const std::string cambiado = Izquierda(texto, tramo.inicio - 1) + nuevo + resto;
-    if (elemento.clase().nombre == "DataLabel") {
-        elemento["_texto"] = cambiado;
-    } else {
-        elemento.Guarda("Text", cambiado);
-    }
+    GuardaTexto(elemento, Izquierda(texto, tramo.inicio - 1) + nuevo + resto);
 }
 
-// Start and Length as Characters takes them, within a text of `largo` letters from `desde`.
+// Start and Length as Characters takes them, counted within `dentro` and cut short at its end.
 Tramo TramoPedido(const Llamada& llamada, Tramo dentro, const std::string& clase) {
     const int desde = llamada.O("Start", 1);
     const int largo = llamada.O("Length", dentro.largo - desde + 1);
@@ -893,7 +893,9 @@ std::string TextoDeRotulo(Nodo& rotulo) {
 }
 
 // Typed over, a label keeps that text until its AutoText is turned on again.
-void PonTextoDeRotulo(Nodo& rotulo, const Valor& texto) { rotulo["_texto"] = texto.Texto(); }
+void PonTextoDeRotulo(Nodo& rotulo, const Valor& texto) {
+    PonTextoDelElemento(rotulo, texto.Texto());
+}
 
 // A type turns on what it names and off the rest; the named arguments then refine it.
 void AplicaRotulos(Nodo& punto, const Llamada& llamada) {
@@ -1115,9 +1117,7 @@ void DefineElementos(Modelo& modelo) {
             Error(kErrorDeAplicacion));
     modelo["Gridlines"].Orden("Delete", {}, [](Nodo& lineas, const Llamada&) {
         Nodo& eje = lineas.Padre();
-        const bool principales = &eje.Hijo("MajorGridlines") == &lineas;
-        eje[principales ? "HasMajorGridlines" : "HasMinorGridlines"] = false;
-        eje.Olvida(principales ? "MajorGridlines" : "MinorGridlines");
+        PonLineas(eje, &eje.Hijo("MajorGridlines") == &lineas, false);
     });
     modelo["Series"].Calculada("Explosion", ExplosionDeSerie, PonExplosion);
 }
