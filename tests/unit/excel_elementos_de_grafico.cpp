@@ -263,6 +263,10 @@ TEST_CASE("the Excel stand-in turns a title's text, by name or in degrees") {
              "ActiveChart.ChartTitle.Orientation",
              "-30"},
             {"ActiveChart.HasTitle = True\nActiveChart.ChartTitle.Orientation", "-4128"},
+            {"ActiveChart.SeriesCollection(1).ApplyDataLabels\n"
+             "ActiveChart.SeriesCollection(1).DataLabels.Orientation = 90\n"
+             "ActiveChart.SeriesCollection(1).Points(3).DataLabel.Orientation",
+             "-4171"},
         },
         kGrafico);
 }
@@ -370,6 +374,8 @@ TEST_CASE("the Excel stand-in formats some letters of a title, as selecting them
                  ".Characters(1, 1).Font.UnderlineStyle",
              "2"},
             // Selected, the title answers the same.
+            {titulo + viejo + ".Select\nSelection.Characters.Text = \"Cuota\"\n" + viejo + ".Text",
+             "Cuota"},
             {titulo + viejo + ".Select\nSelection.Characters(1, 6).Font.Bold = True\n" + viejo +
                  ".Characters(2, 1).Font.Bold",
              "Verdadero"},

@@ -800,9 +800,9 @@ void DefineTextoDeTitulo(Modelo& modelo) {
 }
 
 // What a point's data label shows, which the series' labels show of all their points.
-constexpr const char* kDeRotulo[] = {"ShowValue",      "ShowPercentage", "ShowCategoryName",
-                                     "ShowSeriesName", "ShowLegendKey",  "ShowBubbleSize",
-                                     "Position",       "NumberFormat",   "Separator"};
+constexpr const char* kDeRotulo[] = {
+    "ShowValue",      "ShowPercentage", "ShowCategoryName", "ShowSeriesName", "ShowLegendKey",
+    "ShowBubbleSize", "Position",       "NumberFormat",     "Separator",      "Orientation"};
 
 Nodos PuntosConRotulo(Nodo& serie) {
     return Escoge(serie.Hijo("Points").elementos,
@@ -1036,10 +1036,10 @@ void DefineEntradasDeLeyenda(Modelo& modelo) {
     modelo["LegendKey"].Delega({"Format"}, [](Nodo& clave) { return clave.Padre().Padre().Ref(); });
 }
 
-// A title across its axis reads horizontal, one up the side rotated; the chart's, horizontal.
+// A title across its axis reads horizontal, one up the side rotated; any other text, horizontal.
 Valor OrientacionDeTitulo(Nodo& titulo) {
     if (titulo.Tiene("_orientacion")) return titulo["_orientacion"];
-    if (titulo.clase().nombre == "ChartTitle") return xlHorizontal;
+    if (titulo.clase().nombre != "AxisTitle") return xlHorizontal;
     Nodo& eje = titulo.Padre();
     const bool horizontal =
         EsHorizontal(eje.Ancestro("Chart"), EsDeValores(eje) ? xlValue : xlCategory);
@@ -1099,7 +1099,7 @@ void DefineElementos(Modelo& modelo) {
         .Hijo("Line", "LineFormat")
         .Hijo("Shadow", "ShadowFormat")
         .Hijo("ThreeD", "ThreeDFormat");
-    for (const char* titulo : {"ChartTitle", "AxisTitle"}) {
+    for (const char* titulo : {"ChartTitle", "AxisTitle", "DataLabel"}) {
         modelo[titulo].Calculada("Orientation", OrientacionDeTitulo, PonOrientacionDeTitulo);
     }
     modelo["ChartTitle"].Calculada(
