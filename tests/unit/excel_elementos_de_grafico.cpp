@@ -230,6 +230,9 @@ TEST_CASE("the Excel stand-in places a chart's elements as Presentación's menus
             {pon("501") + "\nActiveChart.DataTable.ShowLegendKey", "Falso"},
             {pon("501") + "\n" + pon("500") + "\nActiveChart.HasDataTable", "Falso"},
             {"ActiveChart.DataTable", "Error 1004"},
+            {pon("501") +
+                 "\nActiveChart.DataTable.Select\nSelection.Delete\nActiveChart.HasDataTable",
+             "Falso"},
             {"ActiveChart.ChartType = 5\n" + pon("501"), "Error 1004"},
             // The plot area's fill.
             {pon("1000") + "\nActiveChart.PlotArea.Format.Fill.Visible", "0"},
@@ -305,6 +308,13 @@ TEST_CASE("the Excel stand-in writes a data label's text from what it shows, or 
             {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Item(3).Text", "9"},
             {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Select\nSelection(1).Text", "5"},
             {serie + ".Points(3).ApplyDataLabels\n" + serie + ".DataLabels.Count", "1"},
+            {aplica + serie + ".DataLabels.Font.Bold = True\n" + rotulo + ".Font.Bold",
+             "Verdadero"},
+            {aplica + rotulo + ".Characters(1, 1).Font.Size = 14\n" + serie +
+                 ".DataLabels.Font.Size",
+             "Error 94"},
+            {aplica + rotulo + ".Text = \"Récord\"\n" + serie + ".DataLabels.AutoText",
+             "Error 1004"},
             {serie + ".ApplyDataLabels\n" + serie + ".DataLabels.Item(4)", "Error 1004"},
         },
         kGrafico);

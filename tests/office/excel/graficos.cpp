@@ -800,9 +800,10 @@ void DefineTextoDeTitulo(Modelo& modelo) {
 }
 
 // What a point's data label shows, which the series' labels show of all their points.
-constexpr const char* kDeRotulo[] = {
-    "ShowValue",      "ShowPercentage", "ShowCategoryName", "ShowSeriesName", "ShowLegendKey",
-    "ShowBubbleSize", "Position",       "NumberFormat",     "Separator",      "Orientation"};
+constexpr const char* kDeRotulo[] = {"ShowValue",      "ShowPercentage", "ShowCategoryName",
+                                     "ShowSeriesName", "ShowLegendKey",  "ShowBubbleSize",
+                                     "Position",       "NumberFormat",   "Separator",
+                                     "Orientation",    "AutoText"};
 
 Nodos PuntosConRotulo(Nodo& serie) {
     return Escoge(serie.Hijo("Points").elementos,
@@ -995,6 +996,13 @@ void DefineRotulosDeDatos(Modelo& modelo) {
     for (const char* propiedad : kDeRotulo) {
         rotulos.Calculada(propiedad, ComunDeRotulos(propiedad), PonEnRotulos(propiedad));
     }
+    rotulos.Calculada("Font", [](Nodo& todos) {
+        std::vector<Objeto> fuentes;
+        for (const auto& punto : Etiquetados(todos)) {
+            fuentes.push_back(punto->Ref()("DataLabel")("Font"));
+        }
+        return Conjunto(std::move(fuentes), MezclaNula);
+    });
     rotulos.Orden("Delete", {}, [](Nodo& todos, const Llamada&) {
         todos.Padre().Ref().Pon("HasDataLabels", false);
     });
@@ -1089,7 +1097,7 @@ void DefineElementos(Modelo& modelo) {
     DefineTituloDeEje(modelo);
     for (const char* clase :
          {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series", "Point", "Gridlines",
-          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry"}) {
+          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry", "DataTable"}) {
         modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
     }
     modelo["LegendKey"].Metodo("Select", {}, SeleccionaElemento);
@@ -1225,10 +1233,13 @@ void DefineGrafico(Modelo& modelo) {
         modelo["Axis"].Condiciona(
             deEscala, [](Nodo& eje) { return EsDeValores(eje); }, Error(kErrorDeAplicacion));
     }
-    modelo["DataTable"].Propiedades({{"ShowLegendKey", false},
-                                     {"HasBorderHorizontal", true},
-                                     {"HasBorderVertical", true},
-                                     {"HasBorderOutline", true}});
+    modelo["DataTable"]
+        .Propiedades({{"ShowLegendKey", false},
+                      {"HasBorderHorizontal", true},
+                      {"HasBorderVertical", true},
+                      {"HasBorderOutline", true}})
+        .Orden("Delete", {},
+               [](Nodo& tabla, const Llamada&) { tabla.Padre().Ref().Pon("HasDataTable", false); });
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
 }
 
