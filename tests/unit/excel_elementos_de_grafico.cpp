@@ -1,5 +1,6 @@
 // The chart elements a click selects beyond the title, legend, areas and axes: data labels and
-// axis titles, with Selection answering as each.
+// axis titles, with Selection answering as each; the elements that Presentación's menus place;
+// and the text of titles and labels, down to some of their letters.
 #include <doctest/doctest.h>
 
 #include "tests/unit/casos_de_excel.h"
@@ -154,6 +155,7 @@ TEST_CASE("the Excel stand-in places a chart's elements as Presentación's menus
     };
     const std::string serie = "\nActiveChart.SeriesCollection(1)";
     const std::string barras = "ActiveChart.ChartType = 57\n";
+    const std::string lineas = "ActiveChart.Axes(1).MajorGridlines.Format.Line";
     Comprueba(
         {
             // Data labels: value labels where there were none, then their place.
@@ -199,10 +201,8 @@ TEST_CASE("the Excel stand-in places a chart's elements as Presentación's menus
             {pon("331") + "\n" + pon("329") + "\nActiveChart.Axes(2).HasMajorGridlines", "Falso"},
             {pon("334") + "\nActiveChart.Axes(1).HasMajorGridlines", "Verdadero"},
             // Turned off, gridlines lose their format.
-            {pon("334") + "\nActiveChart.Axes(1).MajorGridlines.Format.Line.ForeColor.RGB = 255\n" +
-                 pon("332") + "\n" + pon("334") +
-                 "\nActiveChart.Axes(1).MajorGridlines.Format.Line."
-                 "ForeColor.RGB",
+            {pon("334") + "\n" + lineas + ".ForeColor.RGB = 255\n" + pon("332") + "\n" +
+                 pon("334") + "\n" + lineas + ".ForeColor.RGB",
              "16777215"},
             {pon("338"), "Error 1004"},
             {pon("346"), "Error 1004"},
@@ -247,7 +247,7 @@ TEST_CASE("the Excel stand-in places a chart's elements as Presentación's menus
         kGrafico);
 }
 
-TEST_CASE("the Excel stand-in turns a title's text, by name or in degrees") {
+TEST_CASE("the Excel stand-in turns a title's or a label's text, by name or in degrees") {
     const std::string titulo =
         "ActiveChart.Axes(2).HasTitle = True\n"
         "ActiveChart.Axes(2).AxisTitle.Orientation";
