@@ -43,8 +43,9 @@ TEST_CASE("the Excel stand-in selects a chart's elements, and Selection answers 
              "Selection.Format.TextFrame2.TextRange.Characters(1, 6).Font.Bold = -1\n"
              "ActiveChart.ChartTitle.Format.TextFrame2.TextRange.Font.Bold",
              "-1"},
-            {"ActiveChart.ChartTitle.Format.TextFrame2.TextRange.Characters(1, 3).Font.Bold = -1",
-             "Error 51"},
+            {"ActiveChart.ChartTitle.Format.TextFrame2.TextRange.Characters(1, 3).Font.Bold = -1\n"
+             "ActiveChart.ChartTitle.Format.TextFrame2.TextRange.Font.Bold",
+             "-2"},
             {"ActiveChart.Legend.Format.TextFrame2", "Error 1004"},
             {"ActiveChart.Axes(1).Select\nSelection.ReversePlotOrder = True\n"
              "ActiveChart.Axes(1).ReversePlotOrder",

@@ -635,7 +635,7 @@ TEST_CASE("the Excel stand-in places a chart's title and legend as the ribbon's 
              "-4107"},
             {"ActiveChart.SetElement(102)\nActiveChart.Legend.Position", "-4160"},
             {"ActiveChart.SetElement(105)\nActiveChart.Legend.IncludeInLayout", "Falso"},
-            {"ActiveChart.SetElement(201)", "Error 1004"},
+            {"ActiveChart.SetElement(211)", "Error 1004"},
             {"ActiveChart.Axes(2, 1).ReversePlotOrder", "Falso"},
             {"ActiveChart.Axes(2, 2)", "Error 1004"},
             {"ActiveChart.ChartStyle = 32\nActiveChart.ClearToMatchStyle\nActiveChart.ChartStyle",

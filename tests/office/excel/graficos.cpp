@@ -1,5 +1,6 @@
 // Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
 #include <algorithm>
+#include <cmath>
 
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
@@ -8,6 +9,81 @@
 
 namespace velmora::office::excel {
 namespace {
+
+// MsoChartElementType, past the title and legend
+constexpr int msoElementDataLabelNone = 200;
+constexpr int msoElementDataLabelShow = 201;
+constexpr int msoElementDataLabelCenter = 202;
+constexpr int msoElementDataLabelBestFit = 210;
+constexpr int msoElementPrimaryCategoryAxisTitleNone = 300;
+constexpr int msoElementSeriesAxisTitleNone = 324;
+constexpr int msoElementSeriesAxisTitleHorizontal = 327;
+constexpr int msoElementPrimaryValueGridLinesNone = 328;
+constexpr int msoElementSeriesAxisGridLinesMinorMajor = 347;
+constexpr int msoElementPrimaryCategoryAxisNone = 348;
+constexpr int msoElementPrimaryValueAxisNone = 352;
+constexpr int msoElementPrimaryValueAxisLogScale = 357;
+constexpr int msoElementSecondaryCategoryAxisLogScale = 379;
+constexpr int msoElementDataTableNone = 500;
+constexpr int msoElementDataTableWithLegendKeys = 502;
+constexpr int msoElementTrendlineNone = 600;
+constexpr int msoElementTrendlineAddTwoPeriodMovingAverage = 604;
+constexpr int msoElementErrorBarNone = 700;
+constexpr int msoElementErrorBarStandardDeviation = 703;
+constexpr int msoElementLineNone = 800;
+constexpr int msoElementLineDropHiLoLine = 804;
+constexpr int msoElementUpDownBarsNone = 900;
+constexpr int msoElementUpDownBarsShow = 901;
+constexpr int msoElementPlotAreaNone = 1000;
+constexpr int msoElementPlotAreaShow = 1001;
+constexpr int msoElementChartWallNone = 1100;
+constexpr int msoElementChartWallShow = 1101;
+constexpr int msoElementChartFloorNone = 1200;
+constexpr int msoElementChartFloorShow = 1201;
+
+// XlChartType
+constexpr int xlLine = 4;
+constexpr int xlColumnStacked = 52;
+constexpr int xlColumnStacked100 = 53;
+constexpr int xlBarClustered = 57;
+constexpr int xlBarStacked = 58;
+constexpr int xlBarStacked100 = 59;
+constexpr int xl3DBarClustered = 60;
+constexpr int xl3DBarStacked = 61;
+constexpr int xl3DBarStacked100 = 62;
+constexpr int xlLineStacked = 63;
+constexpr int xlLineStacked100 = 64;
+constexpr int xlLineMarkers = 65;
+constexpr int xlLineMarkersStacked = 66;
+constexpr int xlLineMarkersStacked100 = 67;
+constexpr int xlXYScatter = -4169;
+
+// XlDataLabelPosition, XlOrientation, XlTickLabelPosition, XlDisplayUnit and XlScaleType
+constexpr int xlLabelPositionCenter = -4108;
+constexpr int xlLabelPositionAbove = 0;
+constexpr int xlLabelPositionBelow = 1;
+constexpr int xlLabelPositionLeft = -4131;
+constexpr int xlLabelPositionRight = -4152;
+constexpr int xlLabelPositionInsideEnd = 3;
+constexpr int xlLabelPositionInsideBase = 4;
+constexpr int xlHorizontal = -4128;
+constexpr int xlVertical = -4166;
+constexpr int xlUpward = -4171;
+constexpr int xlDownward = -4170;
+constexpr int xlNone = -4142;
+constexpr int xlTickLabelPositionNone = -4142;
+constexpr int xlTickLabelPositionNextToAxis = 4;
+constexpr int xlThousands = -3;
+constexpr int xlMillions = -6;
+constexpr int xlThousandMillions = -9;
+constexpr int xlScaleLinear = -4132;
+constexpr int xlScaleLogarithmic = -4133;
+constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
+constexpr int xlUnderlineStyleDouble = -4119;
+constexpr int msoUnderlineSingleLine = 2;
+constexpr int msoUnderlineDoubleLine = 3;
+constexpr int msoSingleStrike = 1;
 
 bool EsGrafico(Nodo& hoja) { return hoja.clase().nombre == "Chart"; }
 bool TieneGrafico(Nodo& forma) { return forma["Type"] == msoChart; }
@@ -115,12 +191,33 @@ Nodos EntradasDeLeyenda(Nodo& nodo) {
                                                   : series;
 }
 
-// The stand-in's charts have no secondary axes.
-Valor Eje(Nodo& grafico, const Llamada& llamada) {
-    if (EsCircular(grafico) || llamada.O("AxisGroup", xlPrimary) != xlPrimary) {
-        throw ErrorEnMetodo("Axes", "Chart");
+// The stand-in's charts have no secondary axes, and no series axis as a 3-D chart's.
+Nodo* EjePedido(Nodo& grafico, int tipo, const Valor& grupo) {
+    if (EsCircular(grafico) || grupo != xlPrimary || (tipo != xlCategory && tipo != xlValue)) {
+        return nullptr;
     }
-    return grafico.Hijo(llamada["Type"] == xlValue ? "_valores" : "_categorias").Ref();
+    return &grafico.Hijo(tipo == xlValue ? "_valores" : "_categorias");
+}
+
+bool EsDeValores(Nodo& eje) { return &eje.Ancestro("Chart").Hijo("_valores") == &eje; }
+
+// A hidden axis is gone until shown again.
+Valor Eje(Nodo& grafico, const Llamada& llamada) {
+    Nodo* eje = EjePedido(grafico, llamada["Type"], llamada.O("AxisGroup", xlPrimary));
+    if (!eje || (*eje)["_oculto"].Logico()) throw ErrorEnMetodo("Axes", "Chart");
+    return eje->Ref();
+}
+
+Valor TieneEje(Nodo& grafico, const Llamada& llamada) {
+    Nodo* eje = EjePedido(grafico, llamada["Index1"], llamada.O("Index2", xlPrimary));
+    if (!eje) throw Error(kErrorDeAplicacion);
+    return !(*eje)["_oculto"].Logico();
+}
+
+void PonTieneEje(Nodo& grafico, const Llamada& llamada, const Valor& tiene) {
+    Nodo* eje = EjePedido(grafico, llamada["Index1"], llamada.O("Index2", xlPrimary));
+    if (!eje) throw ErrorAlAsignar("HasAxis", "Chart");
+    (*eje)["_oculto"] = !tiene.Logico();
 }
 
 // A flat array is a row, and so becomes a column.
@@ -131,16 +228,12 @@ Valor Transpone(Nodo&, const Llamada& llamada) {
 }
 
 // The chart's title and legend, as Presentación › Título del gráfico and Leyenda place them.
-void PonElemento(Nodo& grafico, const Llamada& llamada) {
-    const int elemento = llamada["Element"];
-    if (elemento >= msoElementChartTitleNone && elemento <= msoElementChartTitleAboveChart) {
-        grafico["HasTitle"] = elemento != msoElementChartTitleNone;
-        grafico.Hijo("ChartTitle")["IncludeInLayout"] = elemento == msoElementChartTitleAboveChart;
-        return;
-    }
-    if (elemento < msoElementLegendNone || elemento > msoElementLegendLeftOverlay) {
-        throw ErrorEnMetodo("SetElement", "Chart");
-    }
+void PonTitulo(Nodo& grafico, int elemento) {
+    grafico["HasTitle"] = elemento != msoElementChartTitleNone;
+    grafico.Hijo("ChartTitle")["IncludeInLayout"] = elemento == msoElementChartTitleAboveChart;
+}
+
+void PonLeyenda(Nodo& grafico, int elemento) {
     grafico["HasLegend"] = elemento != msoElementLegendNone;
     if (elemento == msoElementLegendNone) return;
     constexpr int kLados[] = {xlLegendPositionRight,  xlLegendPositionTop,   xlLegendPositionLeft,
@@ -148,6 +241,171 @@ void PonElemento(Nodo& grafico, const Llamada& llamada) {
     Nodo& leyenda = grafico.Hijo("Legend");
     leyenda["Position"] = kLados[elemento - msoElementLegendRight];
     leyenda["IncludeInLayout"] = elemento < msoElementLegendRightOverlay;
+}
+
+// The places that Presentación › Etiquetas de datos offers for the chart's type.
+std::vector<int> PosicionesOfrecidas(Nodo& grafico) {
+    const int tipo = grafico["ChartType"];
+    const auto es = [tipo](std::initializer_list<int> tipos) {
+        return std::ranges::find(tipos, tipo) != tipos.end();
+    };
+    if (es({xlPie, xl3DPie})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionOutsideEnd,
+                xlLabelPositionBestFit};
+    }
+    if (es({xlColumnClustered, xlBarClustered})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionInsideBase,
+                xlLabelPositionOutsideEnd};
+    }
+    if (es({xlColumnStacked, xlColumnStacked100, xlBarStacked, xlBarStacked100})) {
+        return {xlLabelPositionCenter, xlLabelPositionInsideEnd, xlLabelPositionInsideBase};
+    }
+    if (es({xlLine, xlLineStacked, xlLineStacked100, xlLineMarkers, xlLineMarkersStacked,
+            xlLineMarkersStacked100, xlXYScatter})) {
+        return {xlLabelPositionCenter, xlLabelPositionLeft, xlLabelPositionRight,
+                xlLabelPositionAbove, xlLabelPositionBelow};
+    }
+    return {};
+}
+
+// Every series gets value labels where it has none; a place then moves all of them.
+void PonRotulosDelGrafico(Nodo& grafico, int elemento) {
+    constexpr int kLugares[] = {
+        xlLabelPositionCenter,     xlLabelPositionInsideEnd, xlLabelPositionInsideBase,
+        xlLabelPositionOutsideEnd, xlLabelPositionLeft,      xlLabelPositionRight,
+        xlLabelPositionAbove,      xlLabelPositionBelow,     xlLabelPositionBestFit};
+    const bool conLugar = elemento > msoElementDataLabelShow;
+    const int lugar = conLugar ? kLugares[elemento - msoElementDataLabelCenter] : 0;
+    const std::vector<int> ofrecidas = PosicionesOfrecidas(grafico);
+    if (conLugar && std::ranges::find(ofrecidas, lugar) == ofrecidas.end()) {
+        throw ErrorEnMetodo("SetElement", "Chart");
+    }
+    for (const auto& serie : grafico.Hijo("SeriesCollection").elementos) {
+        for (const auto& punto : serie->Hijo("Points").elementos) {
+            if (elemento == msoElementDataLabelNone || !(*punto)["HasDataLabel"].Logico()) {
+                punto->Ref().Pon("HasDataLabel", elemento != msoElementDataLabelNone);
+            }
+            if (conLugar) punto->Hijo("DataLabel")["_posicion"] = lugar;
+        }
+    }
+}
+
+// The axis that runs across: a bar chart lays its categories up the side.
+bool EsHorizontal(Nodo& grafico, int tipoDeEje) {
+    const int tipo = grafico["ChartType"];
+    constexpr int kDeBarras[] = {xlBarClustered,   xlBarStacked,   xlBarStacked100,
+                                 xl3DBarClustered, xl3DBarStacked, xl3DBarStacked100};
+    const bool barras = std::ranges::find(kDeBarras, tipo) != std::end(kDeBarras);
+    return (tipoDeEje == xlCategory) != barras;
+}
+
+// The stand-in's charts have only the primary axes, and none in a pie.
+Nodo& EjeDelElemento(Nodo& grafico, int tipoDeEje, bool principal) {
+    if (!principal || EsCircular(grafico)) throw ErrorEnMetodo("SetElement", "Chart");
+    return grafico.Hijo(tipoDeEje == xlValue ? "_valores" : "_categorias");
+}
+
+// In each group of six: none, beside or below the axis (across), or rotated, vertical or
+// horizontal (up the side).
+void PonTituloDeEje(Nodo& grafico, int elemento) {
+    const int grupo = (elemento - msoElementPrimaryCategoryAxisTitleNone) / 6;
+    const int opcion = (elemento - msoElementPrimaryCategoryAxisTitleNone) % 6;
+    if (elemento >= msoElementSeriesAxisTitleNone) throw ErrorEnMetodo("SetElement", "Chart");
+    const int tipoDeEje = grupo % 2 == 0 ? xlCategory : xlValue;
+    Nodo& eje = EjeDelElemento(grafico, tipoDeEje, grupo < 2);
+    if (opcion == 0) {
+        eje.Ref().Pon("HasTitle", false);
+        return;
+    }
+    constexpr int kDeLado[] = {xlUpward, xlVertical, xlHorizontal};
+    const bool deTravies = opcion <= 2;
+    if (deTravies != EsHorizontal(grafico, tipoDeEje)) throw ErrorEnMetodo("SetElement", "Chart");
+    eje.Ref().Pon("HasTitle", true);
+    eje.Hijo("AxisTitle").Ref().Pon("Orientation", deTravies ? xlHorizontal : kDeLado[opcion - 3]);
+}
+
+void PonLineas(Nodo& eje, bool principales, bool tiene) {
+    eje[principales ? "HasMajorGridlines" : "HasMinorGridlines"] = tiene;
+    if (!tiene) eje.Olvida(principales ? "MajorGridlines" : "MinorGridlines");
+}
+
+// In each group of four: none, minor, major, or both.
+void PonLineasDeDivision(Nodo& grafico, int elemento) {
+    const int grupo = (elemento - msoElementPrimaryValueGridLinesNone) / 4;
+    const int opcion = (elemento - msoElementPrimaryValueGridLinesNone) % 4;
+    if (grupo > 3) throw ErrorEnMetodo("SetElement", "Chart");
+    Nodo& eje = EjeDelElemento(grafico, grupo % 2 == 0 ? xlValue : xlCategory, grupo < 2);
+    PonLineas(eje, true, opcion >= 2);
+    PonLineas(eje, false, opcion % 2 == 1);
+}
+
+// None, shown, shown without labels, or shown in reverse; a value axis's scale instead.
+void PonEje(Nodo& grafico, int elemento) {
+    const bool categorias = elemento < msoElementPrimaryValueAxisNone;
+    if (elemento > msoElementPrimaryValueAxisLogScale) throw ErrorEnMetodo("SetElement", "Chart");
+    Nodo& eje = EjeDelElemento(grafico, categorias ? xlCategory : xlValue, true);
+    const int opcion = elemento - (categorias ? msoElementPrimaryCategoryAxisNone
+                                              : msoElementPrimaryValueAxisNone);
+    eje["_oculto"] = opcion == 0;
+    if (opcion == 0) return;
+    eje["TickLabelPosition"] =
+        categorias && opcion == 2 ? xlTickLabelPositionNone : xlTickLabelPositionNextToAxis;
+    if (categorias) {
+        if (opcion != 2) eje["ReversePlotOrder"] = opcion == 3;
+        return;
+    }
+    constexpr int kUnidades[] = {xlNone, xlNone, xlThousands, xlMillions, xlThousandMillions,
+                                 xlNone};
+    eje["DisplayUnit"] = kUnidades[opcion];
+    eje["HasDisplayUnitLabel"] = kUnidades[opcion] != xlNone;
+    eje["ScaleType"] = opcion == 5 ? xlScaleLogarithmic : xlScaleLinear;
+    if (opcion == 5) eje["LogBase"] = 10.0;
+}
+
+void PonTablaDeDatos(Nodo& grafico, int elemento) {
+    if (EsCircular(grafico)) throw ErrorEnMetodo("SetElement", "Chart");
+    grafico.Ref().Pon("HasDataTable", elemento != msoElementDataTableNone);
+    if (elemento != msoElementDataTableNone) {
+        grafico.Hijo("DataTable")["ShowLegendKey"] = elemento == msoElementDataTableWithLegendKeys;
+    }
+}
+
+// Presentación and Diseño's chart elements. Trendlines, error bars, lines, bars, walls and floors
+// are not kept by the stand-in.
+void PonElemento(Nodo& grafico, const Llamada& llamada) {
+    const int elemento = llamada["Element"];
+    const auto entre = [elemento](int desde, int hasta) {
+        return elemento >= desde && elemento <= hasta;
+    };
+    if (entre(msoElementChartTitleNone, msoElementChartTitleAboveChart)) {
+        PonTitulo(grafico, elemento);
+    } else if (entre(msoElementLegendNone, msoElementLegendLeftOverlay)) {
+        PonLeyenda(grafico, elemento);
+    } else if (entre(msoElementDataLabelNone, msoElementDataLabelBestFit)) {
+        PonRotulosDelGrafico(grafico, elemento);
+    } else if (entre(msoElementPrimaryCategoryAxisTitleNone, msoElementSeriesAxisTitleHorizontal)) {
+        PonTituloDeEje(grafico, elemento);
+    } else if (entre(msoElementPrimaryValueGridLinesNone,
+                     msoElementSeriesAxisGridLinesMinorMajor)) {
+        PonLineasDeDivision(grafico, elemento);
+    } else if (entre(msoElementPrimaryCategoryAxisNone, msoElementSecondaryCategoryAxisLogScale)) {
+        PonEje(grafico, elemento);
+    } else if (entre(msoElementDataTableNone, msoElementDataTableWithLegendKeys)) {
+        PonTablaDeDatos(grafico, elemento);
+    } else if (entre(msoElementPlotAreaNone, msoElementPlotAreaShow)) {
+        grafico.Hijo("PlotArea")
+            .Ref()("Format")("Fill")
+            .Pon("Visible", elemento == msoElementPlotAreaShow ? msoTrue : msoFalse);
+    } else if (entre(msoElementTrendlineNone, msoElementTrendlineAddTwoPeriodMovingAverage) ||
+               entre(msoElementErrorBarNone, msoElementErrorBarStandardDeviation) ||
+               entre(msoElementLineNone, msoElementLineDropHiLoLine) ||
+               entre(msoElementUpDownBarsNone, msoElementUpDownBarsShow) ||
+               entre(msoElementChartWallNone, msoElementChartWallShow) ||
+               entre(msoElementChartFloorNone, msoElementChartFloorShow)) {
+        throw Error(kErrorInterno, "this chart element is not imitated");
+    } else {
+        throw ErrorEnMetodo("SetElement", "Chart");
+    }
 }
 
 // F11: a chart sheet before the active sheet, of the selected cells or of the list around the
@@ -259,26 +517,249 @@ void PonExplosion(Nodo& serie, const Valor& porcentaje) {
 constexpr int msoAlignLeft = 1;
 constexpr int msoTextDirectionLeftToRight = 1;
 
+std::string TextoDeRotulo(Nodo& rotulo);
+
+// A title's or a label's text, which its letters follow.
+std::string TextoDelElemento(Nodo& elemento) {
+    if (elemento.clase().nombre == "DataLabel") return TextoDeRotulo(elemento);
+    return elemento["Text"].Texto();
+}
+
+// Each letter has a font of its own. A text retyped as a whole, or grown or shrunk behind the
+// letters' back, takes its first letter's font throughout.
+Nodos& LetrasDe(Nodo& elemento) {
+    const int largo = Largo(TextoDelElemento(elemento));
+    Nodo& letras = elemento.Hijo("_letras");
+    if (std::ssize(letras.elementos) == largo) return letras.elementos;
+    const auto primera = letras.elementos.empty() ? nullptr : letras.elementos.front();
+    elemento.Olvida("_letras");
+    Nodo& nuevas = elemento.Hijo("_letras");
+    for (int i = 0; i < largo; ++i) primera ? nuevas.Inserta(primera->Clona()) : nuevas.Agrega();
+    return nuevas.elementos;
+}
+
+void ReiniciaLetras(Nodo& elemento) {
+    const Nodos& letras = LetrasDe(elemento);
+    const auto primera = letras.empty() ? nullptr : letras.front()->Clona();
+    elemento.Olvida("_letras");
+    if (primera) elemento.Hijo("_letras").Inserta(primera);
+}
+
+// A label's typed text is its own; a title's is its Text.
+void GuardaTexto(Nodo& elemento, const std::string& texto) {
+    if (elemento.clase().nombre == "DataLabel") {
+        elemento["_texto"] = texto;
+    } else {
+        elemento.Guarda("Text", texto);
+    }
+}
+
+void PonTextoDelElemento(Nodo& elemento, const std::string& texto) {
+    ReiniciaLetras(elemento);
+    GuardaTexto(elemento, texto);
+}
+
+// Letters from `inicio`, which starts at 1.
+struct Tramo {
+    int inicio;
+    int largo;
+    int Fin() const { return inicio + largo; }
+};
+
+// New letters take the font of the first one they replace, or else of the one before.
+void SustituyeTramo(Nodo& elemento, Tramo tramo, const std::string& nuevo) {
+    const std::string texto = TextoDelElemento(elemento);
+    Nodos& letras = LetrasDe(elemento);
+    const int modelo = std::min<int>(tramo.inicio, std::ssize(letras)) - 1;
+    const auto fuente = modelo < 0 ? nullptr : letras[modelo]->Clona();
+    for (int i = 0; i < tramo.largo; ++i) letras[tramo.inicio - 1]->Retira();
+    Nodo& coleccion = elemento.Hijo("_letras");
+    for (int i = 0; i < Largo(nuevo); ++i) {
+        if (fuente) {
+            coleccion.Inserta(fuente->Clona(), tramo.inicio + i);
+        } else {
+            coleccion.Agrega(tramo.inicio + i);
+        }
+    }
+    const std::string resto = tramo.Fin() > Largo(texto) ? "" : Extrae(texto, tramo.Fin());
+    GuardaTexto(elemento, Izquierda(texto, tramo.inicio - 1) + nuevo + resto);
+}
+
+// Start and Length as Characters takes them, counted within `dentro` and cut short at its end.
+Tramo TramoPedido(const Llamada& llamada, Tramo dentro, const std::string& clase) {
+    const int desde = llamada.O("Start", 1);
+    const int largo = llamada.O("Length", dentro.largo - desde + 1);
+    if (desde < 1 || largo < 0) throw ErrorEnMetodo("Characters", clase);
+    const int inicio = std::min(dentro.inicio + desde - 1, dentro.Fin());
+    return {inicio, std::min(largo, dentro.Fin() - inicio)};
+}
+
+// The fonts of some letters as one; `vista` shows each letter's as another class.
+Valor FuentesDe(Nodo& elemento, Tramo tramo, const std::string& vista, const Mezcla& mezcla) {
+    Nodos& letras = LetrasDe(elemento);
+    std::vector<Objeto> fuentes;
+    for (int i = tramo.inicio; i < tramo.Fin(); ++i) {
+        Nodo& letra = *letras.at(i - 1);
+        fuentes.push_back(vista.empty() ? letra.Ref() : letra.Vista(vista)->Ref());
+    }
+    return Conjunto(std::move(fuentes), mezcla);
+}
+
+Valor MezclaNula(const std::string&, const Valor&) { return Nulo{}; }
+
+// A title's TextRange2 is all of its text, or part of it when Characters gives it.
+Nodo& RangoEntero(Nodo& texto) { return texto.Tiene("_inicio") ? texto.Padre() : texto; }
+
 // The title whose text this is, when it is a title's: the frame is its format's.
 Nodo* TituloDelTexto(Nodo& texto) {
-    Nodo& formato = texto.Padre().Padre();
+    Nodo& formato = RangoEntero(texto).Padre().Padre();
     return formato.clase().nombre == "ChartFormat" ? &formato.Padre() : nullptr;
+}
+
+Tramo TramoDe(Nodo& parte, Nodo& elemento) {
+    if (parte.Tiene("_inicio")) return {parte["_inicio"], parte["_largo"]};
+    return {1, Largo(TextoDelElemento(elemento))};
+}
+
+std::string TextoDelTramo(Nodo& parte, Nodo& elemento) {
+    const Tramo tramo = TramoDe(parte, elemento);
+    if (tramo.largo == 0) return "";
+    return Extrae(TextoDelElemento(elemento), tramo.inicio, tramo.largo);
 }
 
 Valor TextoDe(Nodo& texto) {
     Nodo* titulo = TituloDelTexto(texto);
-    return titulo ? (*titulo)["Text"] : texto["Text"];
+    return titulo ? Valor(TextoDelTramo(texto, *titulo)) : texto["Text"];
 }
 
-// The stand-in keeps one format for the whole of a text, so only the whole of it can be formatted.
+void PonTextoDe(Nodo& texto, const Valor& valor) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (!titulo) return texto.Guarda("Text", valor);
+    if (!texto.Tiene("_inicio")) return titulo->Ref().Pon("Text", valor);
+    SustituyeTramo(*titulo, TramoDe(texto, *titulo), valor.Texto());
+}
+
+// A shape's text keeps one format for the whole of it, so only a title's can be formatted in part.
 Valor Caracteres(Nodo& texto, const Llamada& llamada) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (titulo) {
+        const Tramo tramo = TramoPedido(llamada, TramoDe(texto, *titulo), "TextRange2");
+        const auto parte = RangoEntero(texto).Vista("TextRange2");
+        (*parte)["_inicio"] = tramo.inicio;
+        (*parte)["_largo"] = tramo.largo;
+        return parte->Ref();
+    }
     const int largo = Largo(TextoDe(texto).Texto());
     const int desde = llamada.O("Start", 1);
     const int hasta = llamada.Tiene("Length") ? desde + llamada["Length"].Entero() - 1 : largo;
     if (desde > 1 || hasta < largo) {
-        throw Error(kErrorInterno, "formatting part of a text is not imitated");
+        throw Error(kErrorInterno, "formatting part of a shape's text is not imitated");
     }
     return texto.Ref();
+}
+
+Valor FuenteDelTexto(Nodo& texto) {
+    Nodo* titulo = TituloDelTexto(texto);
+    if (!titulo) return texto.Hijo("Font").Ref();
+    return FuentesDe(*titulo, TramoDe(texto, *titulo), "", ValorMixto);
+}
+
+// A letter's font as the older Font reads it, for Characters: True and False where the newer
+// one has msoTrue and msoFalse.
+Clase& DefineFuenteDeLetra(Clase& fuente) {
+    constexpr std::pair<int, int> kSubrayados[] = {
+        {xlUnderlineStyleNone, msoNoUnderline},
+        {xlUnderlineStyleSingle, msoUnderlineSingleLine},
+        {xlUnderlineStyleDouble, msoUnderlineDoubleLine}};
+    for (const char* propiedad : {"Bold", "Italic"}) {
+        fuente.Calculada(
+            propiedad, [propiedad](Nodo& f) { return f.Padre()[propiedad] == msoTrue; },
+            [propiedad](Nodo& f, const Valor& si) {
+                f.Padre().Guarda(propiedad, si.Logico() ? msoTrue : msoFalse);
+            });
+    }
+    for (const char* propiedad : {"Size", "Name"}) {
+        fuente.Calculada(
+            propiedad, [propiedad](Nodo& f) { return f.Padre()[propiedad]; },
+            [propiedad](Nodo& f, const Valor& valor) { f.Padre().Guarda(propiedad, valor); });
+    }
+    return fuente
+        .Calculada(
+            "Color", [](Nodo& f) { return f.Padre().Ref()("Fill")("ForeColor")("RGB"); },
+            [](Nodo& f, const Valor& color) {
+                f.Padre().Ref()("Fill")("ForeColor").Pon("RGB", color);
+            })
+        .Calculada(
+            "Strikethrough", [](Nodo& f) { return f.Padre()["Strike"] != msoNoStrike; },
+            [](Nodo& f, const Valor& si) {
+                f.Padre().Guarda("Strike", si.Logico() ? msoSingleStrike : msoNoStrike);
+            })
+        .Calculada(
+            "Underline",
+            [kSubrayados](Nodo& f) -> Valor {
+                for (const auto& [viejo, nuevo] : kSubrayados) {
+                    if (f.Padre()["UnderlineStyle"] == nuevo) return viejo;
+                }
+                throw Error(kErrorInterno, "this underline is not imitated");
+            },
+            [kSubrayados](Nodo& f, const Valor& estilo) {
+                for (const auto& [viejo, nuevo] : kSubrayados) {
+                    if (estilo == viejo) return f.Padre().Guarda("UnderlineStyle", nuevo);
+                }
+                throw ErrorAlAsignar("Underline", "Font");
+            });
+}
+
+Tramo TramoDeCaracteres(Nodo& caracteres) { return {caracteres["_inicio"], caracteres["_largo"]}; }
+
+// Characters(Start, Length) of a title or a label: its text and its letters' font.
+void DefineCaracteres(Modelo& modelo) {
+    const auto texto = [](Nodo& c) -> Valor {
+        return TramoDeCaracteres(c).largo == 0
+                   ? std::string()
+                   : Extrae(TextoDelElemento(c.Padre()), TramoDeCaracteres(c).inicio,
+                            TramoDeCaracteres(c).largo);
+    };
+    const auto ponTexto = [](Nodo& c, const Valor& nuevo) {
+        SustituyeTramo(c.Padre(), TramoDeCaracteres(c), nuevo.Texto());
+    };
+    DefineFuenteDeLetra(modelo["ChartFont"]);
+    modelo["Characters"]
+        .Calculada("Text", texto, ponTexto)
+        .Calculada("Caption", texto, ponTexto)
+        .Calculada("Count", [](Nodo& c) { return TramoDeCaracteres(c).largo; })
+        .Calculada("Font",
+                   [](Nodo& c) {
+                       return FuentesDe(c.Padre(), TramoDeCaracteres(c), "ChartFont", MezclaNula);
+                   })
+        .Orden("Delete", {},
+               [](Nodo& c, const Llamada&) { SustituyeTramo(c.Padre(), TramoDeCaracteres(c), ""); })
+        // As Excel does it, the text put in takes the characters' place.
+        .Orden("Insert", {"String"}, [](Nodo& c, const Llamada& llamada) {
+            SustituyeTramo(c.Padre(), TramoDeCaracteres(c), llamada["String"].Texto());
+        });
+    for (const char* clase : {"ChartTitle", "AxisTitle", "DataLabel"}) {
+        modelo[clase]
+            .Hijo("_letras", "_letras")
+            .Metodo("Characters", {"Start", "Length"},
+                    [clase](Nodo& elemento, const Llamada& llamada) {
+                        const Tramo todo{1, Largo(TextoDelElemento(elemento))};
+                        const Tramo tramo = TramoPedido(llamada, todo, clase);
+                        const auto caracteres = elemento.Vista("Characters");
+                        (*caracteres)["_inicio"] = tramo.inicio;
+                        (*caracteres)["_largo"] = tramo.largo;
+                        return caracteres->Ref();
+                    })
+            .Calculada("Font", [](Nodo& elemento) {
+                return FuentesDe(elemento, {1, Largo(TextoDelElemento(elemento))}, "ChartFont",
+                                 MezclaNula);
+            });
+    }
+    for (const char* titulo : {"ChartTitle", "AxisTitle"}) {
+        modelo[titulo].AlEscribir("Text", [](Nodo& elemento, const Valor& nuevo) {
+            PonTextoDelElemento(elemento, nuevo.Texto());
+        });
+    }
 }
 
 void DefineTextoDeTitulo(Modelo& modelo) {
@@ -292,14 +773,14 @@ void DefineTextoDeTitulo(Modelo& modelo) {
             },
             Error(kErrorDeAplicacion));
     modelo["TextRange2"]
-        .Calculada("Text", TextoDe,
-                   [](Nodo& texto, const Valor& valor) {
-                       Nodo* titulo = TituloDelTexto(texto);
-                       (titulo ? *titulo : texto).Guarda("Text", valor);
-                   })
+        .Calculada("Text", TextoDe, PonTextoDe)
         .Metodo("Characters", {"Start", "Length"}, Caracteres)
         .Hijo("Font", "Font2")
-        .Hijo("ParagraphFormat", "ParagraphFormat2");
+        .Calculada("Font", FuenteDelTexto)
+        .Hijo("ParagraphFormat", "ParagraphFormat2")
+        // A paragraph's format is the whole text's.
+        .Calculada("ParagraphFormat",
+                   [](Nodo& texto) { return RangoEntero(texto).Hijo("ParagraphFormat").Ref(); });
     modelo["Font2"]
         .Propiedades({{"Bold", msoFalse},
                       {"Italic", msoFalse},
@@ -314,12 +795,15 @@ void DefineTextoDeTitulo(Modelo& modelo) {
         .Hijo("Fill", "FillFormat");
     modelo["ParagraphFormat2"].Propiedades(
         {{"Alignment", msoAlignLeft}, {"TextDirection", msoTextDirectionLeftToRight}});
+    modelo["_letras"].ColeccionDe("Font2");
+    DefineCaracteres(modelo);
 }
 
 // What a point's data label shows, which the series' labels show of all their points.
 constexpr const char* kDeRotulo[] = {"ShowValue",      "ShowPercentage", "ShowCategoryName",
                                      "ShowSeriesName", "ShowLegendKey",  "ShowBubbleSize",
-                                     "Position",       "NumberFormat",   "Separator"};
+                                     "Position",       "NumberFormat",   "Separator",
+                                     "Orientation",    "AutoText"};
 
 Nodos PuntosConRotulo(Nodo& serie) {
     return Escoge(serie.Hijo("Points").elementos,
@@ -374,6 +858,44 @@ void PonPosicionDeRotulo(Nodo& rotulo, const Valor& posicion) {
         throw ErrorAlAsignar("Position", "DataLabel");
     }
     rotulo["_posicion"] = posicion.Entero();
+}
+
+// The parts a label shows, in Excel's order; a pie's percentages are whole ones.
+std::string TextoDeRotulo(Nodo& rotulo) {
+    if (rotulo.Tiene("_texto")) return rotulo["_texto"].Texto();
+    Nodo& punto = rotulo.Padre();
+    Nodo& serie = punto.Ancestro("Series");
+    const Matriz valores = serie["_valores"].Elementos();
+    const Valor& valor = valores.at(punto.Indice() - 1);
+    std::vector<std::string> partes;
+    if (rotulo["ShowSeriesName"].Logico()) partes.push_back(excel::TextoDe(serie["Name"]));
+    if (rotulo["ShowCategoryName"].Logico()) {
+        partes.push_back(excel::TextoDe(Rotulos(serie).Elementos().at(punto.Indice() - 1)));
+    }
+    if (rotulo["ShowValue"].Logico()) {
+        if (rotulo["NumberFormat"] != "General") {
+            throw Error(kErrorInterno, "a label's number format is not imitated");
+        }
+        partes.push_back(excel::TextoDe(valor));
+    }
+    if (rotulo["ShowPercentage"].Logico()) {
+        double total = 0;
+        for (const Valor& otro : valores) total += otro.Numero();
+        partes.push_back(Formato("{}%", std::lround(100 * valor.Numero() / total)));
+    }
+    if (rotulo["ShowBubbleSize"].Logico()) {
+        throw Error(kErrorInterno, "bubble sizes are not imitated");
+    }
+    std::string texto;
+    for (const std::string& parte : partes) {
+        texto += (texto.empty() ? "" : rotulo["Separator"].Texto()) + parte;
+    }
+    return texto;
+}
+
+// Typed over, a label keeps that text until its AutoText is turned on again.
+void PonTextoDeRotulo(Nodo& rotulo, const Valor& texto) {
+    PonTextoDelElemento(rotulo, texto.Texto());
 }
 
 // A type turns on what it names and off the rest; the named arguments then refine it.
@@ -435,6 +957,13 @@ void DefineRotulosDeDatos(Modelo& modelo) {
                       {"NumberFormat", "General"},
                       {"Separator", Valor("; ")}})
         .Calculada("Position", PosicionDeRotulo, PonPosicionDeRotulo)
+        .Calculada("Text", TextoDeRotulo, PonTextoDeRotulo)
+        .Calculada("Caption", TextoDeRotulo, PonTextoDeRotulo)
+        .Calculada(
+            "AutoText", [](Nodo& rotulo) { return !rotulo.Tiene("_texto"); },
+            [](Nodo& rotulo, const Valor& automatico) {
+                if (automatico.Logico()) rotulo.Olvida("_texto");
+            })
         .Orden("Delete", {}, [](Nodo& rotulo, const Llamada&) {
             rotulo.Padre().Ref().Pon("HasDataLabel", false);
         });
@@ -457,9 +986,23 @@ void DefineRotulosDeDatos(Modelo& modelo) {
             for (const auto& punto : serie.Hijo("Points").elementos) AplicaRotulos(*punto, llamada);
         });
     Clase& rotulos = modelo["DataLabels"];
+    rotulos.ColeccionDe("DataLabel", Error(kErrorDeAplicacion), [](Nodo& todos) {
+        Nodos cada;
+        for (const auto& punto : Etiquetados(todos)) {
+            cada.push_back(punto->Hijo("DataLabel").shared_from_this());
+        }
+        return cada;
+    });
     for (const char* propiedad : kDeRotulo) {
         rotulos.Calculada(propiedad, ComunDeRotulos(propiedad), PonEnRotulos(propiedad));
     }
+    rotulos.Calculada("Font", [](Nodo& todos) {
+        std::vector<Objeto> fuentes;
+        for (const auto& punto : Etiquetados(todos)) {
+            fuentes.push_back(punto->Ref()("DataLabel")("Font"));
+        }
+        return Conjunto(std::move(fuentes), MezclaNula);
+    });
     rotulos.Orden("Delete", {}, [](Nodo& todos, const Llamada&) {
         todos.Padre().Ref().Pon("HasDataLabels", false);
     });
@@ -483,6 +1026,14 @@ void DefineEntradasDeLeyenda(Modelo& modelo) {
     modelo["LegendEntries"].ColeccionDe("LegendEntry", Error(kErrorDeAplicacion), EntradasVisibles);
     modelo["LegendEntry"]
         .Hijo("LegendKey", "LegendKey")
+        .Hijo("Font", "Font")
+        // A chart's text starts at 10 points, not a cell's 11.
+        .Calculada("Font",
+                   [](Nodo& entrada) {
+                       Nodo& fuente = entrada.Hijo("Font");
+                       if (!fuente.Tiene("Size")) fuente.Guarda("Size", 10.0);
+                       return fuente.Ref();
+                   })
         .Calculada("Index",
                    [](Nodo& entrada) {
                        const Nodos visibles = EntradasVisibles(entrada.Padre());
@@ -491,6 +1042,32 @@ void DefineEntradasDeLeyenda(Modelo& modelo) {
                    })
         .Orden("Delete", {}, [](Nodo& entrada, const Llamada&) { entrada["_borrada"] = true; });
     modelo["LegendKey"].Delega({"Format"}, [](Nodo& clave) { return clave.Padre().Padre().Ref(); });
+}
+
+// A title across its axis reads horizontal, one up the side rotated; any other text, horizontal.
+Valor OrientacionDeTitulo(Nodo& titulo) {
+    if (titulo.Tiene("_orientacion")) return titulo["_orientacion"];
+    if (titulo.clase().nombre != "AxisTitle") return xlHorizontal;
+    Nodo& eje = titulo.Padre();
+    const bool horizontal =
+        EsHorizontal(eje.Ancestro("Chart"), EsDeValores(eje) ? xlValue : xlCategory);
+    return horizontal ? xlHorizontal : xlUpward;
+}
+
+// The four named ways, or degrees from -90 to 90, which read as the named ones where they are.
+void PonOrientacionDeTitulo(Nodo& titulo, const Valor& orientacion) {
+    static const std::pair<int, int> kNombradas[] = {
+        {0, xlHorizontal}, {90, xlUpward}, {-90, xlDownward}};
+    int valor = orientacion.Entero();
+    for (const auto& [grados, constante] : kNombradas) {
+        if (valor == grados) valor = constante;
+    }
+    const bool nombrada =
+        valor == xlHorizontal || valor == xlUpward || valor == xlDownward || valor == xlVertical;
+    if (!nombrada && (valor < -90 || valor > 90)) {
+        throw ErrorAlAsignar("Orientation", titulo.clase().nombre);
+    }
+    titulo["_orientacion"] = valor;
 }
 
 // An axis's title, as Presentación › Títulos de ejes places it.
@@ -509,7 +1086,7 @@ void DefineTituloDeEje(Modelo& modelo) {
         .Propiedades({{"Text", "Título del eje"}, {"IncludeInLayout", true}})
         .Calculada(
             "Caption", [](Nodo& titulo) { return titulo["Text"]; },
-            [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); })
+            [](Nodo& titulo, const Valor& texto) { titulo.Ref().Pon("Text", texto); })
         .Orden("Delete", {},
                [](Nodo& titulo, const Llamada&) { titulo.Padre().Ref().Pon("HasTitle", false); });
 }
@@ -520,7 +1097,7 @@ void DefineElementos(Modelo& modelo) {
     DefineTituloDeEje(modelo);
     for (const char* clase :
          {"ChartTitle", "Legend", "ChartArea", "PlotArea", "Axis", "Series", "Point", "Gridlines",
-          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry"}) {
+          "TickLabels", "DataLabels", "DataLabel", "AxisTitle", "LegendEntry", "DataTable"}) {
         modelo[clase].Metodo("Select", {}, SeleccionaElemento).Hijo("Format", "ChartFormat");
     }
     modelo["LegendKey"].Metodo("Select", {}, SeleccionaElemento);
@@ -530,9 +1107,12 @@ void DefineElementos(Modelo& modelo) {
         .Hijo("Line", "LineFormat")
         .Hijo("Shadow", "ShadowFormat")
         .Hijo("ThreeD", "ThreeDFormat");
+    for (const char* titulo : {"ChartTitle", "AxisTitle", "DataLabel"}) {
+        modelo[titulo].Calculada("Orientation", OrientacionDeTitulo, PonOrientacionDeTitulo);
+    }
     modelo["ChartTitle"].Calculada(
         "Caption", [](Nodo& titulo) { return titulo["Text"]; },
-        [](Nodo& titulo, const Valor& texto) { titulo.Guarda("Text", texto); });
+        [](Nodo& titulo, const Valor& texto) { titulo.Ref().Pon("Text", texto); });
     modelo["Axis"]
         .Propiedades({{"HasMajorGridlines", false}, {"HasMinorGridlines", false}})
         .Hijo("MajorGridlines", "Gridlines")
@@ -545,9 +1125,7 @@ void DefineElementos(Modelo& modelo) {
             Error(kErrorDeAplicacion));
     modelo["Gridlines"].Orden("Delete", {}, [](Nodo& lineas, const Llamada&) {
         Nodo& eje = lineas.Padre();
-        const bool principales = &eje.Hijo("MajorGridlines") == &lineas;
-        eje[principales ? "HasMajorGridlines" : "HasMinorGridlines"] = false;
-        eje.Olvida(principales ? "MajorGridlines" : "MinorGridlines");
+        PonLineas(eje, &eje.Hijo("MajorGridlines") == &lineas, false);
     });
     modelo["Series"].Calculada("Explosion", ExplosionDeSerie, PonExplosion);
 }
@@ -616,6 +1194,16 @@ void DefineGrafico(Modelo& modelo) {
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
         .Orden("SetElement", {"Element"}, PonElemento)
+        .Metodo("HasAxis", {"Index1", "Index2"}, TieneEje, PonTieneEje)
+        .Propiedades({{"HasDataTable", false}})
+        .AlEscribir("HasDataTable",
+                    [](Nodo& n, const Valor& tiene) {
+                        n.Guarda("HasDataTable", tiene);
+                        if (!tiene.Logico()) n.Olvida("DataTable");
+                    })
+        .Hijo("DataTable", "DataTable")
+        .Condiciona(
+            "DataTable", [](Nodo& n) { return n["HasDataTable"]; }, Error(kErrorDeAplicacion))
         // The stand-in keeps no formats of the chart's elements for the style to replace.
         .SinEfecto({"ClearToMatchStyle"})
         .Describe("titulo",
@@ -632,7 +1220,26 @@ void DefineGrafico(Modelo& modelo) {
     modelo["Legend"]
         .Propiedades({{"Position", xlLegendPositionRight}, {"IncludeInLayout", true}})
         .Hijo("LegendEntries", "LegendEntries");
-    modelo["Axis"].Propiedades({{"ReversePlotOrder", false}}).Hijo("TickLabels", "TickLabels");
+    modelo["Axis"]
+        .Propiedades({{"ReversePlotOrder", false},
+                      {"TickLabelPosition", xlTickLabelPositionNextToAxis},
+                      {"DisplayUnit", xlNone},
+                      {"HasDisplayUnitLabel", false},
+                      {"ScaleType", xlScaleLinear},
+                      {"LogBase", 10.0}})
+        .Hijo("TickLabels", "TickLabels");
+    // Only values have a scale.
+    for (const char* deEscala : {"DisplayUnit", "HasDisplayUnitLabel", "ScaleType", "LogBase"}) {
+        modelo["Axis"].Condiciona(
+            deEscala, [](Nodo& eje) { return EsDeValores(eje); }, Error(kErrorDeAplicacion));
+    }
+    modelo["DataTable"]
+        .Propiedades({{"ShowLegendKey", false},
+                      {"HasBorderHorizontal", true},
+                      {"HasBorderVertical", true},
+                      {"HasBorderOutline", true}})
+        .Orden("Delete", {},
+               [](Nodo& tabla, const Llamada&) { tabla.Padre().Ref().Pon("HasDataTable", false); });
     modelo["TickLabels"].Propiedades({{"NumberFormat", "General"}});
 }
 
