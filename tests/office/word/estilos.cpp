@@ -14,6 +14,23 @@ constexpr char kIntegrados[] =
 #include "estilos_de_word.inc"
     ;
 
+constexpr char kFuenteDeParrafo[] = "Fuente de párrafo predeter.";
+
+// The WdBuiltinStyle of each of those that every document has.
+const std::map<int, std::string> kNumerosDeIntegrados{{-1, "Normal"},
+                                                      {-2, "Título 1"},
+                                                      {-3, "Título 2"},
+                                                      {-4, "Título 3"},
+                                                      {-20, "TDC 1"},
+                                                      {-21, "TDC 2"},
+                                                      {-22, "TDC 3"},
+                                                      {-63, "Título"},
+                                                      {-66, kFuenteDeParrafo},
+                                                      {-75, "Subtítulo"},
+                                                      {-86, "Hipervínculo"},
+                                                      {-95, "Normal (Web)"},
+                                                      {-180, "Párrafo de lista"}};
+
 // Word's own, in the gallery's order; each of the modern ones comes plain and in six accents.
 Nombres EstilosDeTablaIntegrados() {
     Nombres nombres{"Tabla normal",    "Tabla con cuadrícula", "Tabla clásica 1",
@@ -69,6 +86,7 @@ Valor NuevoEstilo(Nodo& estilos, const Llamada& llamada) {
     estilo["Linked"] = tipo == wdStyleTypeLinked;
     estilo["Type"] = deParrafo ? wdStyleTypeParagraph : tipo;
     if (estilo["Type"] == wdStyleTypeParagraph) estilo["BaseStyle"] = "Normal";
+    if (estilo["Type"] == wdStyleTypeCharacter) estilo["BaseStyle"] = kFuenteDeParrafo;
     return estilo.Ref();
 }
 
@@ -170,6 +188,16 @@ void DefineFormatoDelDialogo(Modelo& modelo) {
         });
 }
 
+// A name, a position, or a WdBuiltinStyle.
+Nodo& EstiloDelIndice(Nodo& estilos, const Valor& indice) {
+    if (indice.Es<std::string>()) return EstiloLlamado(estilos, indice);
+    const int numero = indice;
+    if (numero > 0 && numero <= std::ssize(estilos.elementos))
+        return *estilos.elementos[numero - 1];
+    if (!kNumerosDeIntegrados.contains(numero)) throw ElementoInexistente();
+    return EstiloLlamado(estilos, kNumerosDeIntegrados.at(numero));
+}
+
 }  // namespace
 
 Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre) {
@@ -220,7 +248,7 @@ void DefineEstilos(Modelo& modelo) {
         .ColeccionDe("Style")
         .Metodo("Item", {"Index"},
                 [](Nodo& estilos, const Llamada& llamada) {
-                    return Valor(EstiloLlamado(estilos, llamada["Index"]).Ref());
+                    return Valor(EstiloDelIndice(estilos, llamada["Index"]).Ref());
                 })
         .Metodo("Add", {"Name", "Type"}, NuevoEstilo);
     modelo["Style"]
