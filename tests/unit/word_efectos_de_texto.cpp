@@ -28,6 +28,20 @@ TEST_CASE("a text effect stays on its own text, and reads mixed over runs that d
              "ActiveDocument.Range(5, 9).Font.Glow.Radius",
              "25580"},
             {"ActiveDocument.Range(2, 7).Select\nSelection.Font.Glow.Radius", "9999999"},
+            {"ActiveDocument.Range(2, 7).Select\nSelection.Font.Reflection.Type = 2\n"
+             "ActiveDocument.Range(0, 2).Font.Reflection.Type & "
+             "ActiveDocument.Range(2, 4).Font.Reflection.Type & "
+             "ActiveDocument.Range(5, 7).Font.Reflection.Type & "
+             "ActiveDocument.Range(7, 9).Font.Reflection.Type",
+             "0220"},
+            // Each paragraph's text starts from its own style's effect.
+            {"ActiveDocument.Styles(\"Título 1\").Font.Glow.Radius = 5\n"
+             "ActiveDocument.Paragraphs(2).Style = \"Título 1\"\n"
+             "ActiveDocument.Content.Font.Glow.Color.RGB = 255\n"
+             "ActiveDocument.Range(5, 9).Font.Glow.Radius & "
+             "ActiveDocument.Range(10, 15).Font.Glow.Radius & "
+             "ActiveDocument.Range(10, 15).Font.Glow.Color.RGB",
+             "05255"},
             // An insertion point shows the character before it.
             {"ActiveDocument.Range(4, 4).Select\nSelection.Font.Glow.Radius", "8"},
             {"ActiveDocument.Range(0, 4).Font.Glow.Radius = 151", "error -2147024809"},
@@ -119,6 +133,20 @@ TEST_CASE("the text's colour is its Color, its TextColor and its solid fill's fo
                    "ActiveDocument.Range(0, 4).Font.TextColor.RGB",
                    "9527094"},
               });
+}
+
+// A rule walks a gradient's stops as a collection, and each stop still writes to the text.
+TEST_CASE("the stops of a gradient on text are a collection of the text's own stops") {
+    Mesa mesa("textprobe", {13});
+    mesa.Inicia();
+    mesa.Actua("Documents.Add\n" + kTexto +
+               "\nActiveDocument.Range(0, 4).Font.Fill.TwoColorGradient(1, 1)");
+    const Matriz paradas =
+        mesa.Actua("ActiveDocument.Range(0, 4).Font.Fill.GradientStops").Elementos();
+    REQUIRE(paradas.size() == 2);
+    CHECK(paradas[1]("Position") == 1);
+    paradas[1].Pon("Position", 0.5);
+    CHECK(mesa.Actua("ActiveDocument.Range(0, 4).Font.Fill.GradientStops(2).Position") == 0.5);
 }
 
 }  // namespace
