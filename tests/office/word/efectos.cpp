@@ -1,9 +1,9 @@
-// Efectos de texto: a Font's fill, outline, shadow, reflection, glow and 3-D, with the drawing
-// classes that shapes have. Word keeps each effect of a run as one element, so a layer holds an
-// effect whole, under the member's name, and the layers above it hide it whole.
+// Efectos de texto: a Font's colour, fill, outline, shadow, reflection, glow and 3-D, with the
+// drawing classes that shapes have. Word keeps each effect of a run as one element, so a layer
+// holds an effect whole, under the member's name, and the layers above it hide it whole.
 #include <algorithm>
 
-#include "tests/office/dibujo.h"
+#include "engine/constantes_office.h"
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
