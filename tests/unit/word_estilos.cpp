@@ -200,6 +200,14 @@ TEST_CASE("a character style is based on Fuente de párrafo predeter., as Styles
              "ActiveDocument.Styles(1)",
              "Fuente de párrafo predeter.Título 1Normal"},
             {"ActiveDocument.Styles(-7)", "error 5941"},
+            // Wherever a style is given.
+            {"ActiveDocument.Paragraphs(1).Style = -2\nActiveDocument.Paragraphs(1).Style",
+             "Título 1"},
+            {"ActiveDocument.Styles.Add(\"Marca\", 2)\n"
+             "ActiveDocument.Styles(\"Marca\").BaseStyle = -86\n"
+             "ActiveDocument.Styles(\"Marca\").BaseStyle & "
+             "ActiveDocument.Styles(\"Marca\").Font.Underline",
+             "Hipervínculo1"},
         });
 }
 

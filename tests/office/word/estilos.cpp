@@ -61,6 +61,16 @@ Nodo* BuscaEstilo(Nodo& nodo, const std::string& nombre) {
     return nullptr;
 }
 
+// A name, a position, or a WdBuiltinStyle.
+Nodo& EstiloDelIndice(Nodo& estilos, const Valor& indice) {
+    if (indice.Es<std::string>()) return EstiloLlamado(estilos, indice);
+    const int numero = indice;
+    const bool esPosicion = numero > 0 && numero <= std::ssize(estilos.elementos);
+    if (esPosicion) return *estilos.elementos[numero - 1];
+    if (!kNumerosDeIntegrados.contains(numero)) throw ElementoInexistente();
+    return EstiloLlamado(estilos, kNumerosDeIntegrados.at(numero));
+}
+
 Nodo& AgregaEstilo(Nodo& estilos, const std::string& nombre) {
     Nodo& estilo = estilos.Agrega();
     estilo["NameLocal"] = nombre;
@@ -101,7 +111,8 @@ Valor LeeEstilo(Nodo& objeto) {
 }
 
 void AplicaEstilo(Nodo& objeto, const Valor& nombre) {
-    Nodo* estilo = BuscaEstilo(objeto, nombre);
+    Nodo* estilo = nombre.Es<int>() ? &EstiloDelIndice(EstilosDe(objeto), nombre)
+                                    : BuscaEstilo(objeto, nombre);
     if (!estilo) throw Error(5834, "No existe el elemento con el nombre especificado.");
     const Rango rango = RangoDe(objeto);
     const bool deCaracter = (*estilo)["Type"] == wdStyleTypeCharacter;
@@ -188,16 +199,6 @@ void DefineFormatoDelDialogo(Modelo& modelo) {
         });
 }
 
-// A name, a position, or a WdBuiltinStyle.
-Nodo& EstiloDelIndice(Nodo& estilos, const Valor& indice) {
-    if (indice.Es<std::string>()) return EstiloLlamado(estilos, indice);
-    const int numero = indice;
-    if (numero > 0 && numero <= std::ssize(estilos.elementos))
-        return *estilos.elementos[numero - 1];
-    if (!kNumerosDeIntegrados.contains(numero)) throw ElementoInexistente();
-    return EstiloLlamado(estilos, kNumerosDeIntegrados.at(numero));
-}
-
 }  // namespace
 
 Nodo& EstiloLlamado(Nodo& nodo, const std::string& nombre) {
@@ -258,6 +259,13 @@ void DefineEstilos(Modelo& modelo) {
                       {"QuickStyle", false},
                       {"AutomaticallyUpdate", false},
                       {"NoSpaceBetweenParagraphsOfSameStyle", false}})
+        .AlEscribir("BaseStyle",
+                    [](Nodo& estilo, const Valor& base) {
+                        estilo.Guarda("BaseStyle",
+                                      base.Es<int>()
+                                          ? EstiloDelIndice(EstilosDe(estilo), base)["NameLocal"]
+                                          : base);
+                    })
         .Predeterminado("NameLocal")
         .Calculada("Description", Descripcion)
         .Orden("Delete", {}, [](Nodo& estilo, const Llamada&) { estilo.Retira(); });
