@@ -139,6 +139,12 @@ TEST_CASE(
              "-1"},
             {estilo + DelEstilo("@.LanguageID"), "3082"},
             {estilo + DelEstilo("@.Frame.Delete\n@.Frame.TextWrap"), "Verdadero"},
+            // Efectos de texto, which the style's paragraphs show, and its colour.
+            {estilo + DelEstilo("@.Font.Glow.Radius = 5\nActiveDocument.Paragraphs(1).Style = "
+                                "\"Ulvendo\"\nActiveDocument.Paragraphs(1).Range.Font.Glow.Radius"),
+             "5"},
+            {estilo + DelEstilo("@.Font.TextColor.RGB = 255\n@.Description"),
+             "Color de fuente: Rojo, Estilo: Vinculado, Estilo rápido, Basado en: Normal"},
             {estilo + DelEstilo("With @.Frame\n.WidthRule = 2\n.Width = 144\nEnd With\n"
                                 "@.Frame.Delete\n@.Frame.WidthRule"),
              "0"},
@@ -166,6 +172,42 @@ TEST_CASE(
                                 "@.LinkToListTemplate\n"
                                 "ActiveDocument.Paragraphs(1).Range.ListFormat.ListType"),
              "0"},
+        });
+}
+
+TEST_CASE("a character style is based on Fuente de párrafo predeter., as Styles finds it") {
+    Comprueba(
+        "",
+        {
+            {"ActiveDocument.Styles.Add(\"Marca\", 2)\nActiveDocument.Styles(\"Marca\").BaseStyle",
+             "Fuente de párrafo predeter."},
+            {"ActiveDocument.Styles.Add(\"Marca\", 2)\n"
+             "ActiveDocument.Styles(\"Marca\").Font.Bold = True\n"
+             "ActiveDocument.Styles(\"Marca\").Description",
+             "Fuente: Negrita, Basado en: Fuente de párrafo predeter."},
+            {"ActiveDocument.Styles.Add(\"Marca\", 2)\n"
+             "ActiveDocument.Styles(\"Marca\").Font.Bold = True\n"
+             "ActiveDocument.Range.Style = \"Marca\"\nActiveDocument.Range.Font.Bold",
+             "-1"},
+            {"ActiveDocument.Styles(\"Hipervínculo\").Description",
+             "Subrayado, Color de fuente: Color personalizado(RGB(0,0,255)), "
+             "Basado en: Fuente de párrafo predeter."},
+            // By a WdBuiltinStyle, or a position.
+            {"ActiveDocument.Styles(-66).NameLocal & ActiveDocument.Styles(-66).Type & "
+             "ActiveDocument.Styles(\"Fuente de párrafo predeter.\").BaseStyle",
+             "Fuente de párrafo predeter.2"},
+            {"ActiveDocument.Styles(-86).BaseStyle & ActiveDocument.Styles(-2) & "
+             "ActiveDocument.Styles(1)",
+             "Fuente de párrafo predeter.Título 1Normal"},
+            {"ActiveDocument.Styles(-7)", "error 5941"},
+            // Wherever a style is given.
+            {"ActiveDocument.Paragraphs(1).Style = -2\nActiveDocument.Paragraphs(1).Style",
+             "Título 1"},
+            {"ActiveDocument.Styles.Add(\"Marca\", 2)\n"
+             "ActiveDocument.Styles(\"Marca\").BaseStyle = -86\n"
+             "ActiveDocument.Styles(\"Marca\").BaseStyle & "
+             "ActiveDocument.Styles(\"Marca\").Font.Underline",
+             "Hipervínculo1"},
         });
 }
 

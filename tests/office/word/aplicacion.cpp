@@ -16,6 +16,7 @@ Modelo CreaModelo() {
     DefineMovimientos(modelo);
     DefineBusqueda(modelo);
     DefineFormato(modelo);
+    DefineEfectosDeTexto(modelo);
     DefineEstilos(modelo);
     DefineListas(modelo);
     DefineTabuladores(modelo);

@@ -14,6 +14,7 @@ void DefineCombinacion(Modelo& modelo);
 void DefineComentarios(Modelo& modelo);
 void DefineComparacion(Modelo& modelo);
 void DefineDocumentos(Modelo& modelo);
+void DefineEfectosDeTexto(Modelo& modelo);
 void DefineEscenario(Modelo& modelo);
 void DefineEstilos(Modelo& modelo);
 void DefineEtiquetas(Modelo& modelo);

@@ -14,6 +14,23 @@ constexpr char kIntegrados[] =
 #include "estilos_de_word.inc"
     ;
 
+constexpr char kFuenteDeParrafo[] = "Fuente de párrafo predeter.";
+
+// The WdBuiltinStyle of each of those that every document has.
+const std::map<int, std::string> kNumerosDeIntegrados{{-1, "Normal"},
+                                                      {-2, "Título 1"},
+                                                      {-3, "Título 2"},
+                                                      {-4, "Título 3"},
+                                                      {-20, "TDC 1"},
+                                                      {-21, "TDC 2"},
+                                                      {-22, "TDC 3"},
+                                                      {-63, "Título"},
+                                                      {-66, kFuenteDeParrafo},
+                                                      {-75, "Subtítulo"},
+                                                      {-86, "Hipervínculo"},
+                                                      {-95, "Normal (Web)"},
+                                                      {-180, "Párrafo de lista"}};
+
 // Word's own, in the gallery's order; each of the modern ones comes plain and in six accents.
 Nombres EstilosDeTablaIntegrados() {
     Nombres nombres{"Tabla normal",    "Tabla con cuadrícula", "Tabla clásica 1",
@@ -44,6 +61,16 @@ Nodo* BuscaEstilo(Nodo& nodo, const std::string& nombre) {
     return nullptr;
 }
 
+// A name, a position, or a WdBuiltinStyle.
+Nodo& EstiloDelIndice(Nodo& estilos, const Valor& indice) {
+    if (indice.Es<std::string>()) return EstiloLlamado(estilos, indice);
+    const int numero = indice;
+    const bool esPosicion = numero > 0 && numero <= std::ssize(estilos.elementos);
+    if (esPosicion) return *estilos.elementos[numero - 1];
+    if (!kNumerosDeIntegrados.contains(numero)) throw ElementoInexistente();
+    return EstiloLlamado(estilos, kNumerosDeIntegrados.at(numero));
+}
+
 Nodo& AgregaEstilo(Nodo& estilos, const std::string& nombre) {
     Nodo& estilo = estilos.Agrega();
     estilo["NameLocal"] = nombre;
@@ -69,6 +96,7 @@ Valor NuevoEstilo(Nodo& estilos, const Llamada& llamada) {
     estilo["Linked"] = tipo == wdStyleTypeLinked;
     estilo["Type"] = deParrafo ? wdStyleTypeParagraph : tipo;
     if (estilo["Type"] == wdStyleTypeParagraph) estilo["BaseStyle"] = "Normal";
+    if (estilo["Type"] == wdStyleTypeCharacter) estilo["BaseStyle"] = kFuenteDeParrafo;
     return estilo.Ref();
 }
 
@@ -83,7 +111,8 @@ Valor LeeEstilo(Nodo& objeto) {
 }
 
 void AplicaEstilo(Nodo& objeto, const Valor& nombre) {
-    Nodo* estilo = BuscaEstilo(objeto, nombre);
+    Nodo* estilo = nombre.Es<int>() ? &EstiloDelIndice(EstilosDe(objeto), nombre)
+                                    : BuscaEstilo(objeto, nombre);
     if (!estilo) throw Error(5834, "No existe el elemento con el nombre especificado.");
     const Rango rango = RangoDe(objeto);
     const bool deCaracter = (*estilo)["Type"] == wdStyleTypeCharacter;
@@ -220,7 +249,7 @@ void DefineEstilos(Modelo& modelo) {
         .ColeccionDe("Style")
         .Metodo("Item", {"Index"},
                 [](Nodo& estilos, const Llamada& llamada) {
-                    return Valor(EstiloLlamado(estilos, llamada["Index"]).Ref());
+                    return Valor(EstiloDelIndice(estilos, llamada["Index"]).Ref());
                 })
         .Metodo("Add", {"Name", "Type"}, NuevoEstilo);
     modelo["Style"]
@@ -230,6 +259,13 @@ void DefineEstilos(Modelo& modelo) {
                       {"QuickStyle", false},
                       {"AutomaticallyUpdate", false},
                       {"NoSpaceBetweenParagraphsOfSameStyle", false}})
+        .AlEscribir("BaseStyle",
+                    [](Nodo& estilo, const Valor& base) {
+                        estilo.Guarda("BaseStyle",
+                                      base.Es<int>()
+                                          ? EstiloDelIndice(EstilosDe(estilo), base)["NameLocal"]
+                                          : base);
+                    })
         .Predeterminado("NameLocal")
         .Calculada("Description", Descripcion)
         .Orden("Delete", {}, [](Nodo& estilo, const Llamada&) { estilo.Retira(); });

@@ -76,13 +76,6 @@ const Valor& ValorInicial(const std::string& propiedad) {
     throw Error(kMiembroInexistente);
 }
 
-void Aplica(Nodo& capa, const std::string& propiedad, const Valor& valor) {
-    const Valor& inicial = ValorInicial(propiedad);
-    capa["_" + propiedad] = inicial.Es<float>() ? Valor(EnTwips(valor))
-                            : inicial.Es<int>() ? Valor(valor.Entero())
-                                                : Valor(valor.Texto());
-}
-
 // Single, one and a half and double are 12, 18 and 24 points, and each of the two sets the other.
 void AjustaInterlineado(const Capas& capas, const std::string& cambiada) {
     const int regla = Resuelve(capas, "LineSpacingRule");
@@ -100,17 +93,6 @@ bool Es(Nodo& nodo, const std::string& clase) { return nodo.clase().nombre == cl
 
 // A Font's owner is a layer in itself unless it is a range.
 bool EsRango(Nodo& dueno) { return Es(dueno, "Range") || Es(dueno, "Selection"); }
-
-std::vector<Capas> CapasDeFuente(Nodo& dueno) {
-    if (Es(dueno, "Style")) return {CapasDelEstilo(dueno)};
-    if (!EsRango(dueno)) return {{&dueno}};
-    const Rango rango = RangoDe(dueno);
-    std::vector<Capas> capas;
-    for (const Rango& trozo : TrozosUniformes(rango.Vacio() ? MuestraDe(rango) : rango)) {
-        capas.push_back(CapasDelCaracter(trozo));
-    }
-    return capas;
-}
 
 Nodos DestinosDeFuente(Nodo& dueno) {
     return EsRango(dueno) ? TramosPara(RangoDe(dueno)) : Nodos{dueno.shared_from_this()};
@@ -205,6 +187,34 @@ void DefineFormatoDeParrafo(Modelo& modelo) {
 
 }  // namespace
 
+void Aplica(Nodo& capa, const std::string& propiedad, const Valor& valor) {
+    const Valor& inicial = ValorInicial(propiedad);
+    capa["_" + propiedad] = inicial.Es<float>() ? Valor(EnTwips(valor))
+                            : inicial.Es<int>() ? Valor(valor.Entero())
+                                                : Valor(valor.Texto());
+}
+
+std::vector<Capas> CapasDeFuente(Nodo& dueno) {
+    if (Es(dueno, "Style")) return {CapasDelEstilo(dueno)};
+    if (!EsRango(dueno)) return {{&dueno}};
+    const Rango rango = RangoDe(dueno);
+    std::vector<Capas> capas;
+    for (const Rango& trozo : TrozosUniformes(rango.Vacio() ? MuestraDe(rango) : rango)) {
+        capas.push_back(CapasDelCaracter(trozo));
+    }
+    return capas;
+}
+
+std::vector<Capas> CapasPropiasDeFuente(Nodo& dueno) {
+    if (EsRango(dueno)) {
+        const Rango rango = RangoDe(dueno);
+        if (rango.Vacio()) return {};
+        // A stretch of direct formatting per piece, so that each piece's top layer is its own.
+        for (const Rango& trozo : TrozosUniformes(rango)) TramosPara(trozo);
+    }
+    return CapasDeFuente(dueno);
+}
+
 Capas CapasDelParrafo(Nodo& parrafo) {
     Capas capas = CapasDelEstilo(EstiloDe(parrafo));
     capas.insert(capas.begin(), &parrafo);
@@ -258,6 +268,7 @@ std::vector<Inicial> FuentePropiaDe(Nodo& capa) {
 
 void QuitaFuente(Nodo& capa) {
     for (const Inicial& propiedad : kFuente) capa.Olvida("_" + propiedad.nombre);
+    QuitaEfectos(capa);
 }
 
 void DefineFormato(Modelo& modelo) {

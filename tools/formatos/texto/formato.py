@@ -9,6 +9,7 @@ from .rango import RECURSOS, aplica, hijo, nuevo, pon, twips
 # A file keeps a built-in style under its English name, whatever Word's language.
 NOMBRES_INTEGRADOS = {
     "Párrafo de lista": "List Paragraph", "Hipervínculo": "Hyperlink",
+    "Fuente de párrafo predeter.": "Default Paragraph Font",
     "Título": "Title", "Subtítulo": "Subtitle",
     "Título 1": "heading 1", "Título 2": "heading 2", "Título 3": "heading 3",
     "TDC 1": "toc 1", "TDC 2": "toc 2", "TDC 3": "toc 3",
@@ -133,6 +134,7 @@ def estilos_integrados(documento):
         nuevo("docDefaults", nuevo("rPrDefault", letra), nuevo("pPrDefault", parrafo))]
     estilos(documento, tomllib.loads((RECURSOS / "estilos.toml").read_text(encoding="utf-8")))
     pon(busca_estilo(documento, "Normal"), default=1)
+    pon(busca_estilo(documento, "Fuente de párrafo predeter."), default=1)
 
 
 def lee_twips(seccion, etiqueta, atributo):
