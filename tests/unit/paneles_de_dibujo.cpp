@@ -305,6 +305,24 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                   {tabla + ".ApplyStyle(\"{00000000-0000-0000-0000-000000000000}\")",
                    "error -2147024809"},
               });
+    // The rest of the gallery: the themed, light and dark styles with each accent.
+    std::vector<Caso> galeria;
+    for (const auto& [id, nombre] : std::vector<std::pair<std::string, std::string>>{
+             {"{08FB837D-C827-4EFA-A057-4D05807E0F7C}", "Estilo temático 1 - Énfasis 6"},
+             {"{D113A9D2-9D6B-4929-AA2D-F23B5EE8CBE7}", "Estilo temático 2 - Énfasis 1"},
+             {"{68D230F3-CF80-4859-8CE7-A43EE81993B5}", "Estilo claro 1 - Énfasis 6"},
+             {"{7E9639D4-E3E2-4D34-9284-5A2195B3D0D7}", "Estilo claro 2"},
+             {"{912C8C85-51F0-491E-9774-3900AFEF0FD7}", "Estilo claro 2 - Énfasis 6"},
+             {"{616DA210-FB5B-4158-B5E0-FEB733F419BA}", "Estilo claro 3"},
+             {"{BC89EF96-8CEA-46FF-86C4-4CE0E7609802}", "Estilo claro 3 - Énfasis 1"},
+             {"{125E5076-3810-47DD-B79F-674D7AD40C01}", "Estilo oscuro 1 - Énfasis 1"},
+             {"{5202B0CA-FC54-4496-8BCA-5EF66A818D29}", "Estilo oscuro 2"},
+             {"{46F890A9-2807-4EBB-B81D-B2AA78EC7F39}", "Estilo oscuro 2 - Énfasis 5/Énfasis 6"},
+         }) {
+        galeria.push_back(
+            {tabla + ".ApplyStyle(\"" + id + "\", True)\n" + tabla + ".Style.Name", nombre});
+    }
+    Comprueba("slideprobe", 44, "", galeria);
     const std::string lista = "ActivePresentation.Slides(2).Shapes(2)";
     const std::string proceso = "\"urn:microsoft.com/office/officeart/2005/8/layout/process1\"";
     Comprueba("slideprobe", 50, "",
@@ -325,6 +343,24 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                        ".SmartArt.AllNodes(3).Shapes(1).AutoShapeType",
                    "5"},
               });
+    // Every layout known here is reached by its id; an id of no layout is refused.
+    std::vector<Caso> disposiciones;
+    for (const auto& [disposicion, nombre] : std::vector<std::pair<std::string, std::string>>{
+             {"default", "Lista de bloques básica"},
+             {"vList2", "Lista de viñetas vertical"},
+             {"process1", "Proceso básico"},
+             {"cycle2", "Ciclo básico"},
+             {"pyramid1", "Pirámide básica"},
+             {"radial3", "Venn radial"},
+             {"venn1", "Venn básico"},
+             {"radial6", "error -2147024809"},
+         }) {
+        disposiciones.push_back(
+            {"SmartArtLayouts(\"urn:microsoft.com/office/officeart/2005/8/layout/" + disposicion +
+                 "\").Name",
+             nombre});
+    }
+    Comprueba("slideprobe", 50, "", disposiciones);
 }
 
 }  // namespace
