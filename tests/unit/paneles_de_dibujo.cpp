@@ -290,6 +290,36 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                    "24"},
                   {"ActivePresentation.NotesMaster.Shapes.Count", "error -2147188160"},
               });
+    // Item 31 leaves a design template in Mis plantillas, and no presentation open.
+    const std::string vl =
+        R"("C:\Users\Ana\AppData\Roaming\Microsoft\Plantillas\PlantillaVL.potx")";
+    const std::string nueva = "Presentations.Add\nActivePresentation.Slides.Add(1, 1)\n";
+    const std::string mia =
+        "Presentations.Add\n" + patron +
+        "(1).TextFrame.TextRange.Font.Size = 54\n"
+        "ActivePresentation.SaveAs(\"Mia.potx\", 26)\nActivePresentation.Close\n";
+    Comprueba("slideprobe", 31, "",
+              {
+                  {nueva + "ActivePresentation.ApplyTemplate(" + vl +
+                       ")\nActivePresentation.TemplateName",
+                   "PlantillaVL"},
+                  {nueva + "ActivePresentation.ApplyTemplate(" + vl +
+                       ")\nActivePresentation.Designs.Count",
+                   "1"},
+                  {nueva + "ActivePresentation.Slides(1).ApplyTemplate(" + vl +
+                       ")\nActivePresentation.Slides(1).Design.Name",
+                   "PlantillaVL"},
+                  {nueva + "ActivePresentation.Slides.Add(2, 1)\n" +
+                       "ActivePresentation.Slides(1).ApplyTemplate(" + vl + ")\n" +
+                       "ActivePresentation.Slides(2).ApplyTemplate(" + vl + ")\n" +
+                       "ActivePresentation.Designs.Count",
+                   "1"},
+                  // The template's masters come with its theme.
+                  {mia + nueva + "ActivePresentation.ApplyTemplate(\"Mia.potx\")\n" + patron +
+                       "(1).TextFrame.TextRange.Font.Size",
+                   "54"},
+                  {nueva + "ActivePresentation.ApplyTemplate(\"Nada.potx\")", "error 53"},
+              });
     const std::string tabla = "ActivePresentation.Slides(4).Shapes(3).Table";
     Comprueba("slideprobe", 44, "",
               {
