@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include "platform/formato.h"
+#include "platform/texto.h"
 #include "tests/mesa.h"
 
 namespace velmora {
@@ -13,6 +14,9 @@ struct Caso {
     std::string esperado;    // Or "error" and its number.
 };
 
+// A picture that the fill pane's file dialog finds, on every desk.
+const std::string kImagen = R"(C:\Users\Ana\Pictures\fondo.jpg)";
+
 // Each case starts from the item's scenario, opened anew.
 void Comprueba(const char* programa, int item, const std::string& preparacion,
                const std::vector<Caso>& casos) {
@@ -20,6 +24,8 @@ void Comprueba(const char* programa, int item, const std::string& preparacion,
         INFO(sentencias);
         Mesa mesa(programa, {item});
         mesa.Inicia();
+        mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(kImagen));
+        mesa.equipo.archivos.Escribe(kImagen, "JFIF");
         std::string leido;
         if (const auto error =
                 Intenta([&] { leido = mesa.Actua(preparacion + "\n" + sentencias).Texto(); })) {
@@ -93,6 +99,59 @@ TEST_CASE("a shape's gradient fills, as the fill pane and its gallery leave them
                  ".Count",
              "error -2147024809"},
             {dosColores + kRelleno + ".GradientStyle = 2", "error 450"},
+        });
+}
+
+TEST_CASE("texture and picture fills, as the fill pane leaves them in the three programs") {
+    const std::string imagen = "\"" + kImagen + "\"";
+    const std::string textura = kRelleno + ".PresetTextured(3)\n" + kRelleno;
+    const std::string deArchivo = kRelleno + ".UserTextured(" + imagen + ")\n" + kRelleno;
+    const std::string foto = kRelleno + ".UserPicture(" + imagen + ")\n" + kRelleno;
+    Comprueba("slideprobe", 40, "",
+              {
+                  {textura + ".Type", "4"},
+                  {textura + ".TextureType", "1"},
+                  {textura + ".PresetTexture", "3"},
+                  {textura + ".TextureTile", "-1"},
+                  {textura + ".TextureHorizontalScale", "1"},
+                  {textura + ".TextureName", "error -2147024809"},
+                  {deArchivo + ".TextureType", "2"},
+                  {deArchivo + ".TextureName", kImagen},
+                  {deArchivo + ".PresetTexture", "error -2147024809"},
+                  {foto + ".Type", "6"},
+                  {foto + ".TextureTile", "0"},
+                  {foto + ".TextureType", "error -2147024809"},
+                  {foto + ".TextureOffsetX = 4.5\n" + kRelleno + ".TextureOffsetX", "4.5"},
+                  {foto + ".PictureEffects.Count", "error -2147024809"},
+                  {textura + ".TextureAlignment = 4\n" + kRelleno + ".TextureAlignment", "4"},
+                  {textura + ".TextureAlignment = 9", "error -2147024809"},
+                  {textura + ".TextureVerticalScale = 0", "error -2147024809"},
+                  {textura + ".RotateWithObject = False\n" + kRelleno + ".RotateWithObject", "0"},
+                  // Another fill takes the texture away, and a new texture starts afresh.
+                  {textura + ".Solid\n" + kRelleno + ".TextureTile", "error -2147024809"},
+                  {textura + ".TextureTile = False\n" + deArchivo + ".TextureTile", "-1"},
+                  {textura + ".TextureOffsetY = 3\n" + kRelleno + ".TwoColorGradient(1, 1)\n" +
+                       kRelleno + ".TextureOffsetY",
+                   "error -2147024809"},
+                  {kRelleno + ".PresetTextured(25)", "error -2147024809"},
+                  {kRelleno + ".TextureTile", "error -2147024809"},
+                  {kRelleno + ".UserPicture(\"C:\\nada.jpg\")", "error 53"},
+                  {kRelleno + ".UserTextured(\"C:\\nada.jpg\")", "error 53"},
+              });
+    const std::string suRelleno = "ActiveSheet.Shapes(\"Picture 2\").Fill";
+    Comprueba("calcprobe", 75, "",
+              {
+                  {suRelleno + ".UserPicture(" + imagen + ")\n" + suRelleno + ".Type", "6"},
+                  {suRelleno + ".UserPicture(\"C:\\nada.jpg\")", "error 1004"},
+              });
+    const std::string fondo = "ActiveDocument.Background.Fill";
+    const std::string forma = "ActiveDocument.Shapes.AddShape(1, 10, 10, 20, 20).Fill";
+    Comprueba(
+        "textprobe", 23, "",
+        {
+            {fondo + ".PresetTextured(7)\n" + fondo + ".PresetTexture", "7"},
+            {forma + ".UserTextured(" + imagen + ")\nActiveDocument.Shapes(1).Fill.Type", "4"},
+            {forma + ".UserPicture(\"C:\\nada.jpg\")", "error 5174"},
         });
 }
 
