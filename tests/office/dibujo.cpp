@@ -364,8 +364,9 @@ void DefineTexturas(Modelo& modelo) {
     const auto conTextura = [](Nodo& nodo) {
         return EsTextura(nodo) || nodo["Type"] == msoFillPicture;
     };
-    for (const std::string& ajuste : kAjustesDeTextura)
+    for (const std::string& ajuste : kAjustesDeTextura) {
         relleno.Condiciona(ajuste, conTextura, noEsTextura);
+    }
     relleno.Condiciona("TextureType", EsTextura, noEsTextura)
         .Condiciona(
             "PresetTexture",
