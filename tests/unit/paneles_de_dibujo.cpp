@@ -288,7 +288,7 @@ TEST_CASE("the animation pane shows and changes the effects that the older membe
             {kPanel + ".AddEffect(" + titulo + ", 10, Index:=1).Index", "1"},
             {kPanel + ".AddEffect(" + titulo + ", 10, 0, 3).Timing.TriggerType", "3"},
             {kPanel + ".AddEffect(" + titulo + ", 150)", "error -2147188160"},
-            {kPanel + ".AddEffect(" + titulo + ", 10, 2)", "error -2147188160"},
+            {kPanel + ".AddEffect(" + titulo + ", 10, 2).Paragraph", "1"},
             {kPanel + ".AddEffect(ActivePresentation.Slides(1).Shapes(1), 10)",
              "error -2147188160"},
             {kPanel + "(1).MoveTo(2)\n" + kPanel +
@@ -302,6 +302,130 @@ TEST_CASE("the animation pane shows and changes the effects that the older membe
             {titulo + ".Delete\n" + kPanel + ".Count", "1"},
             {kPanel + ".FindFirstAnimationForClick(2).Shape.TextFrame.TextRange.Paragraphs(1).Text",
              "Un producto de origen certificado\r"},
+        });
+}
+
+TEST_CASE("the animation pane's text, after-effect and direction settings") {
+    const std::string titulo = kResumen + ".Shapes(1)";
+    const std::string texto = kResumen + ".Shapes(2)";
+    const std::string delTexto = kPanel + "(2)";
+    const std::string porParrafos = kPanel + ".ConvertToBuildLevel(" + delTexto + ", 2)\n";
+    const std::string sangrado = texto + ".TextFrame.TextRange.Paragraphs(2).IndentLevel = 2\n";
+    const std::string informacion = ".EffectInformation.";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            // By paragraphs, each paragraph has an effect of its own.
+            {porParrafos + kPanel + ".Count", "4"},
+            {porParrafos + kPanel + "(4).Paragraph", "3"},
+            {porParrafos + kPanel + "(4)" + informacion + "BuildByLevelEffect", "2"},
+            {porParrafos + kPanel + "(4).Timing.TriggerType", "1"},
+            {kPanel + "(2).Delete\n" + kPanel + ".AddEffect(" + texto + ", 10, 2)\n" + kPanel +
+                 ".Count",
+             "4"},
+            {sangrado + porParrafos + kPanel + "(3).Timing.TriggerType", "2"},
+            {sangrado + kPanel + ".ConvertToBuildLevel(" + delTexto + ", 3)\n" + kPanel +
+                 "(3).Timing.TriggerType",
+             "1"},
+            {kPanel + ".ConvertToBuildLevel(" + delTexto + ", 1)\n" + kPanel +
+                 "(4).Timing.TriggerType",
+             "2"},
+            {porParrafos + kPanel + ".ConvertToBuildLevel(" + kPanel + "(3), 0)\n" + kPanel +
+                 ".Count",
+             "2"},
+            {porParrafos + kPanel + "(2).Delete\n" + kPanel + ".Count", "3"},
+            {kPanel + ".ConvertToBuildLevel(" + delTexto + ", 7)", "error -2147188160"},
+            {kPanel + ".ConvertToBuildLevel(ActivePresentation.Slides(1).TimeLine.MainSequence(1), "
+                      "2)",
+             "error -2147188160"},
+            {delTexto + ".Paragraph = 2\n" + delTexto + ".Paragraph", "2"},
+            {delTexto + ".Paragraph = 4", "error -2147188160"},
+            // In reverse, the last paragraph comes first; only text built by paragraphs turns.
+            {porParrafos + kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True).Paragraph",
+             "3"},
+            {porParrafos + kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True)\n" +
+                 kPanel + "(4)" + informacion + "AnimateTextInReverse",
+             "-1"},
+            {kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True)", "error -2147188160"},
+            {porParrafos + kPanel + ".ConvertToAnimateBackground(" + delTexto + ", True)" +
+                 informacion + "AnimateBackground",
+             "-1"},
+            {kPanel + ".ConvertToAnimateBackground(" + delTexto + ", True)", "error -2147188160"},
+            {kPanel + ".ConvertToTextUnitEffect(" + delTexto + ", 2)" + informacion +
+                 "TextUnitEffect",
+             "2"},
+            {delTexto + informacion + "TextUnitEffect", "0"},
+            {kPanel + ".ConvertToTextUnitEffect(" + delTexto + ", 3)", "error -2147188160"},
+            // After the animation: dim to a colour, or hide.
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 1, RGB(128, 128, 128))" +
+                 informacion + "Dim.RGB",
+             "8421504"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 2)" + informacion + "AfterEffect",
+             "2"},
+            {delTexto + informacion + "AfterEffect", "0"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 1)", "error -2147188160"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 4)", "error -2147188160"},
+            {delTexto + informacion + "PlaySettings", "error -2147188160"},
+            // A copy is an effect of its own, wherever it is put.
+            {kPanel + ".Clone(" + delTexto + ", 1)\n" + kPanel +
+                 "(1).Shape.TextFrame.TextRange.Paragraphs(3).Text",
+             "Meta: 120 puntos de venta"},
+            {kPanel + ".Clone(" + delTexto + ")\n" + kPanel + ".Count", "3"},
+            {kPanel + ".Clone(" + delTexto + ", 4)", "error -2147188160"},
+            // The older members and the pane share the direction.
+            {delTexto + ".EffectParameters.Direction", "2"},
+            {delTexto + ".EffectParameters.Direction = 4\n" + texto +
+                 ".AnimationSettings.EntryEffect",
+             "3329"},
+            {kPanel + ".AddEffect(" + titulo + ", 10).EffectParameters.Direction", "0"},
+            {kPanel + ".AddEffect(" + titulo + ", 2).EffectParameters.Direction",
+             "error -2147188160"},
+            {delTexto + ".EffectParameters.Direction = 45", "error -2147188160"},
+            {delTexto + ".EffectParameters.Amount", "error -2147188160"},
+            {delTexto + ".EffectParameters.Amount = 90\n" + delTexto + ".EffectParameters.Amount",
+             "90"},
+            {delTexto + ".EffectParameters.Color2.RGB = 255\n" + delTexto +
+                 ".EffectParameters.Color2.RGB",
+             "255"},
+        });
+}
+
+TEST_CASE("interactive sequences start on a click on their trigger shape") {
+    const std::string titulo = kResumen + ".Shapes(1)";
+    const std::string texto = kResumen + ".Shapes(2)";
+    const std::string secuencias = kResumen + ".TimeLine.InteractiveSequences";
+    const std::string primera = secuencias + ".Item(1)";
+    const std::string conDisparador =
+        secuencias + ".Add.AddTriggerEffect(" + texto + ", 10, 4, " + titulo + ")\n";
+    const std::string conClic = secuencias + ".Add(1).AddEffect(" + texto + ", 10)\n" + primera +
+                                ".Item(1).Timing.TriggerType = 4\n" + primera +
+                                ".Item(1).Timing.TriggerShape = " + titulo + "\n";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            {secuencias + ".Count", "0"},
+            {conDisparador + secuencias + ".Count", "1"},
+            {conDisparador + primera + ".Item(1).Timing.TriggerShape.TextFrame.TextRange.Text",
+             "Resumen"},
+            {conDisparador + primera + ".Item(1).Timing.TriggerType", "4"},
+            {conClic + primera + ".Item(1).Timing.TriggerShape.TextFrame.TextRange.Text",
+             "Resumen"},
+            {conClic + primera + ".Count", "1"},
+            // The main sequence and the older members do not see them.
+            {conClic + kPanel + ".Count", "2"},
+            {conClic + texto + ".AnimationSettings.EntryEffect", "3331"},
+            {secuencias + ".Add.AddEffect(" + texto + ", 10)\n" + primera +
+                 ".Item(1).Timing.TriggerShape",
+             "error -2147188160"},
+            {kPanel + "(1).Timing.TriggerShape = " + titulo, "error -2147188160"},
+            {kPanel + ".AddTriggerEffect(" + texto + ", 10, 4, " + titulo + ")",
+             "error -2147188160"},
+            {secuencias + ".Add.AddTriggerEffect(" + texto + ", 10, 5, " + titulo + ", \"marca\")",
+             "error -2147188160"},
+            {secuencias + ".Add(2)", "error -2147188160"},
+            {conClic + primera +
+                 ".Item(1).Timing.TriggerShape = ActivePresentation.Slides(1).Shapes(1)",
+             "error -2147188160"},
         });
 }
 
