@@ -366,6 +366,23 @@ TEST_CASE("the animation pane's text, after-effect and direction settings") {
             {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 1)", "error -2147188160"},
             {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 4)", "error -2147188160"},
             {delTexto + informacion + "PlaySettings", "error -2147188160"},
+            // The older members read and change the same settings of the shape's first effect.
+            {porParrafos + texto + ".AnimationSettings.TextLevelEffect", "1"},
+            {texto + ".AnimationSettings.TextLevelEffect = 16\n" + kPanel + ".Count", "4"},
+            {texto + ".AnimationSettings.TextUnitEffect = 1\n" + delTexto + informacion +
+                 "TextUnitEffect",
+             "2"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 2)\n" + texto +
+                 ".AnimationSettings.AfterEffect",
+             "1"},
+            {texto + ".AnimationSettings.AfterEffect = 2", "error -2147188160"},
+            {texto + ".AnimationSettings.AnimateTextInReverse = True", "error -2147188160"},
+            {porParrafos + texto + ".AnimationSettings.AnimateTextInReverse = True\n" + delTexto +
+                 ".Paragraph",
+             "3"},
+            {delTexto + ".Delete\n" + texto + ".AnimationSettings.TextLevelEffect", "0"},
+            {delTexto + ".Delete\n" + texto + ".AnimationSettings.TextLevelEffect = 1",
+             "error -2147188160"},
             // A copy is an effect of its own, wherever it is put.
             {kPanel + ".Clone(" + delTexto + ", 1)\n" + kPanel +
                  "(1).Shape.TextFrame.TextRange.Paragraphs(3).Text",

@@ -79,7 +79,21 @@ constexpr int msoAnimateTextByAllLevels = 1;
 constexpr int msoAnimateTextByFifthLevel = 6;
 constexpr int msoAnimAfterEffectDim = 1;
 constexpr int msoAnimAfterEffectHideOnNextClick = 3;
+constexpr int msoAnimTextUnitEffectByParagraph = 0;
+constexpr int msoAnimTextUnitEffectByCharacter = 1;
 constexpr int msoAnimTextUnitEffectByWord = 2;
+constexpr int msoAnimAfterEffectNone = 0;
+constexpr int msoAnimAfterEffectHide = 2;
+constexpr int ppAnimateLevelNone = 0;
+constexpr int ppAnimateByFifthLevel = 5;
+constexpr int ppAnimateByAllLevels = 16;
+constexpr int ppAnimateByParagraph = 0;
+constexpr int ppAnimateByWord = 1;
+constexpr int ppAnimateByCharacter = 2;
+constexpr int ppAfterEffectNothing = 0;
+constexpr int ppAfterEffectHide = 1;
+constexpr int ppAfterEffectDim = 2;
+constexpr int ppAfterEffectHideOnClick = 3;
 
 // An effect of the animation pane, and the PpEntryEffect that the older members name it by.
 struct Entrada {
@@ -329,53 +343,55 @@ Nodo& EfectoDeLaSecuencia(Nodo& secuencia, const Llamada& llamada) {
     return efecto;
 }
 
-Valor ConvierteANivel(Nodo& secuencia, const Llamada& llamada) {
-    return ConstruyePorNiveles(EfectoDeLaSecuencia(secuencia, llamada), llamada["Level"]).Ref();
-}
-
-// Dimming takes a colour; a colour of the older colour schemes is not modelled.
-Valor ConvierteDespues(Nodo& secuencia, const Llamada& llamada) {
-    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
-    const Valor despues = llamada["After"];
-    const bool atenua = despues == msoAnimAfterEffectDim;
-    if (despues < 0 || despues > msoAnimAfterEffectHideOnNextClick ||
-        llamada.Tiene("DimSchemeColor") || atenua != llamada.Tiene("DimColor")) {
-        throw EnteroFueraDeIntervalo();
-    }
-    for (const auto& parte : GrupoDe(efecto)) {
-        if (atenua)
-            parte->Hijo("EffectInformation").Hijo("Dim").Ref().Pon("RGB", llamada["DimColor"]);
-    }
-    return PonEnElGrupo(efecto, "AfterEffect", despues).Ref();
-}
-
 bool PorParrafos(Nodo& efecto) {
     return efecto.Hijo("EffectInformation")["BuildByLevelEffect"] != msoAnimateLevelNone;
 }
 
-Valor ConvierteConFondo(Nodo& secuencia, const Llamada& llamada) {
-    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
-    if (!PorParrafos(efecto)) throw EnteroFueraDeIntervalo();
-    const Valor fondo = llamada["AnimateBackground"] ? msoTrue : msoFalse;
-    return PonEnElGrupo(efecto, "AnimateBackground", fondo).Ref();
+// Dimming takes a colour, which only the sequence's method gives.
+Nodo& PonDespues(Nodo& efecto, const Valor& despues) {
+    if (despues < 0 || despues > msoAnimAfterEffectHideOnNextClick ||
+        despues == msoAnimAfterEffectDim) {
+        throw EnteroFueraDeIntervalo();
+    }
+    return PonEnElGrupo(efecto, "AfterEffect", despues);
 }
 
-Valor ConvierteAlReves(Nodo& secuencia, const Llamada& llamada) {
-    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
+Nodo& PonFondo(Nodo& efecto, const Valor& fondo) {
     if (!PorParrafos(efecto)) throw EnteroFueraDeIntervalo();
-    const Valor inverso = llamada["AnimateInReverse"] ? msoTrue : msoFalse;
-    Nodo& primero = PonEnElGrupo(efecto, "AnimateTextInReverse", inverso);
-    return ConstruyePorNiveles(primero, primero.Hijo("EffectInformation")["BuildByLevelEffect"])
-        .Ref();
+    return PonEnElGrupo(efecto, "AnimateBackground", fondo ? msoTrue : msoFalse);
 }
 
-Valor ConvierteAUnidad(Nodo& secuencia, const Llamada& llamada) {
-    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
-    const Valor unidad = llamada["UnitEffect"];
+Nodo& PonAlReves(Nodo& efecto, const Valor& inverso) {
+    if (!PorParrafos(efecto)) throw EnteroFueraDeIntervalo();
+    Nodo& primero = PonEnElGrupo(efecto, "AnimateTextInReverse", inverso ? msoTrue : msoFalse);
+    return ConstruyePorNiveles(primero, primero.Hijo("EffectInformation")["BuildByLevelEffect"]);
+}
+
+Nodo& PonUnidad(Nodo& efecto, const Valor& unidad) {
     if (unidad < 0 || unidad > msoAnimTextUnitEffectByWord || NivelesDe(*FormaDe(efecto)).empty()) {
         throw EnteroFueraDeIntervalo();
     }
-    return PonEnElGrupo(efecto, "TextUnitEffect", unidad).Ref();
+    return PonEnElGrupo(efecto, "TextUnitEffect", unidad);
+}
+
+// A colour of the older colour schemes is not modelled.
+Valor ConvierteDespues(Nodo& secuencia, const Llamada& llamada) {
+    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
+    if (llamada.Tiene("DimSchemeColor")) throw EnteroFueraDeIntervalo();
+    if (llamada["After"] != msoAnimAfterEffectDim || !llamada.Tiene("DimColor")) {
+        return PonDespues(efecto, llamada["After"]).Ref();
+    }
+    for (const auto& parte : GrupoDe(efecto)) {
+        parte->Hijo("EffectInformation").Hijo("Dim").Ref().Pon("RGB", llamada["DimColor"]);
+    }
+    return PonEnElGrupo(efecto, "AfterEffect", msoAnimAfterEffectDim).Ref();
+}
+
+// A sequence's method that changes one of its effects by one argument.
+Funcion Convierte(const std::string& argumento, Nodo& (*cambia)(Nodo&, const Valor&)) {
+    return [=](Nodo& secuencia, const Llamada& llamada) {
+        return cambia(EfectoDeLaSecuencia(secuencia, llamada), llamada[argumento]).Ref();
+    };
 }
 
 Valor PrimeraAnimacionDe(Nodo& secuencia, const Llamada& llamada) {
@@ -513,12 +529,15 @@ void DefineLineaDeTiempo(Modelo& modelo) {
                 {"PShape", "EffectId", "Trigger", "PTriggerShape", "Bookmark", "Level"},
                 AgregaEfectoConDisparador)
         .Metodo("Clone", {"Effect", "Index"}, ClonaEfecto)
-        .Metodo("ConvertToBuildLevel", {"Effect", "Level"}, ConvierteANivel)
+        .Metodo("ConvertToBuildLevel", {"Effect", "Level"}, Convierte("Level", ConstruyePorNiveles))
         .Metodo("ConvertToAfterEffect", {"Effect", "After", "DimColor", "DimSchemeColor"},
                 ConvierteDespues)
-        .Metodo("ConvertToAnimateBackground", {"Effect", "AnimateBackground"}, ConvierteConFondo)
-        .Metodo("ConvertToAnimateInReverse", {"Effect", "AnimateInReverse"}, ConvierteAlReves)
-        .Metodo("ConvertToTextUnitEffect", {"Effect", "UnitEffect"}, ConvierteAUnidad)
+        .Metodo("ConvertToAnimateBackground", {"Effect", "AnimateBackground"},
+                Convierte("AnimateBackground", PonFondo))
+        .Metodo("ConvertToAnimateInReverse", {"Effect", "AnimateInReverse"},
+                Convierte("AnimateInReverse", PonAlReves))
+        .Metodo("ConvertToTextUnitEffect", {"Effect", "UnitEffect"},
+                Convierte("UnitEffect", PonUnidad))
         .Metodo("FindFirstAnimationFor", {"Shape"}, PrimeraAnimacionDe)
         .Metodo("FindFirstAnimationForClick", {"Click"}, PrimeraDelClic);
     DefineParametros(modelo);
@@ -600,8 +619,76 @@ void DefineLineaDeTiempo(Modelo& modelo) {
         });
 }
 
+// A setting of the older members, and the pane's that it is, by their values.
+struct Ajuste {
+    const char* miembro;
+    const char* dato;
+    std::vector<std::pair<int, int>> valores;  // The older value and the pane's; none: the same.
+    Nodo& (*cambia)(Nodo&, const Valor&);
+};
+// By the first to the fifth level, the pane counts from 2.
+std::vector<std::pair<int, int>> NivelesAntiguos() {
+    std::vector<std::pair<int, int>> niveles = {{ppAnimateLevelNone, msoAnimateLevelNone},
+                                                {ppAnimateByAllLevels, msoAnimateTextByAllLevels}};
+    for (int nivel = 1; nivel <= ppAnimateByFifthLevel; ++nivel)
+        niveles.push_back({nivel, nivel + 1});
+    return niveles;
+}
+
+const Ajuste kAjustes[] = {
+    {"TextLevelEffect", "BuildByLevelEffect", NivelesAntiguos(), ConstruyePorNiveles},
+    {"TextUnitEffect",
+     "TextUnitEffect",
+     {{ppAnimateByParagraph, msoAnimTextUnitEffectByParagraph},
+      {ppAnimateByWord, msoAnimTextUnitEffectByWord},
+      {ppAnimateByCharacter, msoAnimTextUnitEffectByCharacter}},
+     PonUnidad},
+    {"AfterEffect",
+     "AfterEffect",
+     {{ppAfterEffectNothing, msoAnimAfterEffectNone},
+      {ppAfterEffectHide, msoAnimAfterEffectHide},
+      {ppAfterEffectDim, msoAnimAfterEffectDim},
+      {ppAfterEffectHideOnClick, msoAnimAfterEffectHideOnNextClick}},
+     PonDespues},
+    {"AnimateTextInReverse", "AnimateTextInReverse", {}, PonAlReves},
+    {"AnimateBackground", "AnimateBackground", {}, PonFondo},
+};
+
+// Of the shape's first effect; a shape without one reads the defaults and refuses a change.
+Nodo* EfectoDeLaAnimacion(Nodo& animacion) {
+    Nodo& forma = animacion.Padre();
+    return EnDiapositiva(forma) ? PrimerEfectoDe(forma) : nullptr;
+}
+
+Valor Traduce(const Ajuste& ajuste, const Valor& valor, bool alPanel) {
+    if (ajuste.valores.empty()) return valor ? msoTrue : msoFalse;
+    for (const auto& [antiguo, nuevo] : ajuste.valores) {
+        if (valor == (alPanel ? antiguo : nuevo)) return alPanel ? nuevo : antiguo;
+    }
+    throw EnteroFueraDeIntervalo();
+}
+
+void DefineAjustesAntiguos(Clase& animacion) {
+    for (const Ajuste& ajuste : kAjustes) {
+        animacion.Calculada(
+            ajuste.miembro,
+            [&ajuste](Nodo& nodo) {
+                Nodo* efecto = EfectoDeLaAnimacion(nodo);
+                const Valor valor =
+                    efecto ? efecto->Hijo("EffectInformation")[ajuste.dato] : Valor(0);
+                return Traduce(ajuste, valor, false);
+            },
+            [&ajuste](Nodo& nodo, const Valor& valor) {
+                Nodo* efecto = EfectoDeLaAnimacion(nodo);
+                if (!efecto) throw EnteroFueraDeIntervalo();
+                ajuste.cambia(*efecto, Traduce(ajuste, valor, true));
+            });
+    }
+}
+
 void DefineAnimacionesYAcciones(Modelo& modelo) {
     DefineLineaDeTiempo(modelo);
+    DefineAjustesAntiguos(modelo["AnimationSettings"]);
     modelo["AnimationSettings"]
         .Calculada("EntryEffect", EntradaDe, PonEntrada)
         .Calculada(
