@@ -276,6 +276,110 @@ void DefineDegradados(Modelo& modelo) {
             noEsDegradado);
 }
 
+constexpr int msoFillPicture = 6;
+constexpr int msoTextureMediumWood = 24;
+constexpr int msoTexturePreset = 1;
+constexpr int msoTextureUserDefined = 2;
+constexpr int msoTextureTopLeft = 0;
+constexpr int msoTextureBottomRight = 8;
+
+const Nombres kAjustesDeTextura = {"TextureTile",          "TextureOffsetX",
+                                   "TextureOffsetY",       "TextureHorizontalScale",
+                                   "TextureVerticalScale", "TextureAlignment"};
+
+// Each program reports a missing file as it does when opening one.
+Error ArchivoInexistente(Nodo& nodo, const std::string& ruta) {
+    const std::string programa = nodo.App()["Name"];
+    if (programa == "Microsoft Excel") {
+        return Error(kErrorDeAplicacion, Formato("No se encontró '{}'.", ruta));
+    }
+    if (programa == "Microsoft Word") {
+        return Error(5174, "No se encontró el archivo. (" + ruta + ")");
+    }
+    return Error(kArchivoNoEncontrado);
+}
+
+std::string ArchivoExistente(Nodo& relleno, const std::string& archivo) {
+    const std::string ruta = RutaCompleta(relleno, archivo);
+    if (!relleno.anfitrion().archivos.ExisteArchivo(ruta)) throw ArchivoInexistente(relleno, ruta);
+    return ruta;
+}
+
+// A texture is tiled from the top left at its own size; a picture is stretched over the shape.
+void PonTextura(Nodo& relleno, const Llamada& llamada, int tipo) {
+    RellenoDeTipo(tipo)(relleno, llamada);
+    for (const std::string& ajuste : kAjustesDeTextura) relleno.Olvida(ajuste);
+    relleno.Olvida("TextureName");
+    relleno.Olvida("RotateWithObject");
+    if (tipo == msoFillPicture) relleno["TextureTile"] = msoFalse;
+}
+
+void TexturaPreestablecida(Nodo& relleno, const Llamada& llamada) {
+    const int textura = llamada["PresetTexture"];
+    if (textura < 1 || textura > msoTextureMediumWood) throw FueraDeIntervalo();
+    PonTextura(relleno, llamada, msoFillTextured);
+    relleno["TextureType"] = msoTexturePreset;
+    relleno["PresetTexture"] = textura;
+}
+
+void TexturaDeArchivo(Nodo& relleno, const Llamada& llamada) {
+    const std::string ruta = ArchivoExistente(relleno, llamada["TextureFile"]);
+    PonTextura(relleno, llamada, msoFillTextured);
+    relleno["TextureType"] = msoTextureUserDefined;
+    relleno["TextureName"] = ruta;
+}
+
+void ImagenDeArchivo(Nodo& relleno, const Llamada& llamada) {
+    ArchivoExistente(relleno, llamada["PictureFile"]);
+    PonTextura(relleno, llamada, msoFillPicture);
+}
+
+bool EsTextura(Nodo& relleno) { return relleno["Type"] == msoFillTextured; }
+
+void DefineTexturas(Modelo& modelo) {
+    Clase& relleno = modelo["FillFormat"];
+    relleno
+        .Constantes({{"TextureType", msoTexturePreset}, {"PresetTexture", 1}, {"TextureName", ""}})
+        .Propiedades({{"TextureTile", msoTrue},
+                      {"TextureOffsetX", 0.0f},
+                      {"TextureOffsetY", 0.0f},
+                      {"TextureHorizontalScale", 1.0f},
+                      {"TextureVerticalScale", 1.0f},
+                      {"TextureAlignment", msoTextureTopLeft},
+                      {"RotateWithObject", msoTrue}})
+        .Orden("PresetTextured", {"PresetTexture"}, TexturaPreestablecida)
+        .Orden("UserTextured", {"TextureFile"}, TexturaDeArchivo)
+        .Orden("UserPicture", {"PictureFile"}, ImagenDeArchivo)
+        .AlEscribir("TextureAlignment",
+                    EnIntervalo("TextureAlignment", msoTextureTopLeft, msoTextureBottomRight))
+        // The artistic effects of a picture fill are not modelled.
+        .Calculada("PictureEffects", [](Nodo&) -> Valor { throw FueraDeIntervalo(); });
+    for (const char* escala : {"TextureHorizontalScale", "TextureVerticalScale"}) {
+        relleno.AlEscribir(escala, [escala](Nodo& nodo, const Valor& valor) {
+            if (valor.Numero() <= 0) throw FueraDeIntervalo();
+            nodo.Guarda(escala, valor);
+        });
+    }
+    const Error noEsTextura = FueraDeIntervalo();
+    const auto conTextura = [](Nodo& nodo) {
+        return EsTextura(nodo) || nodo["Type"] == msoFillPicture;
+    };
+    for (const std::string& ajuste : kAjustesDeTextura) {
+        relleno.Condiciona(ajuste, conTextura, noEsTextura);
+    }
+    relleno.Condiciona("TextureType", EsTextura, noEsTextura)
+        .Condiciona(
+            "PresetTexture",
+            [](Nodo& nodo) { return EsTextura(nodo) && nodo["TextureType"] == msoTexturePreset; },
+            noEsTextura)
+        .Condiciona(
+            "TextureName",
+            [](Nodo& nodo) {
+                return EsTextura(nodo) && nodo["TextureType"] == msoTextureUserDefined;
+            },
+            noEsTextura);
+}
+
 void DefineRellenoYLinea(Modelo& modelo) {
     Clase& color = modelo["ColorFormat"];
     color
@@ -293,9 +397,9 @@ void DefineRellenoYLinea(Modelo& modelo) {
         .Hijo("ForeColor", "ColorFormat")
         .Hijo("BackColor", "ColorFormat")
         .Orden("Solid", {}, RellenoDeTipo(msoFillSolid))
-        .Orden("Patterned", {"Pattern"}, RellenoDeTipo(msoFillPatterned))
-        .Orden("PresetTextured", {"PresetTexture"}, RellenoDeTipo(msoFillTextured));
+        .Orden("Patterned", {"Pattern"}, RellenoDeTipo(msoFillPatterned));
     DefineDegradados(modelo);
+    DefineTexturas(modelo);
 
     modelo["LineFormat"]
         .Propiedades({{"Visible", msoTrue},

@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include "platform/formato.h"
+#include "platform/texto.h"
 #include "tests/mesa.h"
 
 namespace velmora {
@@ -13,6 +14,9 @@ struct Caso {
     std::string esperado;    // Or "error" and its number.
 };
 
+// A picture that the fill pane's file dialog finds, on every desk.
+const std::string kImagen = R"(C:\Users\Ana\Pictures\fondo.jpg)";
+
 // Each case starts from the item's scenario, opened anew.
 void Comprueba(const char* programa, int item, const std::string& preparacion,
                const std::vector<Caso>& casos) {
@@ -20,6 +24,8 @@ void Comprueba(const char* programa, int item, const std::string& preparacion,
         INFO(sentencias);
         Mesa mesa(programa, {item});
         mesa.Inicia();
+        mesa.equipo.archivos.AseguraCarpeta(CarpetaDe(kImagen));
+        mesa.equipo.archivos.Escribe(kImagen, "JFIF");
         std::string leido;
         if (const auto error =
                 Intenta([&] { leido = mesa.Actua(preparacion + "\n" + sentencias).Texto(); })) {
@@ -93,6 +99,59 @@ TEST_CASE("a shape's gradient fills, as the fill pane and its gallery leave them
                  ".Count",
              "error -2147024809"},
             {dosColores + kRelleno + ".GradientStyle = 2", "error 450"},
+        });
+}
+
+TEST_CASE("texture and picture fills, as the fill pane leaves them in the three programs") {
+    const std::string imagen = "\"" + kImagen + "\"";
+    const std::string textura = kRelleno + ".PresetTextured(3)\n" + kRelleno;
+    const std::string deArchivo = kRelleno + ".UserTextured(" + imagen + ")\n" + kRelleno;
+    const std::string foto = kRelleno + ".UserPicture(" + imagen + ")\n" + kRelleno;
+    Comprueba("slideprobe", 40, "",
+              {
+                  {textura + ".Type", "4"},
+                  {textura + ".TextureType", "1"},
+                  {textura + ".PresetTexture", "3"},
+                  {textura + ".TextureTile", "-1"},
+                  {textura + ".TextureHorizontalScale", "1"},
+                  {textura + ".TextureName", "error -2147024809"},
+                  {deArchivo + ".TextureType", "2"},
+                  {deArchivo + ".TextureName", kImagen},
+                  {deArchivo + ".PresetTexture", "error -2147024809"},
+                  {foto + ".Type", "6"},
+                  {foto + ".TextureTile", "0"},
+                  {foto + ".TextureType", "error -2147024809"},
+                  {foto + ".TextureOffsetX = 4.5\n" + kRelleno + ".TextureOffsetX", "4.5"},
+                  {foto + ".PictureEffects.Count", "error -2147024809"},
+                  {textura + ".TextureAlignment = 4\n" + kRelleno + ".TextureAlignment", "4"},
+                  {textura + ".TextureAlignment = 9", "error -2147024809"},
+                  {textura + ".TextureVerticalScale = 0", "error -2147024809"},
+                  {textura + ".RotateWithObject = False\n" + kRelleno + ".RotateWithObject", "0"},
+                  // Another fill takes the texture away, and a new texture starts afresh.
+                  {textura + ".Solid\n" + kRelleno + ".TextureTile", "error -2147024809"},
+                  {textura + ".TextureTile = False\n" + deArchivo + ".TextureTile", "-1"},
+                  {textura + ".TextureOffsetY = 3\n" + kRelleno + ".TwoColorGradient(1, 1)\n" +
+                       kRelleno + ".TextureOffsetY",
+                   "error -2147024809"},
+                  {kRelleno + ".PresetTextured(25)", "error -2147024809"},
+                  {kRelleno + ".TextureTile", "error -2147024809"},
+                  {kRelleno + ".UserPicture(\"C:\\nada.jpg\")", "error 53"},
+                  {kRelleno + ".UserTextured(\"C:\\nada.jpg\")", "error 53"},
+              });
+    const std::string suRelleno = "ActiveSheet.Shapes(\"Picture 2\").Fill";
+    Comprueba("calcprobe", 75, "",
+              {
+                  {suRelleno + ".UserPicture(" + imagen + ")\n" + suRelleno + ".Type", "6"},
+                  {suRelleno + ".UserPicture(\"C:\\nada.jpg\")", "error 1004"},
+              });
+    const std::string fondo = "ActiveDocument.Background.Fill";
+    const std::string forma = "ActiveDocument.Shapes.AddShape(1, 10, 10, 20, 20).Fill";
+    Comprueba(
+        "textprobe", 23, "",
+        {
+            {fondo + ".PresetTextured(7)\n" + fondo + ".PresetTexture", "7"},
+            {forma + ".UserTextured(" + imagen + ")\nActiveDocument.Shapes(1).Fill.Type", "4"},
+            {forma + ".UserPicture(\"C:\\nada.jpg\")", "error 5174"},
         });
 }
 
@@ -229,7 +288,7 @@ TEST_CASE("the animation pane shows and changes the effects that the older membe
             {kPanel + ".AddEffect(" + titulo + ", 10, Index:=1).Index", "1"},
             {kPanel + ".AddEffect(" + titulo + ", 10, 0, 3).Timing.TriggerType", "3"},
             {kPanel + ".AddEffect(" + titulo + ", 150)", "error -2147188160"},
-            {kPanel + ".AddEffect(" + titulo + ", 10, 2)", "error -2147188160"},
+            {kPanel + ".AddEffect(" + titulo + ", 10, 2).Paragraph", "1"},
             {kPanel + ".AddEffect(ActivePresentation.Slides(1).Shapes(1), 10)",
              "error -2147188160"},
             {kPanel + "(1).MoveTo(2)\n" + kPanel +
@@ -243,6 +302,147 @@ TEST_CASE("the animation pane shows and changes the effects that the older membe
             {titulo + ".Delete\n" + kPanel + ".Count", "1"},
             {kPanel + ".FindFirstAnimationForClick(2).Shape.TextFrame.TextRange.Paragraphs(1).Text",
              "Un producto de origen certificado\r"},
+        });
+}
+
+TEST_CASE("the animation pane's text, after-effect and direction settings") {
+    const std::string titulo = kResumen + ".Shapes(1)";
+    const std::string texto = kResumen + ".Shapes(2)";
+    const std::string delTexto = kPanel + "(2)";
+    const std::string porParrafos = kPanel + ".ConvertToBuildLevel(" + delTexto + ", 2)\n";
+    const std::string sangrado = texto + ".TextFrame.TextRange.Paragraphs(2).IndentLevel = 2\n";
+    const std::string informacion = ".EffectInformation.";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            // By paragraphs, each paragraph has an effect of its own.
+            {porParrafos + kPanel + ".Count", "4"},
+            {porParrafos + kPanel + "(4).Paragraph", "3"},
+            {porParrafos + kPanel + "(4)" + informacion + "BuildByLevelEffect", "2"},
+            {porParrafos + kPanel + "(4).Timing.TriggerType", "1"},
+            {kPanel + "(2).Delete\n" + kPanel + ".AddEffect(" + texto + ", 10, 2)\n" + kPanel +
+                 ".Count",
+             "4"},
+            {sangrado + porParrafos + kPanel + "(3).Timing.TriggerType", "2"},
+            {sangrado + kPanel + ".ConvertToBuildLevel(" + delTexto + ", 3)\n" + kPanel +
+                 "(3).Timing.TriggerType",
+             "1"},
+            {kPanel + ".ConvertToBuildLevel(" + delTexto + ", 1)\n" + kPanel +
+                 "(4).Timing.TriggerType",
+             "2"},
+            {porParrafos + kPanel + ".ConvertToBuildLevel(" + kPanel + "(3), 0)\n" + kPanel +
+                 ".Count",
+             "2"},
+            {porParrafos + kPanel + "(2).Delete\n" + kPanel + ".Count", "3"},
+            {kPanel + ".ConvertToBuildLevel(" + delTexto + ", 7)", "error -2147188160"},
+            {kPanel + ".ConvertToBuildLevel(ActivePresentation.Slides(1).TimeLine.MainSequence(1), "
+                      "2)",
+             "error -2147188160"},
+            {delTexto + ".Paragraph = 2\n" + delTexto + ".Paragraph", "2"},
+            {delTexto + ".Paragraph = 4", "error -2147188160"},
+            // In reverse, the last paragraph comes first; only text built by paragraphs turns.
+            {porParrafos + kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True).Paragraph",
+             "3"},
+            {porParrafos + kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True)\n" +
+                 kPanel + "(4)" + informacion + "AnimateTextInReverse",
+             "-1"},
+            {kPanel + ".ConvertToAnimateInReverse(" + delTexto + ", True)", "error -2147188160"},
+            {porParrafos + kPanel + ".ConvertToAnimateBackground(" + delTexto + ", True)" +
+                 informacion + "AnimateBackground",
+             "-1"},
+            {kPanel + ".ConvertToAnimateBackground(" + delTexto + ", True)", "error -2147188160"},
+            {kPanel + ".ConvertToTextUnitEffect(" + delTexto + ", 2)" + informacion +
+                 "TextUnitEffect",
+             "2"},
+            {delTexto + informacion + "TextUnitEffect", "0"},
+            {kPanel + ".ConvertToTextUnitEffect(" + delTexto + ", 3)", "error -2147188160"},
+            // After the animation: dim to a colour, or hide.
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 1, RGB(128, 128, 128))" +
+                 informacion + "Dim.RGB",
+             "8421504"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 2)" + informacion + "AfterEffect",
+             "2"},
+            {delTexto + informacion + "AfterEffect", "0"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 1)", "error -2147188160"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 4)", "error -2147188160"},
+            {delTexto + informacion + "PlaySettings", "error -2147188160"},
+            // The older members read and change the same settings of the shape's first effect.
+            {porParrafos + texto + ".AnimationSettings.TextLevelEffect", "1"},
+            {texto + ".AnimationSettings.TextLevelEffect = 16\n" + kPanel + ".Count", "4"},
+            {texto + ".AnimationSettings.TextUnitEffect = 1\n" + delTexto + informacion +
+                 "TextUnitEffect",
+             "2"},
+            {kPanel + ".ConvertToAfterEffect(" + delTexto + ", 2)\n" + texto +
+                 ".AnimationSettings.AfterEffect",
+             "1"},
+            {texto + ".AnimationSettings.AfterEffect = 2", "error -2147188160"},
+            {texto + ".AnimationSettings.AnimateTextInReverse = True", "error -2147188160"},
+            {porParrafos + texto + ".AnimationSettings.AnimateTextInReverse = True\n" + delTexto +
+                 ".Paragraph",
+             "3"},
+            {delTexto + ".Delete\n" + texto + ".AnimationSettings.TextLevelEffect", "0"},
+            {delTexto + ".Delete\n" + texto + ".AnimationSettings.TextLevelEffect = 1",
+             "error -2147188160"},
+            // A copy is an effect of its own, wherever it is put.
+            {kPanel + ".Clone(" + delTexto + ", 1)\n" + kPanel +
+                 "(1).Shape.TextFrame.TextRange.Paragraphs(3).Text",
+             "Meta: 120 puntos de venta"},
+            {kPanel + ".Clone(" + delTexto + ")\n" + kPanel + ".Count", "3"},
+            {kPanel + ".Clone(" + delTexto + ", 4)", "error -2147188160"},
+            // The older members and the pane share the direction.
+            {delTexto + ".EffectParameters.Direction", "2"},
+            {delTexto + ".EffectParameters.Direction = 4\n" + texto +
+                 ".AnimationSettings.EntryEffect",
+             "3329"},
+            {kPanel + ".AddEffect(" + titulo + ", 10).EffectParameters.Direction", "0"},
+            {kPanel + ".AddEffect(" + titulo + ", 2).EffectParameters.Direction",
+             "error -2147188160"},
+            {delTexto + ".EffectParameters.Direction = 45", "error -2147188160"},
+            {delTexto + ".EffectParameters.Amount", "error -2147188160"},
+            {delTexto + ".EffectParameters.Amount = 90\n" + delTexto + ".EffectParameters.Amount",
+             "90"},
+            {delTexto + ".EffectParameters.Color2.RGB = 255\n" + delTexto +
+                 ".EffectParameters.Color2.RGB",
+             "255"},
+        });
+}
+
+TEST_CASE("interactive sequences start on a click on their trigger shape") {
+    const std::string titulo = kResumen + ".Shapes(1)";
+    const std::string texto = kResumen + ".Shapes(2)";
+    const std::string secuencias = kResumen + ".TimeLine.InteractiveSequences";
+    const std::string primera = secuencias + ".Item(1)";
+    const std::string conDisparador =
+        secuencias + ".Add.AddTriggerEffect(" + texto + ", 10, 4, " + titulo + ")\n";
+    const std::string conClic = secuencias + ".Add(1).AddEffect(" + texto + ", 10)\n" + primera +
+                                ".Item(1).Timing.TriggerType = 4\n" + primera +
+                                ".Item(1).Timing.TriggerShape = " + titulo + "\n";
+    Comprueba(
+        "slideprobe", 8, "",
+        {
+            {secuencias + ".Count", "0"},
+            {conDisparador + secuencias + ".Count", "1"},
+            {conDisparador + primera + ".Item(1).Timing.TriggerShape.TextFrame.TextRange.Text",
+             "Resumen"},
+            {conDisparador + primera + ".Item(1).Timing.TriggerType", "4"},
+            {conClic + primera + ".Item(1).Timing.TriggerShape.TextFrame.TextRange.Text",
+             "Resumen"},
+            {conClic + primera + ".Count", "1"},
+            // The main sequence and the older members do not see them.
+            {conClic + kPanel + ".Count", "2"},
+            {conClic + texto + ".AnimationSettings.EntryEffect", "3331"},
+            {secuencias + ".Add.AddEffect(" + texto + ", 10)\n" + primera +
+                 ".Item(1).Timing.TriggerShape",
+             "error -2147188160"},
+            {kPanel + "(1).Timing.TriggerShape = " + titulo, "error -2147188160"},
+            {kPanel + ".AddTriggerEffect(" + texto + ", 10, 4, " + titulo + ")",
+             "error -2147188160"},
+            {secuencias + ".Add.AddTriggerEffect(" + texto + ", 10, 5, " + titulo + ", \"marca\")",
+             "error -2147188160"},
+            {secuencias + ".Add(2)", "error -2147188160"},
+            {conClic + primera +
+                 ".Item(1).Timing.TriggerShape = ActivePresentation.Slides(1).Shapes(1)",
+             "error -2147188160"},
         });
 }
 
@@ -290,6 +490,36 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                    "24"},
                   {"ActivePresentation.NotesMaster.Shapes.Count", "error -2147188160"},
               });
+    // Item 31 leaves a design template in Mis plantillas, and no presentation open.
+    const std::string vl =
+        R"("C:\Users\Ana\AppData\Roaming\Microsoft\Plantillas\PlantillaVL.potx")";
+    const std::string nueva = "Presentations.Add\nActivePresentation.Slides.Add(1, 1)\n";
+    const std::string mia =
+        "Presentations.Add\n" + patron +
+        "(1).TextFrame.TextRange.Font.Size = 54\n"
+        "ActivePresentation.SaveAs(\"Mia.potx\", 26)\nActivePresentation.Close\n";
+    Comprueba("slideprobe", 31, "",
+              {
+                  {nueva + "ActivePresentation.ApplyTemplate(" + vl +
+                       ")\nActivePresentation.TemplateName",
+                   "PlantillaVL"},
+                  {nueva + "ActivePresentation.ApplyTemplate(" + vl +
+                       ")\nActivePresentation.Designs.Count",
+                   "1"},
+                  {nueva + "ActivePresentation.Slides(1).ApplyTemplate(" + vl +
+                       ")\nActivePresentation.Slides(1).Design.Name",
+                   "PlantillaVL"},
+                  {nueva + "ActivePresentation.Slides.Add(2, 1)\n" +
+                       "ActivePresentation.Slides(1).ApplyTemplate(" + vl + ")\n" +
+                       "ActivePresentation.Slides(2).ApplyTemplate(" + vl + ")\n" +
+                       "ActivePresentation.Designs.Count",
+                   "1"},
+                  // The template's masters come with its theme.
+                  {mia + nueva + "ActivePresentation.ApplyTemplate(\"Mia.potx\")\n" + patron +
+                       "(1).TextFrame.TextRange.Font.Size",
+                   "54"},
+                  {nueva + "ActivePresentation.ApplyTemplate(\"Nada.potx\")", "error 53"},
+              });
     const std::string tabla = "ActivePresentation.Slides(4).Shapes(3).Table";
     Comprueba("slideprobe", 44, "",
               {
@@ -305,6 +535,24 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                   {tabla + ".ApplyStyle(\"{00000000-0000-0000-0000-000000000000}\")",
                    "error -2147024809"},
               });
+    // The rest of the gallery: the themed, light and dark styles with each accent.
+    std::vector<Caso> galeria;
+    for (const auto& [id, nombre] : std::vector<std::pair<std::string, std::string>>{
+             {"{08FB837D-C827-4EFA-A057-4D05807E0F7C}", "Estilo temático 1 - Énfasis 6"},
+             {"{D113A9D2-9D6B-4929-AA2D-F23B5EE8CBE7}", "Estilo temático 2 - Énfasis 1"},
+             {"{68D230F3-CF80-4859-8CE7-A43EE81993B5}", "Estilo claro 1 - Énfasis 6"},
+             {"{7E9639D4-E3E2-4D34-9284-5A2195B3D0D7}", "Estilo claro 2"},
+             {"{912C8C85-51F0-491E-9774-3900AFEF0FD7}", "Estilo claro 2 - Énfasis 6"},
+             {"{616DA210-FB5B-4158-B5E0-FEB733F419BA}", "Estilo claro 3"},
+             {"{BC89EF96-8CEA-46FF-86C4-4CE0E7609802}", "Estilo claro 3 - Énfasis 1"},
+             {"{125E5076-3810-47DD-B79F-674D7AD40C01}", "Estilo oscuro 1 - Énfasis 1"},
+             {"{5202B0CA-FC54-4496-8BCA-5EF66A818D29}", "Estilo oscuro 2"},
+             {"{46F890A9-2807-4EBB-B81D-B2AA78EC7F39}", "Estilo oscuro 2 - Énfasis 5/Énfasis 6"},
+         }) {
+        galeria.push_back(
+            {tabla + ".ApplyStyle(\"" + id + "\", True)\n" + tabla + ".Style.Name", nombre});
+    }
+    Comprueba("slideprobe", 44, "", galeria);
     const std::string lista = "ActivePresentation.Slides(2).Shapes(2)";
     const std::string proceso = "\"urn:microsoft.com/office/officeart/2005/8/layout/process1\"";
     Comprueba("slideprobe", 50, "",
@@ -325,6 +573,24 @@ TEST_CASE("themes, masters, table styles and SmartArt as their galleries give th
                        ".SmartArt.AllNodes(3).Shapes(1).AutoShapeType",
                    "5"},
               });
+    // Every layout known here is reached by its id; an id of no layout is refused.
+    std::vector<Caso> disposiciones;
+    for (const auto& [disposicion, nombre] : std::vector<std::pair<std::string, std::string>>{
+             {"default", "Lista de bloques básica"},
+             {"vList2", "Lista de viñetas vertical"},
+             {"process1", "Proceso básico"},
+             {"cycle2", "Ciclo básico"},
+             {"pyramid1", "Pirámide básica"},
+             {"radial3", "Venn radial"},
+             {"venn1", "Venn básico"},
+             {"radial6", "error -2147024809"},
+         }) {
+        disposiciones.push_back(
+            {"SmartArtLayouts(\"urn:microsoft.com/office/officeart/2005/8/layout/" + disposicion +
+                 "\").Name",
+             nombre});
+    }
+    Comprueba("slideprobe", 50, "", disposiciones);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ Nodo& OcupaMarcador(Nodo& forma);
 
 bool TieneMarcoDeTexto(Nodo& forma);
 std::string TextoDe(Nodo& forma);
+std::vector<int> NivelesDe(Nodo& forma);  // The list level of each paragraph; none without text.
 // What clicking (ppMouseClick) or pointing at (ppMouseOver) some text does.
 Valor AccionDelTexto(Nodo& rango, int gesto);
 // A TextRange or TextRange2 of a shape's characters, within its text.

@@ -68,9 +68,32 @@ constexpr int msoAnimEffectFade = 10;
 constexpr int msoAnimEffectSplit = 16;
 constexpr int msoAnimEffectLast = 149;
 constexpr int msoAnimTriggerOnPageClick = 1;
+constexpr int msoAnimTriggerWithPrevious = 2;
 constexpr int msoAnimTriggerAfterPrevious = 3;
+constexpr int msoAnimTriggerOnShapeClick = 4;
 constexpr int msoAnimEffectRestartAlways = 1;
 constexpr int msoAnimDirectionNone = 0;
+constexpr int msoAnimDirectionCycleCounterclockwise = 44;
+constexpr int msoAnimateLevelNone = 0;
+constexpr int msoAnimateTextByAllLevels = 1;
+constexpr int msoAnimateTextByFifthLevel = 6;
+constexpr int msoAnimAfterEffectDim = 1;
+constexpr int msoAnimAfterEffectHideOnNextClick = 3;
+constexpr int msoAnimTextUnitEffectByParagraph = 0;
+constexpr int msoAnimTextUnitEffectByCharacter = 1;
+constexpr int msoAnimTextUnitEffectByWord = 2;
+constexpr int msoAnimAfterEffectNone = 0;
+constexpr int msoAnimAfterEffectHide = 2;
+constexpr int ppAnimateLevelNone = 0;
+constexpr int ppAnimateByFifthLevel = 5;
+constexpr int ppAnimateByAllLevels = 16;
+constexpr int ppAnimateByParagraph = 0;
+constexpr int ppAnimateByWord = 1;
+constexpr int ppAnimateByCharacter = 2;
+constexpr int ppAfterEffectNothing = 0;
+constexpr int ppAfterEffectHide = 1;
+constexpr int ppAfterEffectDim = 2;
+constexpr int ppAfterEffectHideOnClick = 3;
 
 // An effect of the animation pane, and the PpEntryEffect that the older members name it by.
 struct Entrada {
@@ -114,8 +137,12 @@ bool Anima(Nodo& efecto, Nodo& forma) {
     return forma.Tiene("_animacion") && forma["_animacion"] == efecto["_forma"];
 }
 
+Nodo& FormasDeLaSecuencia(Nodo& secuencia) { return secuencia.Ancestro("Slide").Hijo("Shapes"); }
+
+bool EsInteractiva(Nodo& secuencia) { return secuencia.Padre().clase().nombre == "Sequences"; }
+
 Nodo* FormaDe(Nodo& efecto) {
-    for (const auto& forma : efecto.Padre().Padre().Padre().Hijo("Shapes").elementos) {
+    for (const auto& forma : FormasDeLaSecuencia(efecto.Padre()).elementos) {
         if (Anima(efecto, *forma)) return forma.get();
     }
     return nullptr;
@@ -136,11 +163,79 @@ Nodo* PrimerEfectoDe(Nodo& forma) {
     return nullptr;
 }
 
+// The effects made together, as one effect built by paragraphs is, share a number.
+void NumeraGrupo(Nodo& efecto) {
+    Valor& numerados = efecto.Ancestro("Presentation")["_grupos"];
+    numerados = numerados.Entero() + 1;
+    efecto["_grupo"] = numerados;
+}
+
 Nodo& AgregaEfecto(Nodo& secuencia, Nodo& forma, int tipo, int posicion) {
     Nodo& efecto = secuencia.Agrega(posicion);
     efecto["_forma"] = NumeroDeAnimacion(forma);
     efecto["EffectType"] = tipo;
+    NumeraGrupo(efecto);
     return efecto;
+}
+
+Nodos GrupoDe(Nodo& efecto) {
+    Nodos grupo;
+    for (const auto& otro : EfectosDe(efecto.Padre())) {
+        if ((*otro)["_grupo"] == efecto["_grupo"]) grupo.push_back(otro);
+    }
+    return grupo;
+}
+
+// The paragraphs that start together: one of the level or above, and those below it that follow.
+std::vector<std::vector<int>> BloquesDe(const std::vector<int>& niveles, int nivel) {
+    const int hasta = nivel == msoAnimateTextByAllLevels ? 9 : nivel - 1;
+    std::vector<std::vector<int>> bloques;
+    for (int parrafo = 1; parrafo <= std::ssize(niveles); ++parrafo) {
+        if (bloques.empty() || niveles[parrafo - 1] <= hasta) bloques.emplace_back();
+        bloques.back().push_back(parrafo);
+    }
+    return bloques;
+}
+
+// Built by paragraphs, an effect becomes one per paragraph. Each block starts as the effect did
+// and its deeper paragraphs go with it; all at once, every paragraph goes with the first. In
+// reverse, the blocks run from the last. Charts and diagrams are not built by parts here.
+Nodo& ConstruyePorNiveles(Nodo& efecto, const Valor& nivel) {
+    if (nivel < msoAnimateLevelNone || nivel > msoAnimateTextByFifthLevel) {
+        throw EnteroFueraDeIntervalo();
+    }
+    Nodo& secuencia = efecto.Padre();
+    const Nodos grupo = GrupoDe(efecto);
+    const auto molde = grupo.front()->Clona();
+    const std::vector<int> niveles = NivelesDe(*FormaDe(*grupo.front()));
+    if (nivel != msoAnimateLevelNone && niveles.empty()) throw EnteroFueraDeIntervalo();
+    Nodo& informacion = molde->Hijo("EffectInformation");
+    informacion["BuildByLevelEffect"] = nivel;
+    std::vector<std::vector<int>> bloques = {{0}};
+    if (nivel != msoAnimateLevelNone) bloques = BloquesDe(niveles, nivel);
+    if (informacion["AnimateTextInReverse"]) std::ranges::reverse(bloques);
+    int lugar = grupo.front()->Indice();
+    for (const auto& viejo : grupo) viejo->Retira();
+    Nodo* primero = nullptr;
+    for (const auto& bloque : bloques) {
+        for (const int parrafo : bloque) {
+            const bool alFinal = lugar > std::ssize(secuencia.elementos);
+            Nodo& nuevo = secuencia.Inserta(molde->Clona(), alFinal ? 0 : lugar);
+            ++lugar;
+            nuevo["Paragraph"] = parrafo;
+            const bool conElAnterior =
+                primero && (parrafo != bloque.front() || nivel == msoAnimateTextByAllLevels);
+            if (conElAnterior) nuevo.Hijo("Timing")["TriggerType"] = msoAnimTriggerWithPrevious;
+            if (!primero) primero = &nuevo;
+        }
+    }
+    return *primero;
+}
+
+// A setting of the whole effect, however many paragraphs it is built of.
+Nodo& PonEnElGrupo(Nodo& efecto, const std::string& dato, const Valor& valor) {
+    for (const auto& parte : GrupoDe(efecto)) parte->Hijo("EffectInformation")[dato] = valor;
+    return *GrupoDe(efecto).front();
 }
 
 // What the older members read is the shape's first effect, by its older name.
@@ -152,9 +247,11 @@ Valor EntradaDe(Nodo& animacion) {
     Nodo* efecto = PrimerEfectoDe(forma);
     if (!efecto) return ppEffectNone;
     if (efecto->Tiene("_entrada")) return (*efecto)["_entrada"];
+    Nodo& parametros = efecto->Hijo("EffectParameters");
+    const Valor direccion =
+        parametros.Tiene("Direction") ? parametros["Direction"] : Valor(msoAnimDirectionNone);
     for (const Entrada& entrada : kEntradas) {
-        if (entrada.efecto == (*efecto)["EffectType"] &&
-            entrada.direccion == msoAnimDirectionNone) {
+        if (entrada.efecto == (*efecto)["EffectType"] && entrada.direccion == direccion) {
             return entrada.antigua;
         }
     }
@@ -179,20 +276,122 @@ void PonEntrada(Nodo& animacion, const Valor& antigua) {
     efecto["_entrada"] = antigua;
 }
 
-Valor AgregaEfectoDelPanel(Nodo& secuencia, const Llamada& llamada) {
-    Nodo& forma = NodoDe(llamada["Shape"]);
-    const int tipo = llamada["EffectId"];
+// A shape of the sequence's slide.
+Nodo& FormaDeLaDiapositiva(Nodo& secuencia, const Valor& forma) {
+    Nodo& nodo = NodoDe(forma);
+    if (&nodo.Padre() != &FormasDeLaSecuencia(secuencia)) throw EnteroFueraDeIntervalo();
+    return nodo;
+}
+
+// Index -1 is after the last.
+int PosicionPedida(Nodo& secuencia, const Llamada& llamada) {
     const int posicion = llamada.O("Index", -1);
-    const int cuantos = std::ssize(EfectosDe(secuencia));
-    if (&forma.Padre() != &secuencia.Padre().Padre().Hijo("Shapes") || tipo < 1 ||
-        tipo > msoAnimEffectLast || (posicion != -1 && (posicion < 1 || posicion > cuantos + 1))) {
+    if (posicion == -1) return 0;
+    if (posicion < 1 || posicion > std::ssize(EfectosDe(secuencia)) + 1) {
         throw EnteroFueraDeIntervalo();
     }
-    // Animating text by its paragraphs' levels is not modelled.
-    if (llamada.O("Level", 0) != 0) throw EnteroFueraDeIntervalo();
-    Nodo& efecto = AgregaEfecto(secuencia, forma, tipo, posicion == -1 ? 0 : posicion);
-    efecto.Hijo("Timing").Ref().Pon("TriggerType", llamada.O("Trigger", msoAnimTriggerOnPageClick));
+    return posicion;
+}
+
+Nodo& AgregaEfectoPedido(Nodo& secuencia, const Valor& forma, const Llamada& llamada, int disparo) {
+    Nodo& animada = FormaDeLaDiapositiva(secuencia, forma);
+    const int tipo = llamada["EffectId"];
+    if (tipo < 1 || tipo > msoAnimEffectLast) throw EnteroFueraDeIntervalo();
+    Nodo& efecto = AgregaEfecto(secuencia, animada, tipo, PosicionPedida(secuencia, llamada));
+    Nodo* primero = nullptr;
+    if (const auto error = Intenta([&] {
+            efecto.Hijo("Timing").Ref().Pon("TriggerType", disparo);
+            primero = &ConstruyePorNiveles(efecto, llamada.O("Level", msoAnimateLevelNone));
+        })) {
+        efecto.Retira();
+        throw *error;
+    }
+    return *primero;
+}
+
+Valor AgregaEfectoDelPanel(Nodo& secuencia, const Llamada& llamada) {
+    const int disparo = llamada.O("Trigger", msoAnimTriggerOnPageClick);
+    return AgregaEfectoPedido(secuencia, llamada["Shape"], llamada, disparo).Ref();
+}
+
+// An interactive sequence starts on a click on its trigger shape. Media bookmarks are not
+// modelled, and the main sequence has no trigger.
+Valor AgregaEfectoConDisparador(Nodo& secuencia, const Llamada& llamada) {
+    if (!EsInteractiva(secuencia) || llamada["Trigger"] != msoAnimTriggerOnShapeClick) {
+        throw EnteroFueraDeIntervalo();
+    }
+    Nodo& disparador = FormaDeLaDiapositiva(secuencia, llamada["PTriggerShape"]);
+    Nodo& efecto =
+        AgregaEfectoPedido(secuencia, llamada["PShape"], llamada, msoAnimTriggerOnShapeClick);
+    secuencia["_disparador"] = NumeroDeAnimacion(disparador);
     return efecto.Ref();
+}
+
+Valor ClonaEfecto(Nodo& secuencia, const Llamada& llamada) {
+    Nodo& original = NodoDe(llamada["Effect"]);
+    if (&original.Ancestro("Slide") != &secuencia.Ancestro("Slide")) {
+        throw EnteroFueraDeIntervalo();
+    }
+    Nodo& copia = secuencia.Inserta(original.Clona(), PosicionPedida(secuencia, llamada));
+    NumeraGrupo(copia);
+    return copia.Ref();
+}
+
+Nodo& EfectoDeLaSecuencia(Nodo& secuencia, const Llamada& llamada) {
+    Nodo& efecto = NodoDe(llamada["Effect"]);
+    if (&efecto.Padre() != &secuencia) throw EnteroFueraDeIntervalo();
+    return efecto;
+}
+
+bool PorParrafos(Nodo& efecto) {
+    return efecto.Hijo("EffectInformation")["BuildByLevelEffect"] != msoAnimateLevelNone;
+}
+
+// Dimming takes a colour, which only the sequence's method gives.
+Nodo& PonDespues(Nodo& efecto, const Valor& despues) {
+    if (despues < 0 || despues > msoAnimAfterEffectHideOnNextClick ||
+        despues == msoAnimAfterEffectDim) {
+        throw EnteroFueraDeIntervalo();
+    }
+    return PonEnElGrupo(efecto, "AfterEffect", despues);
+}
+
+Nodo& PonFondo(Nodo& efecto, const Valor& fondo) {
+    if (!PorParrafos(efecto)) throw EnteroFueraDeIntervalo();
+    return PonEnElGrupo(efecto, "AnimateBackground", fondo ? msoTrue : msoFalse);
+}
+
+Nodo& PonAlReves(Nodo& efecto, const Valor& inverso) {
+    if (!PorParrafos(efecto)) throw EnteroFueraDeIntervalo();
+    Nodo& primero = PonEnElGrupo(efecto, "AnimateTextInReverse", inverso ? msoTrue : msoFalse);
+    return ConstruyePorNiveles(primero, primero.Hijo("EffectInformation")["BuildByLevelEffect"]);
+}
+
+Nodo& PonUnidad(Nodo& efecto, const Valor& unidad) {
+    if (unidad < 0 || unidad > msoAnimTextUnitEffectByWord || NivelesDe(*FormaDe(efecto)).empty()) {
+        throw EnteroFueraDeIntervalo();
+    }
+    return PonEnElGrupo(efecto, "TextUnitEffect", unidad);
+}
+
+// A colour of the older colour schemes is not modelled.
+Valor ConvierteDespues(Nodo& secuencia, const Llamada& llamada) {
+    Nodo& efecto = EfectoDeLaSecuencia(secuencia, llamada);
+    if (llamada.Tiene("DimSchemeColor")) throw EnteroFueraDeIntervalo();
+    if (llamada["After"] != msoAnimAfterEffectDim || !llamada.Tiene("DimColor")) {
+        return PonDespues(efecto, llamada["After"]).Ref();
+    }
+    for (const auto& parte : GrupoDe(efecto)) {
+        parte->Hijo("EffectInformation").Hijo("Dim").Ref().Pon("RGB", llamada["DimColor"]);
+    }
+    return PonEnElGrupo(efecto, "AfterEffect", msoAnimAfterEffectDim).Ref();
+}
+
+// A sequence's method that changes one of its effects by one argument.
+Funcion Convierte(const std::string& argumento, Nodo& (*cambia)(Nodo&, const Valor&)) {
+    return [=](Nodo& secuencia, const Llamada& llamada) {
+        return cambia(EfectoDeLaSecuencia(secuencia, llamada), llamada[argumento]).Ref();
+    };
 }
 
 Valor PrimeraAnimacionDe(Nodo& secuencia, const Llamada& llamada) {
@@ -230,18 +429,133 @@ void MueveJunto(Nodo& efecto, const Llamada& llamada, int despues) {
     secuencia.Inserta(retirado, alFinal ? 0 : otro.Indice() + despues);
 }
 
+Valor AgregaSecuencia(Nodo& secuencias, const Llamada& llamada) {
+    const int posicion = llamada.O("Index", -1);
+    if (posicion != -1 && (posicion < 1 || posicion > std::ssize(secuencias.elementos) + 1)) {
+        throw EnteroFueraDeIntervalo();
+    }
+    return secuencias.Agrega(posicion == -1 ? 0 : posicion).Ref();
+}
+
+// The trigger shape is its interactive sequence's, and shared by all of its effects.
+Valor FormaQueDispara(Nodo& tiempo) {
+    Nodo& secuencia = tiempo.Padre().Padre();
+    if (!EsInteractiva(secuencia) || !secuencia.Tiene("_disparador")) {
+        throw EnteroFueraDeIntervalo();
+    }
+    for (const auto& forma : FormasDeLaSecuencia(secuencia).elementos) {
+        if (forma->Tiene("_animacion") && (*forma)["_animacion"] == secuencia["_disparador"]) {
+            return forma->Ref();
+        }
+    }
+    throw Error(kSeRequiereObjeto);
+}
+
+void PonFormaQueDispara(Nodo& tiempo, const Valor& forma) {
+    Nodo& secuencia = tiempo.Padre().Padre();
+    if (!EsInteractiva(secuencia)) throw EnteroFueraDeIntervalo();
+    secuencia["_disparador"] = NumeroDeAnimacion(FormaDeLaDiapositiva(secuencia, forma));
+}
+
+// What the older members knew of an effect's direction, or what was set; effects without a
+// direction have none. The default direction of the others is not known.
+Valor DireccionDe(Nodo& parametros) {
+    if (parametros.Tiene("Direction")) return parametros["Direction"];
+    Nodo& efecto = parametros.Padre();
+    if (efecto.Tiene("_entrada")) {
+        const auto entrada =
+            std::ranges::find(kEntradas, efecto["_entrada"].Entero(), &Entrada::antigua);
+        if (entrada == std::end(kEntradas)) throw EnteroFueraDeIntervalo();
+        return entrada->direccion;
+    }
+    for (const Entrada& entrada : kEntradas) {
+        if (entrada.efecto == efecto["EffectType"] && entrada.direccion == msoAnimDirectionNone) {
+            return msoAnimDirectionNone;
+        }
+    }
+    throw EnteroFueraDeIntervalo();
+}
+
+// Which effects take an amount, a size, a font or a second colour is not known: each reads what
+// was written to it, and nothing before.
+void DefineParametros(Modelo& modelo) {
+    Clase& parametros =
+        modelo["EffectParameters"]
+            .Constantes({{"Direction", msoAnimDirectionNone},
+                         {"Amount", 0.0f},
+                         {"Size", 0.0f},
+                         {"FontName", ""},
+                         {"Relative", msoFalse}})
+            .Hijo("Color2", "ColorFormat")
+            .Calculada("Direction", DireccionDe, [](Nodo& nodo, const Valor& valor) {
+                if (valor < msoAnimDirectionNone || valor > msoAnimDirectionCycleCounterclockwise) {
+                    throw EnteroFueraDeIntervalo();
+                }
+                nodo.Guarda("Direction", valor);
+                nodo.Padre().Olvida("_entrada");
+            });
+    for (const std::string dato : {"Amount", "Size", "FontName", "Relative"}) {
+        parametros.Calculada(
+            dato,
+            [dato](Nodo& nodo) {
+                if (!nodo.Tiene(dato)) throw EnteroFueraDeIntervalo();
+                return nodo[dato];
+            },
+            [dato](Nodo& nodo, const Valor& valor) { nodo.Guarda(dato, valor); });
+    }
+    modelo["EffectInformation"]
+        .Constantes({{"AfterEffect", 0},
+                     {"AnimateBackground", msoFalse},
+                     {"AnimateTextInReverse", msoFalse},
+                     {"BuildByLevelEffect", msoAnimateLevelNone},
+                     {"TextUnitEffect", 0}})
+        .Hijo("Dim", "ColorFormat")
+        .Hijo("SoundEffect", "SoundEffect")
+        // Media is not modelled.
+        .Calculada("PlaySettings", [](Nodo&) -> Valor { throw EnteroFueraDeIntervalo(); });
+}
+
 void DefineLineaDeTiempo(Modelo& modelo) {
     modelo["Slide"].Hijo("TimeLine", "TimeLine");
-    modelo["TimeLine"].Hijo("MainSequence", "Sequence");
+    modelo["TimeLine"].Hijo("MainSequence", "Sequence").Hijo("InteractiveSequences", "Sequences");
+    modelo["Sequences"]
+        .ColeccionDe("Sequence", EnteroFueraDeIntervalo())
+        .Metodo("Add", {"Index"}, AgregaSecuencia);
     modelo["Sequence"]
         .ColeccionDe("Effect", EnteroFueraDeIntervalo(), EfectosDe)
         .Metodo("AddEffect", {"Shape", "EffectId", "Level", "Trigger", "Index"},
                 AgregaEfectoDelPanel)
+        .Metodo("AddTriggerEffect",
+                {"PShape", "EffectId", "Trigger", "PTriggerShape", "Bookmark", "Level"},
+                AgregaEfectoConDisparador)
+        .Metodo("Clone", {"Effect", "Index"}, ClonaEfecto)
+        .Metodo("ConvertToBuildLevel", {"Effect", "Level"}, Convierte("Level", ConstruyePorNiveles))
+        .Metodo("ConvertToAfterEffect", {"Effect", "After", "DimColor", "DimSchemeColor"},
+                ConvierteDespues)
+        .Metodo("ConvertToAnimateBackground", {"Effect", "AnimateBackground"},
+                Convierte("AnimateBackground", PonFondo))
+        .Metodo("ConvertToAnimateInReverse", {"Effect", "AnimateInReverse"},
+                Convierte("AnimateInReverse", PonAlReves))
+        .Metodo("ConvertToTextUnitEffect", {"Effect", "UnitEffect"},
+                Convierte("UnitEffect", PonUnidad))
         .Metodo("FindFirstAnimationFor", {"Shape"}, PrimeraAnimacionDe)
         .Metodo("FindFirstAnimationForClick", {"Click"}, PrimeraDelClic);
+    DefineParametros(modelo);
     modelo["Effect"]
         .Propiedades({{"EffectType", msoAnimEffectAppear}, {"Exit", msoFalse}})
+        .Constantes({{"Paragraph", 0}})
         .Hijo("Timing", "Timing")
+        .Hijo("EffectInformation", "EffectInformation")
+        .Hijo("EffectParameters", "EffectParameters")
+        .Calculada(
+            "Paragraph", [](Nodo& efecto) { return efecto["Paragraph"]; },
+            [](Nodo& efecto, const Valor& parrafo) {
+                Nodo* forma = FormaDe(efecto);
+                if (!forma || parrafo < 0 || parrafo > std::ssize(NivelesDe(*forma))) {
+                    throw EnteroFueraDeIntervalo();
+                }
+                efecto.Guarda("Paragraph", parrafo);
+            })
         .Calculada("Index", [](Nodo& efecto) { return efecto.Indice(); })
         .Calculada("Shape",
                    [](Nodo& efecto) {
@@ -256,6 +570,7 @@ void DefineLineaDeTiempo(Modelo& modelo) {
                         }
                         efecto.Guarda("EffectType", tipo);
                         efecto.Olvida("_entrada");
+                        efecto.Hijo("EffectParameters").Olvida("Direction");
                     })
         .Orden("Delete", {}, [](Nodo& efecto, const Llamada&) { efecto.Retira(); })
         .Orden("MoveTo", {"ToPos"},
@@ -281,10 +596,14 @@ void DefineLineaDeTiempo(Modelo& modelo) {
                       {"BounceEnd", msoFalse},
                       {"BounceEndIntensity", 0.0f},
                       {"TriggerBookmark", ""}})
+        .Calculada("TriggerShape", FormaQueDispara, PonFormaQueDispara)
         .AlEscribir("TriggerType",
                     [](Nodo& tiempo, const Valor& tipo) {
-                        // A trigger on another shape's click needs TriggerShape, not modelled.
-                        if (tipo.Entero() < 0 || tipo.Entero() > msoAnimTriggerAfterPrevious) {
+                        // Only an interactive sequence starts on a shape's click.
+                        const int ultimo = EsInteractiva(tiempo.Padre().Padre())
+                                               ? msoAnimTriggerOnShapeClick
+                                               : msoAnimTriggerAfterPrevious;
+                        if (tipo.Entero() < 0 || tipo.Entero() > ultimo) {
                             throw EnteroFueraDeIntervalo();
                         }
                         tiempo.Guarda("TriggerType", tipo);
@@ -300,8 +619,76 @@ void DefineLineaDeTiempo(Modelo& modelo) {
         });
 }
 
+// A setting of the older members, and the pane's that it is, by their values.
+struct Ajuste {
+    const char* miembro;
+    const char* dato;
+    std::vector<std::pair<int, int>> valores;  // The older value and the pane's; none: the same.
+    Nodo& (*cambia)(Nodo&, const Valor&);
+};
+// By the first to the fifth level, the pane counts from 2.
+std::vector<std::pair<int, int>> NivelesAntiguos() {
+    std::vector<std::pair<int, int>> niveles = {{ppAnimateLevelNone, msoAnimateLevelNone},
+                                                {ppAnimateByAllLevels, msoAnimateTextByAllLevels}};
+    for (int nivel = 1; nivel <= ppAnimateByFifthLevel; ++nivel)
+        niveles.push_back({nivel, nivel + 1});
+    return niveles;
+}
+
+const Ajuste kAjustes[] = {
+    {"TextLevelEffect", "BuildByLevelEffect", NivelesAntiguos(), ConstruyePorNiveles},
+    {"TextUnitEffect",
+     "TextUnitEffect",
+     {{ppAnimateByParagraph, msoAnimTextUnitEffectByParagraph},
+      {ppAnimateByWord, msoAnimTextUnitEffectByWord},
+      {ppAnimateByCharacter, msoAnimTextUnitEffectByCharacter}},
+     PonUnidad},
+    {"AfterEffect",
+     "AfterEffect",
+     {{ppAfterEffectNothing, msoAnimAfterEffectNone},
+      {ppAfterEffectHide, msoAnimAfterEffectHide},
+      {ppAfterEffectDim, msoAnimAfterEffectDim},
+      {ppAfterEffectHideOnClick, msoAnimAfterEffectHideOnNextClick}},
+     PonDespues},
+    {"AnimateTextInReverse", "AnimateTextInReverse", {}, PonAlReves},
+    {"AnimateBackground", "AnimateBackground", {}, PonFondo},
+};
+
+// Of the shape's first effect; a shape without one reads the defaults and refuses a change.
+Nodo* EfectoDeLaAnimacion(Nodo& animacion) {
+    Nodo& forma = animacion.Padre();
+    return EnDiapositiva(forma) ? PrimerEfectoDe(forma) : nullptr;
+}
+
+Valor Traduce(const Ajuste& ajuste, const Valor& valor, bool alPanel) {
+    if (ajuste.valores.empty()) return valor ? msoTrue : msoFalse;
+    for (const auto& [antiguo, nuevo] : ajuste.valores) {
+        if (valor == (alPanel ? antiguo : nuevo)) return alPanel ? nuevo : antiguo;
+    }
+    throw EnteroFueraDeIntervalo();
+}
+
+void DefineAjustesAntiguos(Clase& animacion) {
+    for (const Ajuste& ajuste : kAjustes) {
+        animacion.Calculada(
+            ajuste.miembro,
+            [&ajuste](Nodo& nodo) {
+                Nodo* efecto = EfectoDeLaAnimacion(nodo);
+                const Valor valor =
+                    efecto ? efecto->Hijo("EffectInformation")[ajuste.dato] : Valor(0);
+                return Traduce(ajuste, valor, false);
+            },
+            [&ajuste](Nodo& nodo, const Valor& valor) {
+                Nodo* efecto = EfectoDeLaAnimacion(nodo);
+                if (!efecto) throw EnteroFueraDeIntervalo();
+                ajuste.cambia(*efecto, Traduce(ajuste, valor, true));
+            });
+    }
+}
+
 void DefineAnimacionesYAcciones(Modelo& modelo) {
     DefineLineaDeTiempo(modelo);
+    DefineAjustesAntiguos(modelo["AnimationSettings"]);
     modelo["AnimationSettings"]
         .Calculada("EntryEffect", EntradaDe, PonEntrada)
         .Calculada(

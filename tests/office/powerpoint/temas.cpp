@@ -1,6 +1,8 @@
 // Themes, their masters and layouts, and the masters' headers and footers.
 #include <algorithm>
 
+#include "platform/texto.h"
+#include "tests/office/comun.h"
 #include "tests/office/powerpoint/areas.h"
 
 namespace velmora::office::powerpoint {
@@ -33,24 +35,36 @@ std::string TemaInstalado(const std::string& ruta) {
     return tema->second;
 }
 
-// ApplyTheme names the theme's file; ApplyTemplate takes a theme's file as well.
+// ApplyTheme names the theme's file; ApplyTemplate takes a theme's file or a design template.
 std::string TemaInstalado(const Llamada& llamada) {
     return TemaInstalado(llamada.Tiene("FileName") ? llamada["FileName"] : llamada["themeName"]);
 }
 
 Nodo& PrimerTema(Nodo& presentacion) { return *presentacion.Hijo("Designs").elementos.at(0); }
 
+bool EsPlantilla(const std::string& ruta) { return Minusculas(ruta).ends_with(".potx"); }
+
+// A design template brings its own theme, masters and layouts: those of its first design.
+std::shared_ptr<Nodo> TemaDePlantilla(Nodo& nodo, const std::string& ruta) {
+    const auto plantilla = nodo.App().Hijo("Presentations").Vista("Presentation");
+    AbreArchivo(*plantilla, ruta);
+    return PrimerTema(*plantilla).Clona();
+}
+
 Nodos& DiapositivasDe(Nodo& nodo) { return nodo.Ancestro("Presentation").Hijo("Slides").elementos; }
+
+Nodo* TemaLlamado(Nodo& presentacion, const std::string& nombre) {
+    for (const auto& tema : presentacion.Hijo("Designs").elementos) {
+        if ((*tema)["Name"] == nombre) return tema.get();
+    }
+    return nullptr;
+}
 
 // A slide knows its theme by the theme's position.
 void PonTema(Nodo& diapositiva, const std::string& nombre) {
     Nodo& presentacion = diapositiva.Ancestro("Presentation");
-    for (const auto& tema : presentacion.Hijo("Designs").elementos) {
-        if ((*tema)["Name"] != nombre) continue;
-        diapositiva["_tema"] = tema->Indice();
-        return;
-    }
-    diapositiva["_tema"] = AgregaTema(presentacion, nombre).Indice();
+    Nodo* tema = TemaLlamado(presentacion, nombre);
+    diapositiva["_tema"] = (tema ? *tema : AgregaTema(presentacion, nombre)).Indice();
 }
 
 void BorraTema(Nodo& tema, const Llamada&) {
@@ -72,15 +86,40 @@ bool EnUso(Nodo& tema) {
 }
 
 // Applying a theme takes away those that no slide uses any more, unless they are preserved.
-void AplicaTemaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
-    PonTema(diapositiva, TemaInstalado(llamada));
-    for (const auto& tema : Nodos(diapositiva.Ancestro("Presentation").Hijo("Designs").elementos)) {
+void QuitaTemasSinUso(Nodo& presentacion, const Llamada& llamada) {
+    for (const auto& tema : Nodos(presentacion.Hijo("Designs").elementos)) {
         if (!(*tema)["Preserved"] && !EnUso(*tema)) BorraTema(*tema, llamada);
     }
 }
 
+void AplicaTemaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
+    PonTema(diapositiva, TemaInstalado(llamada));
+    QuitaTemasSinUso(diapositiva.Ancestro("Presentation"), llamada);
+}
+
+// A template's design joins the presentation, unless a design of its name is there already.
+void AplicaPlantillaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
+    const std::string archivo = llamada["FileName"];
+    if (!EsPlantilla(archivo)) return AplicaTemaADiapositiva(diapositiva, llamada);
+    Nodo& presentacion = diapositiva.Ancestro("Presentation");
+    const auto tema = TemaDePlantilla(diapositiva, archivo);
+    const std::string nombre = (*tema)["Name"];
+    if (!TemaLlamado(presentacion, nombre)) presentacion.Hijo("Designs").Inserta(tema);
+    PonTema(diapositiva, nombre);
+    QuitaTemasSinUso(presentacion, llamada);
+}
+
 void AplicaTemaALaPresentacion(Nodo& presentacion, const Llamada& llamada) {
     PrimerTema(presentacion)["Name"] = TemaInstalado(llamada);
+}
+
+// The template's design takes the place of the first one, and its slides with it.
+void AplicaPlantillaALaPresentacion(Nodo& presentacion, const Llamada& llamada) {
+    const std::string archivo = llamada["FileName"];
+    if (!EsPlantilla(archivo)) return AplicaTemaALaPresentacion(presentacion, llamada);
+    Nodo& primero = PrimerTema(presentacion);
+    presentacion.Hijo("Designs").Inserta(TemaDePlantilla(presentacion, archivo), 1);
+    primero.Retira();
 }
 
 void BorraDiseno(Nodo& diseno, const Llamada&) {
@@ -239,7 +278,7 @@ void DefineTemas(Modelo& modelo) {
         .Calculada("TitleMaster", PatronDeTitulos)
         .Calculada("TemplateName", [](Nodo& nodo) { return PrimerTema(nodo)["Name"]; })
         .Orden("ApplyTheme", {"themeName"}, AplicaTemaALaPresentacion)
-        .Orden("ApplyTemplate", {"FileName"}, AplicaTemaALaPresentacion)
+        .Orden("ApplyTemplate", {"FileName"}, AplicaPlantillaALaPresentacion)
         .Describe("temas", [](Nodo& nodo, const Dato& temas) {
             for (const Dato& tema : temas.hijos) AgregaTema(nodo, "").Describe(tema);
         });
@@ -247,7 +286,7 @@ void DefineTemas(Modelo& modelo) {
         .Calculada("Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); })
         .Hijo("HeadersFooters", "HeadersFooters")
         .Orden("ApplyTheme", {"themeName"}, AplicaTemaADiapositiva)
-        .Orden("ApplyTemplate", {"FileName"}, AplicaTemaADiapositiva)
+        .Orden("ApplyTemplate", {"FileName"}, AplicaPlantillaADiapositiva)
         .Describe("tema", [](Nodo& nodo, const Dato& nombre) { PonTema(nodo, nombre.valor); });
 }
 

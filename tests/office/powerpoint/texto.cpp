@@ -601,6 +601,14 @@ bool TieneMarcoDeTexto(Nodo& forma) {
 
 std::string TextoDe(Nodo& forma) { return forma.Hijo("TextFrame")["_texto"]; }
 
+std::vector<int> NivelesDe(Nodo& forma) {
+    if (!TieneMarcoDeTexto(forma) || TextoDe(forma).empty()) return {};
+    std::vector<int> niveles;
+    for (const auto& parrafo : ParrafosDe(forma.Hijo("TextFrame")))
+        niveles.push_back(NivelDe(*parrafo));
+    return niveles;
+}
+
 // The action of the linked text in which the range starts, or a new one for the range.
 Valor AccionDelTexto(Nodo& rango, int gesto) {
     Nodo& acciones = MarcoDe(rango).Hijo("_acciones");
