@@ -109,7 +109,10 @@ constexpr int msoTextEffectShapePlainText = 1;
 constexpr int msoTextOrientationHorizontal = 1;
 constexpr int msoTextOrientationDownward = 3;
 constexpr int msoNoUnderline = 0;
+constexpr int msoUnderlineSingleLine = 2;
+constexpr int msoUnderlineDoubleLine = 3;
 constexpr int msoNoStrike = 0;
+constexpr int msoSingleStrike = 1;
 constexpr int msoNoCaps = 0;
 
 }  // namespace velmora

@@ -178,6 +178,17 @@ constexpr int xlErrRef = 2023;
 constexpr int xlErrName = 2029;
 constexpr int xlErrNA = 2042;
 
+// XlOrientation
+constexpr int xlHorizontal = -4128;
+constexpr int xlVertical = -4166;
+constexpr int xlUpward = -4171;
+constexpr int xlDownward = -4170;
+
+// XlUnderlineStyle
+constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
+constexpr int xlUnderlineStyleDouble = -4119;
+
 // XlTableStyleElementType
 constexpr int xlRowStripe1 = 5;
 constexpr int xlRowStripe2 = 6;

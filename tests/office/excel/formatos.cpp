@@ -94,9 +94,6 @@ void DefineFuenteDelTema(Clase& fuente) {
             });
 }
 
-constexpr int xlUnderlineStyleNone = -4142;
-constexpr int xlUnderlineStyleSingle = 2;
-
 void PonSubrayado(Nodo& fuente, const Valor& subrayado) {
     const int estilo = subrayado.Es<bool>()
                            ? (subrayado.Logico() ? xlUnderlineStyleSingle : xlUnderlineStyleNone)
@@ -108,10 +105,6 @@ void PonSubrayado(Nodo& fuente, const Valor& subrayado) {
     fuente.Guarda("Underline", estilo);
 }
 
-constexpr int xlHorizontal = -4128;
-constexpr int xlVertical = -4166;
-constexpr int xlUpward = -4171;
-constexpr int xlDownward = -4170;
 constexpr int kTextoApilado = 255;  // In degrees, what xlVertical stands for.
 
 // Text at 0, 90 and -90 degrees, or stacked, reads as the constant of that name.

@@ -58,7 +58,7 @@ constexpr int xlLineMarkersStacked = 66;
 constexpr int xlLineMarkersStacked100 = 67;
 constexpr int xlXYScatter = -4169;
 
-// XlDataLabelPosition, XlOrientation, XlTickLabelPosition, XlDisplayUnit and XlScaleType
+// XlDataLabelPosition, XlTickLabelPosition, XlDisplayUnit and XlScaleType
 constexpr int xlLabelPositionCenter = -4108;
 constexpr int xlLabelPositionAbove = 0;
 constexpr int xlLabelPositionBelow = 1;
@@ -66,10 +66,6 @@ constexpr int xlLabelPositionLeft = -4131;
 constexpr int xlLabelPositionRight = -4152;
 constexpr int xlLabelPositionInsideEnd = 3;
 constexpr int xlLabelPositionInsideBase = 4;
-constexpr int xlHorizontal = -4128;
-constexpr int xlVertical = -4166;
-constexpr int xlUpward = -4171;
-constexpr int xlDownward = -4170;
 constexpr int xlNone = -4142;
 constexpr int xlTickLabelPositionNone = -4142;
 constexpr int xlTickLabelPositionNextToAxis = 4;
@@ -78,12 +74,6 @@ constexpr int xlMillions = -6;
 constexpr int xlThousandMillions = -9;
 constexpr int xlScaleLinear = -4132;
 constexpr int xlScaleLogarithmic = -4133;
-constexpr int xlUnderlineStyleNone = -4142;
-constexpr int xlUnderlineStyleSingle = 2;
-constexpr int xlUnderlineStyleDouble = -4119;
-constexpr int msoUnderlineSingleLine = 2;
-constexpr int msoUnderlineDoubleLine = 3;
-constexpr int msoSingleStrike = 1;
 
 bool EsGrafico(Nodo& hoja) { return hoja.clase().nombre == "Chart"; }
 bool TieneGrafico(Nodo& forma) { return forma["Type"] == msoChart; }

@@ -26,7 +26,6 @@ constexpr int msoAnchorCenter = 2;
 constexpr int msoAnchorBottomBaseLine = 5;
 constexpr int msoTextOrientationHorizontalRotatedFarEast = 6;
 constexpr int ppBulletHindiAlpha1Period = 40;
-constexpr int msoUnderlineSingleLine = 2;
 
 // PpParagraphAlignment and the MsoTextEffectAlignment that shows it.
 constexpr std::pair<int, int> kAlineacionesDelEfecto[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}};
