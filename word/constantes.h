@@ -32,6 +32,7 @@ constexpr int wdGoToNext = 2;
 // WdInformation
 constexpr int wdActiveEndAdjustedPageNumber = 1;
 constexpr int wdNumberOfPagesInDocument = 4;
+constexpr int wdWithInTable = 12;
 
 // WdFindWrap and WdReplace
 constexpr int wdFindStop = 0;

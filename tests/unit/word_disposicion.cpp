@@ -45,7 +45,85 @@ TEST_CASE("the selection moves through a table by cell, row and column, as the k
             {"Selection.SelectRow\nSelection.Cells.Count", "3"},
             {"Selection.SelectRow\nSelection.Text", "a\r\ab\r\ac\r\a\r\a"},
             {"Selection.MoveRight(12, 3, 1)\nSelection.SelectRow\nSelection.Rows.Count", "2"},
-            {"Selection.SelectColumn", "error 4605"},
+        });
+}
+
+// The cells of a column are no run of text, yet what the recorder writes on the selection
+// reaches exactly them.
+TEST_CASE("a selected column is its cells, not the rows that it crosses") {
+    const std::string celda = "ActiveDocument.Tables(1).Cell";
+    Comprueba(
+        kTabla,
+        {
+            {"Selection.SelectColumn\nSelection.Cells.Count", "2"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Text", "b\r\ae\r\a"},
+            {"ActiveDocument.Tables(1).Columns(2).Select\nSelection.Start & \"-\" & Selection.End",
+             "2-11"},
+            {"ActiveDocument.Tables(1).Columns(2).Select\nSelection.Range.Start & \"-\" & "
+             "Selection.Range.End",
+             "2-11"},
+            {"Selection.Columns(1).Select\nSelection.Cells(2).RowIndex", "2"},
+            {"Selection.MoveRight(12, 1, 1)\nSelection.SelectColumn\nSelection.Columns.Count", "2"},
+            {"ActiveDocument.Tables(1).Columns.Select\nSelection.Cells.Count", "6"},
+            // Formats reach the column's cells and no others.
+            {"Selection.SelectColumn\nSelection.Font.Bold = True\n" + celda +
+                 "(2, 1).Range.Font.Bold & " + celda + "(2, 2).Range.Font.Bold",
+             "-10"},
+            {"Selection.SelectColumn\nSelection.ParagraphFormat.Alignment = 1\n" + celda +
+                 "(2, 1).Range.ParagraphFormat.Alignment & " + celda +
+                 "(1, 2).Range.ParagraphFormat.Alignment",
+             "10"},
+            {"ActiveDocument.Tables(1).Columns(3).Select\nSelection.Shading.BackgroundPatternColor "
+             "= 255\n" +
+                 celda + "(2, 3).Range.Shading.BackgroundPatternColor & " + celda +
+                 "(2, 2).Range.Shading.BackgroundPatternColor",
+             "255-16777216"},
+            {"Selection.SelectColumn\nSelection.Cells.Shading.BackgroundPatternColor = 255\n" +
+                 celda + "(2, 1).Shading.BackgroundPatternColor & " + celda +
+                 "(2, 2).Shading.BackgroundPatternColor",
+             "255-16777216"},
+            {"Selection.SelectColumn\nSelection.Cells.VerticalAlignment = 1\n" + celda +
+                 "(2, 1).VerticalAlignment & " + celda + "(2, 2).VerticalAlignment",
+             "10"},
+            {"Selection.SelectColumn\nSelection.Cells.Borders(-1).LineStyle = 1\n" + celda +
+                 "(2, 1).Borders(-1).LineStyle & " + celda + "(1, 2).Borders(-1).LineStyle",
+             "10"},
+            {"Selection.SelectColumn\nSelection.Cells.Width = 100\n" + celda + "(2, 1).Width & " +
+                 celda + "(2, 2).Width",
+             "100149.65"},
+            {"Selection.SelectColumn\nSelection.Columns.PreferredWidthType = 2\n" + celda +
+                 "(2, 1).PreferredWidthType & " + celda + "(2, 2).PreferredWidthType",
+             "23"},
+            {"Selection.SelectColumn\nSelection.Columns.Count", "1"},
+            // Deleting the column ends the selection; deleting its text keeps it.
+            {"Selection.SelectColumn\nSelection.Columns.Delete\nActiveDocument.Tables(1).Columns."
+             "Count & Selection.Cells.Count",
+             "21"},
+            {"Selection.SelectColumn\nSelection.Columns.Delete\n" + celda + "(2, 1).Range.Text",
+             "e\r\a"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Delete\nSelection.Text "
+             "& " +
+                 celda + "(2, 1).Range.Text",
+             "\r\a\r\ad\r\a"},
+            {"Selection.SelectColumn\nSelection.TypeText(\"x\")\n" + celda +
+                 "(1, 1).Range.Text & " + celda + "(2, 1).Range.Text & " + celda +
+                 "(2, 2).Range.Text",
+             "x\r\a\r\ae\r\a"},
+            {"Selection.SelectColumn\nSelection.Text = \"x\"\nSelection.Text & "
+             "Selection.Cells.Count",
+             "x1"},
+            {"Selection.SelectColumn\nSelection.Information(12)", "Verdadero"},
+            {"Selection.EndKey(6)\nSelection.Information(12)", "Falso"},
+            // Any move leaves the column for a run of text again.
+            {"Selection.SelectColumn\nSelection.Collapse\nSelection.Cells.Count", "1"},
+            {"Selection.SelectColumn\nSelection.Copy", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Cells.Merge", "error 4605"},
+            {celda + "(2, 1).Merge(" + celda +
+                 "(2, 3))\nSelection.MoveRight(12)\nSelection.SelectColumn",
+             "error 4605"},
+            {celda + "(2, 1).Merge(" + celda +
+                 "(2, 3))\nActiveDocument.Tables(1).Columns(2).Select",
+             "error 5992"},
         });
 }
 

@@ -42,6 +42,7 @@ Modelo CreaModelo() {
     DefineMacros(modelo);
     DefineSubdocumentos(modelo);
     DefineOpciones(modelo);
+    DefineBloquesDeCeldas(modelo);
     DefineEscenario(modelo);
     return modelo;
 }

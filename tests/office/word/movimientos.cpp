@@ -150,6 +150,7 @@ Valor Informa(Nodo& objeto, const Llamada& llamada) {
     switch (llamada["Type"].Entero()) {
         case wdActiveEndAdjustedPageNumber: return PaginaEn(final);
         case wdNumberOfPagesInDocument: return PaginasDe(objeto);
+        case wdWithInTable: return !AnclasEn(rango, "Table").empty();
         default: throw ValorFueraDeIntervalo();
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
 namespace {
@@ -26,6 +27,20 @@ int PosicionEn(const Nodos& nodos, Nodo& nodo) {
 Nodo& Elemento(const Nodos& nodos, int posicion) {
     if (posicion < 1 || posicion > std::ssize(nodos)) throw ElementoInexistente();
     return *nodos[posicion - 1];
+}
+
+// Where the block's columns are kept on the selection.
+constexpr char kPrimeraColumna[] = "_primeraColumna";
+constexpr char kUltimaColumna[] = "_ultimaColumna";
+
+Error ColumnasMezcladas() {
+    return Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
+}
+
+Nodo& CeldaDeColumna(Nodo& fila, int columna) {
+    const Nodos celdas = CeldasDe(fila);
+    if (columna > std::ssize(celdas)) throw ColumnasMezcladas();
+    return *celdas[columna - 1];
 }
 
 Valor ColumnaDe(Nodo& celda) { return PosicionEn(CeldasDe(FilaDe(celda)), celda); }
@@ -135,7 +150,7 @@ void CombinaCon(Nodo& celda, const Llamada& llamada) {
 Nodos Columnas(Nodo& columnas) {
     const Rango rango = RangoDe(columnas.Padre());
     int primera = wdUndefined, ultima = 0;
-    for (const auto& celda : AnclasEn(rango, "Cell")) {
+    for (const auto& celda : CeldasEn(columnas.Padre())) {
         const int numero = ColumnaDe(*celda);
         primera = std::min(primera, numero);
         ultima = std::max(ultima, numero);
@@ -151,11 +166,7 @@ Nodos Columnas(Nodo& columnas) {
 Nodos CeldasDeColumna(Nodo& columna) {
     Nodos celdas;
     for (const auto& fila : FilasDe(columna.Padre())) {
-        const Nodos todas = CeldasDe(*fila);
-        if (columna["Index"] > std::ssize(todas)) {
-            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
-        }
-        celdas.push_back(Elemento(todas, columna["Index"]).shared_from_this());
+        celdas.push_back(CeldaDeColumna(*fila, columna["Index"]).shared_from_this());
     }
     return celdas;
 }
@@ -379,6 +390,14 @@ void DefineRellenoDeCelda(Clase& celda, const std::string& lado) {
         [lado](Nodo& nodo, const Valor& medida) { nodo["_" + lado] = EnTwips(medida); });
 }
 
+// Column by column, so the block runs from the first cell to the last.
+Procedimiento SeleccionaColumnas(std::function<Nodos(Nodo&)> celdas) {
+    return [celdas](Nodo& columnas, const Llamada&) {
+        const Nodos elegidas = celdas(columnas);
+        SeleccionaBloque(*elegidas.front(), *elegidas.back());
+    };
+}
+
 void DefineCeldas(Modelo& modelo) {
     const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
     const Nombres ancho{"ColumnWidth", "RulerStyle"};
@@ -395,8 +414,9 @@ void DefineCeldas(Modelo& modelo) {
                 [](Nodo& celda) { return FilaDe(celda).Ref(); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
     for (const char* lado : kRellenos) DefineRellenoDeCelda(modelo["Cell"], lado);
-    const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
+    const auto celdasDe = [](Nodo& celdas) { return CeldasEn(celdas.Padre()); };
     DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
+        .ColeccionDe("Cell", ElementoInexistente(), celdasDe)
         .Delega(anchos, Todos)
         .Delega({"VerticalAlignment", "Height", "HeightRule"}, Todos)
         .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
@@ -410,7 +430,10 @@ void DefineCeldas(Modelo& modelo) {
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
     const auto borra = [](std::function<Nodos(Nodo&)> celdas) {
         return [celdas](Nodo& columnas, const Llamada&) {
-            BorraCeldas(TablaEn(RangoDe(columnas.Padre())), celdas(columnas));
+            Nodo& dueno = columnas.Padre();
+            BorraCeldas(TablaEn(RangoDe(dueno)), celdas(columnas));
+            // The columns that were the selection are gone with it.
+            if (EsBloque(dueno)) Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
         };
     };
     modelo["Columns"]
@@ -419,12 +442,14 @@ void DefineCeldas(Modelo& modelo) {
         .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas))
         .Orden("DistributeWidth", {},
                [](Nodo& columnas, const Llamada&) { Reparte(CeldasDeColumnas(columnas)); })
-        .Orden("Delete", {}, borra(CeldasDeColumnas));
+        .Orden("Delete", {}, borra(CeldasDeColumnas))
+        .Orden("Select", {}, SeleccionaColumnas(CeldasDeColumnas));
     modelo["Column"]
         .Constantes({{"Index", 0}})
         .Delega(anchos, [](Nodo& columna) { return Mezcladas(CeldasDeColumna(columna)); })
         .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna))
-        .Orden("Delete", {}, borra(CeldasDeColumna));
+        .Orden("Delete", {}, borra(CeldasDeColumna))
+        .Orden("Select", {}, SeleccionaColumnas(CeldasDeColumna));
 }
 
 }  // namespace
@@ -459,7 +484,7 @@ Nodo& CeldaDe(Nodo& tabla, int fila, int columna) {
 void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende) {
     const Rango rango = RangoDe(seleccion);
     Nodo& tabla = TablaEn(rango);
-    const Nodos elegidas = AnclasEn(rango, "Cell");
+    const Nodos elegidas = CeldasEn(seleccion);
     if (elegidas.empty()) throw NoDisponible();  // At the end of a row.
     Nodo& desde = cuantas > 0 ? *elegidas.back() : *elegidas.front();
     const int posicion = PosicionEn(AnclasEn(LugarDe(tabla), "Cell"), desde) + cuantas;
@@ -489,6 +514,37 @@ Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima) {
     return LugarDe(ultima ? *deLaColumna.back() : *deLaColumna.front());
 }
 
+void SeleccionaBloque(Nodo& primera, Nodo& ultima) {
+    const Rango desde = LugarDe(primera);
+    Selecciona(desde.Entre(desde.inicio, LugarDe(ultima).fin));
+    Nodo& seleccion = SeleccionDe(*desde.historia);
+    const int izquierda = ColumnaDe(primera), derecha = ColumnaDe(ultima);
+    seleccion[kPrimeraColumna] = std::min(izquierda, derecha);
+    seleccion[kUltimaColumna] = std::max(izquierda, derecha);
+}
+
+bool EsBloque(Nodo& objeto) { return EsSeleccion(objeto) && objeto.Tiene(kPrimeraColumna); }
+
+Nodos CeldasDelBloque(Nodo& seleccion) {
+    Nodos celdas;
+    for (const auto& fila : AnclasEn(RangoDe(seleccion), "Row")) {
+        for (int columna = seleccion[kPrimeraColumna];
+             columna <= seleccion[kUltimaColumna].Entero(); ++columna) {
+            celdas.push_back(CeldaDeColumna(*fila, columna).shared_from_this());
+        }
+    }
+    return celdas;
+}
+
+void OlvidaBloque(Nodo& seleccion) {
+    seleccion.Olvida(kPrimeraColumna);
+    seleccion.Olvida(kUltimaColumna);
+}
+
+Nodos CeldasEn(Nodo& dueno) {
+    return EsBloque(dueno) ? CeldasDelBloque(dueno) : AnclasEn(RangoDe(dueno), "Cell");
+}
+
 std::optional<double> NumeroDeCelda(const std::string& texto) {
     return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
 }
@@ -514,7 +570,7 @@ void DefineEstiloDeTabla(Clase& clase) {
 }
 
 Nodos CeldasElegidas(Nodo& seleccion) {
-    const Nodos celdas = AnclasEn(RangoDe(seleccion), "Cell");
+    const Nodos celdas = CeldasEn(seleccion);
     if (celdas.empty()) throw NoDisponible();
     return celdas;
 }
@@ -532,13 +588,20 @@ void SeleccionaFila(Nodo& seleccion, const Llamada&) {
     Selecciona(Abarca(AnclasEn(Abarca(CeldasElegidas(seleccion)), "Row")));
 }
 
-// A selection is one run of text, so only a column that is the whole table can be selected.
+// Every column that the selection touches, from the first row to the last.
 void SeleccionaColumna(Nodo& seleccion, const Llamada&) {
-    Nodo& tabla = TablaEn(RangoDe(seleccion));
-    for (const auto& fila : FilasDe(tabla)) {
-        if (CeldasDe(*fila).size() > 1) throw NoDisponible();
+    int primera = wdUndefined, ultima = 0;
+    for (const auto& celda : CeldasElegidas(seleccion)) {
+        primera = std::min(primera, ColumnaDe(*celda).Entero());
+        ultima = std::max(ultima, ColumnaDe(*celda).Entero());
     }
-    Selecciona(LugarDe(tabla));
+    // Where cells were merged, a column is a matter of layout.
+    const Nodos filas = FilasDe(TablaEn(RangoDe(seleccion)));
+    for (const auto& fila : filas) {
+        if (std::ssize(CeldasDe(*fila)) < ultima) throw NoDisponible();
+    }
+    SeleccionaBloque(CeldaDeColumna(*filas.front(), primera),
+                     CeldaDeColumna(*filas.back(), ultima));
 }
 
 // The new rows are left selected. Word adds as many as are selected unless told.
@@ -580,11 +643,7 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
         ultima = std::max(ultima, ColumnaDe(*celda).Entero());
     }
     const Nodos filas = FilasDe(TablaEn(LugarDe(*elegidas.front())));
-    for (const auto& fila : filas) {
-        if (std::ssize(CeldasDe(*fila)) < ultima) {
-            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
-        }
-    }
+    for (const auto& fila : filas) CeldaDeColumna(*fila, ultima);
     Rango primeraNueva = LugarDe(*filas.front());
     for (const auto& fila : filas) {
         const Nodos antes = CeldasDe(*fila);
