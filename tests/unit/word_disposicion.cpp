@@ -127,6 +127,51 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
         });
 }
 
+TEST_CASE("Dividir celdas shares a cell's width among the new cells, its text in the first") {
+    const std::string celda = "ActiveDocument.Tables(1).Cell";
+    const std::string fila = "ActiveDocument.Tables(1).Rows";
+    const std::string vacias = celda + "(1, 2).Range.Text = \"\"\n" + celda +
+                               "(1, 3).Range.Text = \"\"\nSelection.SelectRow\n";
+    Comprueba(
+        kTabla,
+        {
+            {celda + "(1, 1).Split(1, 2)\n" + fila + "(1).Cells.Count & " + fila +
+                 "(2).Cells.Count",
+             "43"},
+            {celda + "(1, 1).Split(1, 2)\n" + celda + "(1, 1).Range.Text & " + celda +
+                 "(1, 2).Range.Text & " + celda + "(1, 3).Range.Text",
+             "a\r\a\r\ab\r\a"},
+            {celda + "(1, 2).Split(NumColumns:=2)\n" + celda + "(1, 2).Width & \"/\" & " + celda +
+                 "(1, 3).Width & \"/\" & " + celda + "(1, 4).Width",
+             "74.85/74.85/149.65"},
+            {celda + "(1, 1).Split(1, 3)\nActiveDocument.Tables(1).Columns.Count", "5"},
+            // Rows are split only where the whole row is.
+            {celda + "(1, 1).Split(2, 1)", "error 4605"},
+            {"Selection.SelectRow\nSelection.Cells.Split(2, 1)\n" + fila + ".Count & " + celda +
+                 "(2, 2).Range.Text & " + celda + "(3, 2).Range.Text",
+             "3\r\ae\r\a"},
+            {"Selection.SelectRow\nSelection.Cells.Split(2, 2)\n" + fila + "(2).Cells.Count & " +
+                 celda + "(2, 6).Width",
+             "674.85"},
+            {"Selection.SelectRow\nSelection.Cells.Split(1, 2, True)", "error 4605"},
+            {vacias + "Selection.Cells.Split(1, 2, True)\n" + fila + "(1).Cells.Count & \"/\" & " +
+                 celda + "(1, 1).Range.Text & \"/\" & " + celda + "(1, 2).Width",
+             "2/a\r\a/224.5"},
+            {vacias + "Selection.Cells.Split(3, 1, True)\n" + fila + ".Count & " + celda +
+                 "(3, 1).Width",
+             "4448.95"},
+            {"Selection.SelectColumn\nSelection.Cells.Split(1, 2)\n" + fila + "(2).Cells.Count & " +
+                 celda + "(2, 2).Range.Text & Selection.Cells.Count",
+             "4\r\a1"},
+            {"Selection.SelectColumn\nSelection.Cells.Split(1, 2, True)", "error 4605"},
+            {celda + "(1, 1).Split(0, 2)", "error 4608"},
+            {celda + "(1, 1).Split(1, 62)", "error 4608"},
+            {celda + "(1, 1).Split(1, 61)\n" + fila + "(1).Cells.Count", "63"},
+            // Word deals several paragraphs out among the new cells.
+            {"Selection.TypeParagraph\n" + celda + "(1, 1).Split(1, 2)", "error 4605"},
+        });
+}
+
 TEST_CASE("rows and columns inserted beside the selection take its place's widths") {
     Comprueba(
         kTabla,

@@ -662,6 +662,54 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
     Selecciona(primeraNueva);
 }
 
+// Word deals a cell's paragraphs out among the new cells, which is not modelled: only a cell of
+// one paragraph is split, and its text stays in the first new cell.
+void CompruebaDivisible(const Nodos& celdas, bool combina) {
+    int conTexto = 0;
+    for (const auto& celda : celdas) {
+        const Rango lugar = LugarDe(*celda);
+        if (AnclasEn(lugar, "Paragraph").size() > 1) throw NoDisponible();
+        conTexto += lugar.fin - lugar.inicio > 1;
+    }
+    if (combina && conTexto > 1) throw NoDisponible();
+}
+
+// Into columns that share its width.
+void DivideEnColumnas(Nodo& celda, int columnas) {
+    const float ancho = EnTwips(celda["Width"].Numero() / columnas);
+    celda["Width"] = ancho;
+    for (int i = 1; i < columnas; ++i) InsertaCelda(LugarDe(celda).En(LugarDe(celda).fin), ancho);
+}
+
+// Dividir celdas. A row is a run of text here, so cells are split into rows only where they are
+// the whole row, and no other cell would have to span the new rows.
+void Divide(Nodos celdas, const Llamada& llamada) {
+    constexpr int kMaximoDeColumnas = 63;
+    const int filas = llamada.O("NumRows", 1), columnas = llamada.O("NumColumns", 1);
+    if (filas < 1 || columnas < 1) throw ValorFueraDeIntervalo();
+    if (celdas.empty()) throw NoDisponible();
+    const bool combina = llamada.O("MergeBeforeSplit", false).Logico();
+    CompruebaDivisible(celdas, combina);
+    const Nodos porDividir = AnclasEn(Abarca(celdas), "Row");
+    for (const auto& fila : porDividir) {
+        const Nodos suyas = CeldasDe(*fila);
+        const auto elegidas = std::ranges::count_if(
+            suyas, [&](const auto& celda) { return std::ranges::count(celdas, celda) > 0; });
+        if (filas > 1 && elegidas != std::ssize(suyas)) throw NoDisponible();
+        const auto despues =
+            std::ssize(suyas) + (combina ? 1 - elegidas : elegidas) * (columnas - 1);
+        if (despues > kMaximoDeColumnas) throw ValorFueraDeIntervalo();
+    }
+    if (combina && celdas.size() > 1) {
+        Combina(celdas);
+        celdas = {celdas.back()};
+    }
+    for (const auto& celda : celdas) DivideEnColumnas(*celda, columnas);
+    for (const auto& fila : porDividir) {
+        for (int i = 1; i < filas; ++i) InsertaFila(*fila, true);
+    }
+}
+
 // Autoajustar. Columns that fit their text keep their widths here, since the text's are not
 // known; to fit the window, each row is stretched to the margins.
 void Autoajusta(Nodo& tabla, const Llamada& llamada) {
@@ -732,6 +780,18 @@ void DefineTablas(Modelo& modelo) {
                 AgregaTabla);
     DefineFilas(modelo);
     DefineCeldas(modelo);
+    modelo["Cell"].Orden(
+        "Split", {"NumRows", "NumColumns"},
+        [](Nodo& celda, const Llamada& llamada) { Divide({celda.shared_from_this()}, llamada); });
+    modelo["Cells"].Orden("Split", {"NumRows", "NumColumns", "MergeBeforeSplit"},
+                          [](Nodo& celdas, const Llamada& llamada) {
+                              Nodo& dueno = celdas.Padre();
+                              Divide(CeldasEn(dueno), llamada);
+                              // A block's columns are no longer where they were.
+                              if (EsBloque(dueno)) {
+                                  Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
+                              }
+                          });
 }
 
 }  // namespace velmora::office::word
