@@ -198,6 +198,12 @@ TEST_CASE("rows and columns inserted beside the selection take its place's width
             {"ActiveDocument.Tables(1).Cell(1, 1).Width", "149.65"},
             {"Selection.InsertColumnsRight\nActiveDocument.Tables(1).Cell(2, 2).Width", "112.25"},
             {"Selection.InsertColumnsLeft", "error 438"},
+            // The new columns are left selected.
+            {"Selection.InsertColumnsRight\nSelection.Cells.Count & Selection.Cells(2).ColumnIndex",
+             "22"},
+            {"Selection.MoveRight(12, 1, 1)\nSelection.InsertColumns\nSelection.Columns.Count & "
+             "Selection.Cells(1).ColumnIndex & Selection.Text",
+             "21\r\a\r\a\r\a\r\a"},
         });
 }
 

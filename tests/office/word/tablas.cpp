@@ -633,8 +633,8 @@ void InsertaCelda(const Rango& punto, float ancho) {
     Ancla(nueva, "Cell")["Width"] = ancho;
 }
 
-// As many columns as are selected, each as wide as its neighbour. The row keeps its width, so
-// every column gives up its share.
+// As many columns as are selected, each as wide as its neighbour, and left selected. The row keeps
+// its width, so every column gives up its share.
 void InsertaColumnas(Nodo& seleccion, bool derecha) {
     const Nodos elegidas = CeldasElegidas(seleccion);
     int primera = wdUndefined, ultima = 0;
@@ -644,14 +644,12 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
     }
     const Nodos filas = FilasDe(TablaEn(LugarDe(*elegidas.front())));
     for (const auto& fila : filas) CeldaDeColumna(*fila, ultima);
-    Rango primeraNueva = LugarDe(*filas.front());
     for (const auto& fila : filas) {
         const Nodos antes = CeldasDe(*fila);
         Nodo& vecina = *antes[(derecha ? ultima : primera) - 1];
         const Rango lugar = LugarDe(vecina);
         const Rango punto = lugar.En(derecha ? lugar.fin : lugar.inicio);
         for (int i = primera; i <= ultima; ++i) InsertaCelda(punto, vecina["Width"].Como<float>());
-        if (fila == filas.front()) primeraNueva = punto;
         double ancho = 0, nuevo = 0;
         for (const auto& celda : antes) ancho += (*celda)["Width"].Numero();
         for (const auto& celda : CeldasDe(*fila)) nuevo += (*celda)["Width"].Numero();
@@ -659,7 +657,9 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
             (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * ancho / nuevo);
         }
     }
-    Selecciona(primeraNueva);
+    const int nueva = derecha ? ultima + 1 : primera;
+    SeleccionaBloque(CeldaDeColumna(*filas.front(), nueva),
+                     CeldaDeColumna(*filas.back(), nueva + ultima - primera));
 }
 
 // Word deals a cell's paragraphs out among the new cells, which is not modelled: only a cell of
