@@ -112,6 +112,19 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
             {"Selection.SelectColumn\nSelection.Text = \"x\"\nSelection.Text & "
              "Selection.Cells.Count",
              "x1"},
+            // Mayús+Flecha abajo goes down the column line by line.
+            {"Selection.MoveDown(5, 1, 1)\nSelection.Cells.Count & Selection.Text", "2a\r\ad\r\a"},
+            {"Selection.MoveRight(12)\nSelection.MoveDown(5, 1, 1)\nSelection.Font.Bold = True\n" +
+                 celda + "(1, 3).Range.Font.Bold & " + celda + "(2, 2).Range.Font.Bold",
+             "0-1"},
+            {celda + "(1, 1).Range.Text = \"" + std::string(30, 'x') + " " + std::string(30, 'x') +
+                 "\"\nSelection.MoveDown(5, 1, 1)\nSelection.Cells.Count & Selection.End",
+             "131"},
+            {celda + "(1, 1).Range.Text = \"" + std::string(30, 'x') + " " + std::string(30, 'x') +
+                 "\"\nSelection.MoveDown(5, 2, 1)\nSelection.Cells.Count",
+             "2"},
+            {"Selection.MoveDown(5, 2, 1)", "error 4605"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.MoveDown(5, 1, 1)", "error 4605"},
             {"Selection.SelectColumn\nSelection.Information(12)", "Verdadero"},
             {"Selection.EndKey(6)\nSelection.Information(12)", "Falso"},
             // Any move leaves the column for a run of text again.

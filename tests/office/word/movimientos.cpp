@@ -49,6 +49,10 @@ Procedimiento Flecha(int unidadNormal, int sentido) {
         if (unidad == wdCell && unidadNormal == wdCharacter) {
             return SaltaDeCelda(seleccion, cuantas, Extiende(llamada));
         }
+        if (unidad == wdLine && cuantas > 0 && Extiende(llamada) &&
+            ExtiendeColumnaAbajo(seleccion, cuantas)) {
+            return;
+        }
         Rango origen = RangoDe(seleccion);
         if (Extiende(llamada)) origen = origen.En(ExtremoActivo(seleccion));
         if (unidad == wdLine) {

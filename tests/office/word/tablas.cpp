@@ -7,6 +7,7 @@
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/unidades.h"
 #include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
@@ -543,6 +544,50 @@ void OlvidaBloque(Nodo& seleccion) {
 
 Nodos CeldasEn(Nodo& dueno) {
     return EsBloque(dueno) ? CeldasDelBloque(dueno) : AnclasEn(RangoDe(dueno), "Cell");
+}
+
+namespace {
+
+// Of the lines that the text is estimated to take, those that start before `hasta` in the cell.
+int LineasDeCelda(Nodo& celda, int hasta = wdUndefined) {
+    const Rango lugar = LugarDe(celda);
+    const auto lineas = LineasDe(*lugar.historia);
+    const auto suyas = std::ranges::count_if(lineas, [&](const Linea& linea) {
+        return linea.inicio >= lugar.inicio && linea.inicio < std::min(lugar.fin, hasta + 1);
+    });
+    return std::max(1, static_cast<int>(suyas));
+}
+
+}  // namespace
+
+bool ExtiendeColumnaAbajo(Nodo& seleccion, int lineas) {
+    const Nodos celdas = CeldasEn(seleccion);
+    const bool bloque = EsBloque(seleccion);
+    const Rango rango = RangoDe(seleccion);
+    if (celdas.empty()) return false;
+    const Rango primera = LugarDe(*celdas.front());
+    if (!bloque &&
+        (celdas.size() > 1 || rango.inicio < primera.inicio || rango.fin > primera.fin)) {
+        return false;
+    }
+    if (bloque && seleccion[kPrimeraColumna] != seleccion[kUltimaColumna]) throw NoDisponible();
+    Nodo* celda = celdas.back().get();
+    const int activo = seleccion["StartIsActive"].Logico() ? rango.inicio : rango.fin;
+    int restantes = lineas + LineasDeCelda(*celda, bloque ? wdUndefined : activo) - 1;
+    const int columna = ColumnaDe(*celda);
+    const Nodos filas = FilasDe(TablaEn(rango));
+    for (int numero = PosicionEn(filas, FilaDe(*celda)); restantes >= LineasDeCelda(*celda);
+         ++numero) {
+        restantes -= LineasDeCelda(*celda);
+        // Out of the table, or by the layout of merged cells, it would take in whole rows.
+        if (numero == std::ssize(filas) || std::ssize(CeldasDe(*filas[numero])) < columna) {
+            throw NoDisponible();
+        }
+        celda = &CeldaDeColumna(*filas[numero], columna);
+    }
+    if (celda == celdas.back().get()) return bloque;
+    SeleccionaBloque(*celdas.front(), *celda);
+    return true;
 }
 
 std::optional<double> NumeroDeCelda(const std::string& texto) {
