@@ -69,6 +69,9 @@ TEST_CASE("only a floating picture goes into the line of text") {
             {"ActiveDocument.Shapes.AddShape(1, 10, 10, 100, 50).ConvertToInlineShape",
              "error 4605"},
             {"ActiveDocument.Shapes.AddShape(1, 10, 10, 100, 50).Anchor", "error 4605"},
+            {"ActiveDocument.Shapes.AddShape(1, 10, 10, 100, 50, ActiveDocument.Paragraphs(3)."
+             "Range.Characters(5)).Anchor.Start & \"/\" & ActiveDocument.Paragraphs(3).Range.Start",
+             "207/207"},
         });
 }
 

@@ -210,6 +210,21 @@ void DefineDiseno(Modelo& modelo) {
     }
 }
 
+// Word binds a new shape to the first paragraph of its Anchor.
+void DefineAnclas(Clase& formas) {
+    for (const char* metodo : {"AddShape", "AddPicture", "AddTextEffect", "AddTextbox"}) {
+        Miembro& definido = formas.miembros.at(metodo);
+        definido.parametros.push_back("Anchor");
+        definido.lee = [original = definido.lee](Nodo& nodo, const Llamada& llamada) {
+            const Valor forma = original(nodo, llamada);
+            if (llamada.Tiene("Anchor")) {
+                AnclaAlParrafo(NodoDe(forma), RangoDe(llamada["Anchor"]));
+            }
+            return forma;
+        };
+    }
+}
+
 void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
@@ -232,6 +247,7 @@ void DefineFlotantes(Modelo& modelo) {
             Alinea(rango.elementos, llamada["Align"], CajaDe(rango.elementos));
         });
     modelo["Selection"].Calculada("ShapeRange", FormasSeleccionadas);
+    DefineAnclas(modelo["Shapes"]);
 }
 
 }  // namespace
