@@ -129,6 +129,12 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
             {"Selection.EndKey(6)\nSelection.Information(12)", "Falso"},
             // Any move leaves the column for a run of text again.
             {"Selection.SelectColumn\nSelection.Collapse\nSelection.Cells.Count", "1"},
+            {"Selection.SelectColumn\nActiveDocument.Tables(1).Delete\nSelection.Delete\n"
+             "ActiveDocument.Content.Text",
+             "\r"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\n"
+             "ActiveDocument.Tables(1).Columns(2).Delete\nSelection.Text",
+             "c\r\a\r\ad\r\a"},
             {"Selection.SelectColumn\nSelection.Copy", "error 4605"},
             {"Selection.SelectColumn\nSelection.Cells.Merge", "error 4605"},
             {celda + "(2, 1).Merge(" + celda +

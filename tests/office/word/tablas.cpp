@@ -432,9 +432,10 @@ void DefineCeldas(Modelo& modelo) {
     const auto borra = [](std::function<Nodos(Nodo&)> celdas) {
         return [celdas](Nodo& columnas, const Llamada&) {
             Nodo& dueno = columnas.Padre();
+            const bool bloque = EsBloque(dueno);
             BorraCeldas(TablaEn(RangoDe(dueno)), celdas(columnas));
             // The columns that were the selection are gone with it.
-            if (EsBloque(dueno)) Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
+            if (bloque) Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
         };
     };
     modelo["Columns"]
@@ -524,7 +525,16 @@ void SeleccionaBloque(Nodo& primera, Nodo& ultima) {
     seleccion[kUltimaColumna] = std::max(izquierda, derecha);
 }
 
-bool EsBloque(Nodo& objeto) { return EsSeleccion(objeto) && objeto.Tiene(kPrimeraColumna); }
+// An edit through a Range may have taken the block's cells away, and the run is all that is left.
+bool EsBloque(Nodo& objeto) {
+    if (!EsSeleccion(objeto) || !objeto.Tiene(kPrimeraColumna)) return false;
+    const Rango rango = RangoDe(objeto);
+    const Nodos celdas = AnclasEn(rango, "Cell");
+    return !celdas.empty() && LugarDe(*celdas.front()).inicio == rango.inicio &&
+           LugarDe(*celdas.back()).fin == rango.fin &&
+           ColumnaDe(*celdas.front()) == objeto[kPrimeraColumna] &&
+           ColumnaDe(*celdas.back()) == objeto[kUltimaColumna];
+}
 
 Nodos CeldasDelBloque(Nodo& seleccion) {
     Nodos celdas;
@@ -831,9 +841,10 @@ void DefineTablas(Modelo& modelo) {
     modelo["Cells"].Orden("Split", {"NumRows", "NumColumns", "MergeBeforeSplit"},
                           [](Nodo& celdas, const Llamada& llamada) {
                               Nodo& dueno = celdas.Padre();
+                              const bool bloque = EsBloque(dueno);
                               Divide(CeldasEn(dueno), llamada);
                               // A block's columns are no longer where they were.
-                              if (EsBloque(dueno)) {
+                              if (bloque) {
                                   Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
                               }
                           });
