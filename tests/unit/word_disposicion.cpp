@@ -186,6 +186,8 @@ TEST_CASE("Dividir celdas shares a cell's width among the new cells, its text in
             {celda + "(1, 1).Split(0, 2)", "error 4608"},
             {celda + "(1, 1).Split(1, 62)", "error 4608"},
             {celda + "(1, 1).Split(1, 61)\n" + fila + "(1).Cells.Count", "63"},
+            {vacias + "Selection.Cells.Split(1, 63, True)\n" + fila + "(1).Cells.Count", "63"},
+            {vacias + "Selection.Cells.Split(1, 64, True)", "error 4608"},
             // Word deals several paragraphs out among the new cells.
             {"Selection.TypeParagraph\n" + celda + "(1, 1).Split(1, 2)", "error 4605"},
         });

@@ -751,8 +751,8 @@ void Divide(Nodos celdas, const Llamada& llamada) {
         const auto elegidas = std::ranges::count_if(
             suyas, [&](const auto& celda) { return std::ranges::count(celdas, celda) > 0; });
         if (filas > 1 && elegidas != std::ssize(suyas)) throw NoDisponible();
-        const auto despues =
-            std::ssize(suyas) + (combina ? 1 - elegidas : elegidas) * (columnas - 1);
+        const auto despues = combina ? std::ssize(suyas) - elegidas + columnas
+                                     : std::ssize(suyas) + elegidas * (columnas - 1);
         if (despues > kMaximoDeColumnas) throw ValorFueraDeIntervalo();
     }
     if (combina && celdas.size() > 1) {
