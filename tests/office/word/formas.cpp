@@ -229,8 +229,8 @@ void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
         .Propiedades({{"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
-                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph}})
-        .Propiedades({{"Title", ""}})
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph},
+                      {"Title", ""}})
         .Orden("Select", {"Replace"}, SeleccionaForma)
         .Calculada("Anchor", [](Nodo& forma) { return NuevoRange(AnclaDe(forma)); })
         .Metodo("ConvertToInlineShape", {}, ConvierteEnLinea);
