@@ -39,6 +39,10 @@ TEST_CASE("a picture in line becomes a floating shape anchored to its paragraph"
             {"ActiveDocument.InlineShapes(1).ConvertToShape.Select\n"
              "Selection.ShapeRange.WrapFormat.Type = 0\nActiveDocument.Shapes(1).WrapFormat.Type",
              "0"},
+            {"ActiveDocument.InlineShapes(1).Select\nActiveDocument.InlineShapes(1)."
+             "ConvertToShape\n"
+             "Selection.ShapeRange.Name",
+             "Imagen 1"},
             // And back, to where it was.
             {"ActiveDocument.InlineShapes(1).ConvertToShape.ConvertToInlineShape.Width & \"/\" & "
              "ActiveDocument.Paragraphs(4).Range.InlineShapes.Count & \"/\" & "

@@ -47,8 +47,9 @@ void CopiaImagen(Nodo& origen, Nodo& destino) {
     }
 }
 
-// Word 2010 puts the picture in front of the text, at the start of its paragraph's column.
-Valor ConvierteEnForma(Nodo& enLinea, const Llamada&) {
+// Word 2010 puts the picture in front of the text, at the start of its paragraph's column, and
+// keeps it selected if it was.
+Valor ConvierteEnForma(Nodo& enLinea, const Llamada& llamada) {
     const int tipo = enLinea["Type"];
     if (tipo != wdInlineShapePicture && tipo != wdInlineShapeLinkedPicture) throw NoDisponible();
     const Rango lugar = LugarDe(enLinea);
@@ -58,7 +59,12 @@ Valor ConvierteEnForma(Nodo& enLinea, const Llamada&) {
     CopiaImagen(enLinea, forma);
     AnclaAlParrafo(forma, lugar);
     forma.Hijo("WrapFormat")["Type"] = wdWrapFront;
+    const Rango elegido = RangoDe(SeleccionDe(enLinea));
     Edita(lugar, "");
+    if (elegido.historia == lugar.historia && elegido.inicio == lugar.inicio &&
+        elegido.fin == lugar.fin) {
+        SeleccionaForma(forma, llamada);
+    }
     return forma.Ref();
 }
 
