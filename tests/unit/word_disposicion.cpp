@@ -94,6 +94,12 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
             {"Selection.SelectColumn\nSelection.Columns.PreferredWidthType = 2\n" + celda +
                  "(2, 1).PreferredWidthType & " + celda + "(2, 2).PreferredWidthType",
              "23"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Columns.Width = 100\n" +
+                 celda + "(2, 2).Width & " + celda + "(2, 3).Width",
+             "100149.65"},
+            {"Selection.SelectColumn\nSelection.Columns.PreferredWidth = 50\n" + celda +
+                 "(2, 1).PreferredWidth & \"/\" & " + celda + "(2, 2).PreferredWidth",
+             "50/149.65"},
             {"Selection.SelectColumn\nSelection.Columns.Count", "1"},
             // Deleting the column ends the selection; deleting its text keeps it.
             {"Selection.SelectColumn\nSelection.Columns.Delete\nActiveDocument.Tables(1).Columns."
