@@ -130,6 +130,14 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
                  "\"\nSelection.MoveDown(5, 2, 1)\nSelection.Cells.Count",
              "2"},
             {"Selection.MoveDown(5, 2, 1)", "error 4605"},
+            {"Selection.MoveRight(12, 4)\nSelection.MoveUp(5, 1, 1)\nSelection.Cells.Count & "
+             "Selection.Text & Selection.StartIsActive",
+             "2b\r\ae\r\aVerdadero"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.MoveUp(5, 1, 1)\nSelection.Cells.Count & "
+             "Selection.Text",
+             "1a\r\a"},
+            {"Selection.MoveRight(12, 4)\nSelection.MoveUp(5, 1, 1)\nSelection.MoveUp(5, 1, 1)",
+             "error 4605"},
             {"Selection.MoveDown(5, 1, 1)\nSelection.MoveDown(5, 1, 1)", "error 4605"},
             {"Selection.SelectColumn\nSelection.Information(12)", "Verdadero"},
             {"Selection.EndKey(6)\nSelection.Information(12)", "Falso"},

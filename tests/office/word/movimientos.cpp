@@ -49,8 +49,7 @@ Procedimiento Flecha(int unidadNormal, int sentido) {
         if (unidad == wdCell && unidadNormal == wdCharacter) {
             return SaltaDeCelda(seleccion, cuantas, Extiende(llamada));
         }
-        if (unidad == wdLine && cuantas > 0 && Extiende(llamada) &&
-            ExtiendeColumnaAbajo(seleccion, cuantas)) {
+        if (unidad == wdLine && Extiende(llamada) && ExtiendePorColumna(seleccion, cuantas)) {
             return;
         }
         Rango origen = RangoDe(seleccion);

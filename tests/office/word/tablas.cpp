@@ -570,7 +570,7 @@ int LineasDeCelda(Nodo& celda, int hasta = wdUndefined) {
 
 }  // namespace
 
-bool ExtiendeColumnaAbajo(Nodo& seleccion, int lineas) {
+bool ExtiendePorColumna(Nodo& seleccion, int lineas) {
     const Nodos celdas = CeldasEn(seleccion);
     const bool bloque = EsBloque(seleccion);
     const Rango rango = RangoDe(seleccion);
@@ -581,22 +581,35 @@ bool ExtiendeColumnaAbajo(Nodo& seleccion, int lineas) {
         return false;
     }
     if (bloque && seleccion[kPrimeraColumna] != seleccion[kUltimaColumna]) throw NoDisponible();
-    Nodo* celda = celdas.back().get();
-    const int activo = seleccion["StartIsActive"].Logico() ? rango.inicio : rango.fin;
-    int restantes = lineas + LineasDeCelda(*celda, bloque ? wdUndefined : activo) - 1;
+    const bool arriba = seleccion["StartIsActive"].Logico();
+    Nodo& fija = arriba ? *celdas.back() : *celdas.front();
+    Nodo* celda = arriba ? celdas.front().get() : celdas.back().get();
+    // The line of the active end, counted from the first line of its cell.
+    int linea = bloque ? (arriba ? 0 : LineasDeCelda(*celda) - 1)
+                       : LineasDeCelda(*celda, arriba ? rango.inicio : rango.fin) - 1;
+    linea += lineas;
     const int columna = ColumnaDe(*celda);
     const Nodos filas = FilasDe(TablaEn(rango));
-    for (int numero = PosicionEn(filas, FilaDe(*celda)); restantes >= LineasDeCelda(*celda);
-         ++numero) {
-        restantes -= LineasDeCelda(*celda);
+    int numero = PosicionEn(filas, FilaDe(*celda));
+    while (linea < 0 || linea >= LineasDeCelda(*celda)) {
+        if (linea >= 0) linea -= LineasDeCelda(*celda);
+        numero += linea < 0 ? -1 : 1;
         // Out of the table, or by the layout of merged cells, it would take in whole rows.
-        if (numero == std::ssize(filas) || std::ssize(CeldasDe(*filas[numero])) < columna) {
+        if (numero < 1 || numero > std::ssize(filas) ||
+            std::ssize(CeldasDe(*filas[numero - 1])) < columna) {
             throw NoDisponible();
         }
-        celda = &CeldaDeColumna(*filas[numero], columna);
+        celda = &CeldaDeColumna(*filas[numero - 1], columna);
+        if (linea < 0) linea += LineasDeCelda(*celda);
     }
-    if (celda == celdas.back().get()) return bloque;
-    SeleccionaBloque(*celdas.front(), *celda);
+    if (celda == &fija) {
+        if (!bloque) return false;
+        Selecciona(LugarDe(fija));
+        return true;
+    }
+    const bool encima = numero < PosicionEn(filas, FilaDe(fija));
+    SeleccionaBloque(encima ? *celda : fija, encima ? fija : *celda);
+    seleccion["StartIsActive"] = encima;
     return true;
 }
 

@@ -22,9 +22,9 @@ Nodo& CeldaDe(Nodo& tabla, int fila, int columna);
 // Tab and Mayús+Tab: the text of a cell that many ahead or back is selected, and going past the
 // last cell adds rows. Extending takes in whole cells.
 void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende);
-// Mayús+Flecha abajo from a cell goes down its column line by line, and once it reaches another
-// row the selection is the column's cells between. False where it stays in the cell.
-bool ExtiendeColumnaAbajo(Nodo& seleccion, int lineas);
+// Mayús with the arrows down and up goes through a cell's column line by line, and once it reaches
+// another row the selection is the column's cells between. False where it stays in the cell.
+bool ExtiendePorColumna(Nodo& seleccion, int lineas);
 // The first or last cell of the row or the column (a WdUnits) that holds one end of the range.
 Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima);
 
