@@ -150,6 +150,8 @@ TEST_CASE("a selected column is its cells, not the rows that it crosses") {
              "ActiveDocument.Tables(1).Columns(2).Delete\nSelection.Text",
              "c\r\a\r\ad\r\a"},
             {"Selection.SelectColumn\nSelection.Copy", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Paragraphs.Count", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Style = \"Título 1\"", "error 4605"},
             {"Selection.SelectColumn\nSelection.Cells.Merge", "error 4605"},
             {celda + "(2, 1).Merge(" + celda +
                  "(2, 3))\nSelection.MoveRight(12)\nSelection.SelectColumn",

@@ -85,7 +85,6 @@ void DefineBloquesDeCeldas(Modelo& modelo) {
     for (const char* miembro :
          {"Copy", "Cut", "Paste", "PasteAndFormat", "InsertAfter", "TypeParagraph", "Characters",
           "Words", "Paragraphs", "FormattedText", "ClearFormatting", "Style"}) {
-        if (!seleccion.miembros.contains(miembro)) continue;
         EnBloque(seleccion, miembro, [](Nodo&, const Llamada&) -> Valor { throw NoDisponible(); });
         Miembro& definido = seleccion.miembros.at(miembro);
         if (definido.escribe) {
