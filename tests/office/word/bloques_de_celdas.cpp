@@ -53,14 +53,21 @@ void EnBloque(Clase& seleccion, const std::string& miembro, const Funcion& enBlo
     };
 }
 
+// The same for writing a property, where the member has one.
+void AlEscribirEnBloque(Clase& seleccion, const std::string& miembro, const Asignacion& enBloque) {
+    Miembro& definido = seleccion.miembros.at(miembro);
+    if (!definido.escribe) return;
+    definido.escribe = [original = definido.escribe, enBloque](Nodo& nodo, const Llamada& llamada,
+                                                               const Valor& valor) {
+        (EsBloque(nodo) ? enBloque : original)(nodo, llamada, valor);
+    };
+}
+
 void DefineTexto(Clase& seleccion) {
     EnBloque(seleccion, "Text", [](Nodo& nodo, const Llamada&) { return TextoDelBloque(nodo); });
-    Miembro& texto = seleccion.miembros.at("Text");
-    texto.escribe = [original = texto.escribe](Nodo& nodo, const Llamada& llamada,
-                                               const Valor& valor) {
-        if (!EsBloque(nodo)) return original(nodo, llamada, valor);
+    AlEscribirEnBloque(seleccion, "Text", [](Nodo& nodo, const Llamada&, const Valor& valor) {
         Redefine(nodo, EscribeEnBloque(nodo, valor));
-    };
+    });
     EnBloque(seleccion, "TypeText", [](Nodo& nodo, const Llamada& llamada) {
         const Rango nuevo = EscribeEnBloque(nodo, llamada["Text"]);
         Redefine(nodo, nuevo.En(nuevo.fin));
@@ -86,14 +93,8 @@ void DefineBloquesDeCeldas(Modelo& modelo) {
          {"Copy", "Cut", "Paste", "PasteAndFormat", "InsertAfter", "TypeParagraph", "Characters",
           "Words", "Paragraphs", "FormattedText", "ClearFormatting", "Style"}) {
         EnBloque(seleccion, miembro, [](Nodo&, const Llamada&) -> Valor { throw NoDisponible(); });
-        Miembro& definido = seleccion.miembros.at(miembro);
-        if (definido.escribe) {
-            definido.escribe = [original = definido.escribe](Nodo& nodo, const Llamada& llamada,
-                                                             const Valor& valor) {
-                if (EsBloque(nodo)) throw NoDisponible();
-                original(nodo, llamada, valor);
-            };
-        }
+        AlEscribirEnBloque(seleccion, miembro,
+                           [](Nodo&, const Llamada&, const Valor&) { throw NoDisponible(); });
     }
 }
 
