@@ -32,6 +32,7 @@ constexpr int wdGoToNext = 2;
 // WdInformation
 constexpr int wdActiveEndAdjustedPageNumber = 1;
 constexpr int wdNumberOfPagesInDocument = 4;
+constexpr int wdWithInTable = 12;
 
 // WdFindWrap and WdReplace
 constexpr int wdFindStop = 0;
@@ -269,6 +270,7 @@ constexpr int wdMergeInfoFromODSO = 5;
 constexpr int wdInlineShapeEmbeddedOLEObject = 1;
 constexpr int wdInlineShapeLinkedOLEObject = 2;
 constexpr int wdInlineShapePicture = 3;
+constexpr int wdInlineShapeLinkedPicture = 4;
 constexpr int wdInlineShapeChart = 12;
 constexpr int wdInlineShapeSmartArt = 15;
 constexpr int wdLinkTypeOLE = 0;
@@ -285,6 +287,7 @@ constexpr int wdShapeSizeRelativeNone = -999999;
 
 // WdWrapType and WdWrapSideType
 constexpr int wdWrapSquare = 0;
+constexpr int wdWrapFront = 3;
 constexpr int wdWrapBehind = 5;
 constexpr int wdWrapInline = 7;
 constexpr int wdWrapBoth = 0;

@@ -45,7 +45,167 @@ TEST_CASE("the selection moves through a table by cell, row and column, as the k
             {"Selection.SelectRow\nSelection.Cells.Count", "3"},
             {"Selection.SelectRow\nSelection.Text", "a\r\ab\r\ac\r\a\r\a"},
             {"Selection.MoveRight(12, 3, 1)\nSelection.SelectRow\nSelection.Rows.Count", "2"},
-            {"Selection.SelectColumn", "error 4605"},
+        });
+}
+
+// The cells of a column are no run of text, yet what the recorder writes on the selection
+// reaches exactly them.
+TEST_CASE("a selected column is its cells, not the rows that it crosses") {
+    const std::string celda = "ActiveDocument.Tables(1).Cell";
+    Comprueba(
+        kTabla,
+        {
+            {"Selection.SelectColumn\nSelection.Cells.Count", "2"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Text", "b\r\ae\r\a"},
+            {"ActiveDocument.Tables(1).Columns(2).Select\nSelection.Start & \"-\" & Selection.End",
+             "2-11"},
+            {"ActiveDocument.Tables(1).Columns(2).Select\nSelection.Range.Start & \"-\" & "
+             "Selection.Range.End",
+             "2-11"},
+            {"Selection.Columns(1).Select\nSelection.Cells(2).RowIndex", "2"},
+            {"Selection.MoveRight(12, 1, 1)\nSelection.SelectColumn\nSelection.Columns.Count", "2"},
+            {"ActiveDocument.Tables(1).Columns.Select\nSelection.Cells.Count", "6"},
+            // Formats reach the column's cells and no others.
+            {"Selection.SelectColumn\nSelection.Font.Bold = True\n" + celda +
+                 "(2, 1).Range.Font.Bold & " + celda + "(2, 2).Range.Font.Bold",
+             "-10"},
+            {"Selection.SelectColumn\nSelection.ParagraphFormat.Alignment = 1\n" + celda +
+                 "(2, 1).Range.ParagraphFormat.Alignment & " + celda +
+                 "(1, 2).Range.ParagraphFormat.Alignment",
+             "10"},
+            {"ActiveDocument.Tables(1).Columns(3).Select\nSelection.Shading.BackgroundPatternColor "
+             "= 255\n" +
+                 celda + "(2, 3).Range.Shading.BackgroundPatternColor & " + celda +
+                 "(2, 2).Range.Shading.BackgroundPatternColor",
+             "255-16777216"},
+            {"Selection.SelectColumn\nSelection.Cells.Shading.BackgroundPatternColor = 255\n" +
+                 celda + "(2, 1).Shading.BackgroundPatternColor & " + celda +
+                 "(2, 2).Shading.BackgroundPatternColor",
+             "255-16777216"},
+            {"Selection.SelectColumn\nSelection.Cells.VerticalAlignment = 1\n" + celda +
+                 "(2, 1).VerticalAlignment & " + celda + "(2, 2).VerticalAlignment",
+             "10"},
+            {"Selection.SelectColumn\nSelection.Cells.Borders(-1).LineStyle = 1\n" + celda +
+                 "(2, 1).Borders(-1).LineStyle & " + celda + "(1, 2).Borders(-1).LineStyle",
+             "10"},
+            {"Selection.SelectColumn\nSelection.Cells.Width = 100\n" + celda + "(2, 1).Width & " +
+                 celda + "(2, 2).Width",
+             "100149.65"},
+            {"Selection.SelectColumn\nSelection.Columns.PreferredWidthType = 2\n" + celda +
+                 "(2, 1).PreferredWidthType & " + celda + "(2, 2).PreferredWidthType",
+             "23"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Columns.Width = 100\n" +
+                 celda + "(2, 2).Width & " + celda + "(2, 3).Width",
+             "100149.65"},
+            {"Selection.SelectColumn\nSelection.Columns.PreferredWidth = 50\n" + celda +
+                 "(2, 1).PreferredWidth & \"/\" & " + celda + "(2, 2).PreferredWidth",
+             "50/149.65"},
+            {"Selection.SelectColumn\nSelection.Columns.Count", "1"},
+            // Deleting the column ends the selection; deleting its text keeps it.
+            {"Selection.SelectColumn\nSelection.Columns.Delete\nActiveDocument.Tables(1).Columns."
+             "Count & Selection.Cells.Count",
+             "21"},
+            {"Selection.SelectColumn\nSelection.Columns.Delete\n" + celda + "(2, 1).Range.Text",
+             "e\r\a"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\nSelection.Delete\nSelection.Text "
+             "& " +
+                 celda + "(2, 1).Range.Text",
+             "\r\a\r\ad\r\a"},
+            {"Selection.SelectColumn\nSelection.TypeText(\"x\")\n" + celda +
+                 "(1, 1).Range.Text & " + celda + "(2, 1).Range.Text & " + celda +
+                 "(2, 2).Range.Text",
+             "x\r\a\r\ae\r\a"},
+            {"Selection.SelectColumn\nSelection.Text = \"x\"\nSelection.Text & "
+             "Selection.Cells.Count",
+             "x1"},
+            // Mayús+Flecha abajo goes down the column line by line.
+            {"Selection.MoveDown(5, 1, 1)\nSelection.Cells.Count & Selection.Text", "2a\r\ad\r\a"},
+            {"Selection.MoveRight(12)\nSelection.MoveDown(5, 1, 1)\nSelection.Font.Bold = True\n" +
+                 celda + "(1, 3).Range.Font.Bold & " + celda + "(2, 2).Range.Font.Bold",
+             "0-1"},
+            {celda + "(1, 1).Range.Text = \"" + std::string(30, 'x') + " " + std::string(30, 'x') +
+                 "\"\nSelection.MoveDown(5, 1, 1)\nSelection.Cells.Count & Selection.End",
+             "131"},
+            {celda + "(1, 1).Range.Text = \"" + std::string(30, 'x') + " " + std::string(30, 'x') +
+                 "\"\nSelection.MoveDown(5, 2, 1)\nSelection.Cells.Count",
+             "2"},
+            {"Selection.MoveDown(5, 2, 1)", "error 4605"},
+            {"Selection.MoveRight(12, 4)\nSelection.MoveUp(5, 1, 1)\nSelection.Cells.Count & "
+             "Selection.Text & Selection.StartIsActive",
+             "2b\r\ae\r\aVerdadero"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.MoveUp(5, 1, 1)\nSelection.Cells.Count & "
+             "Selection.Text",
+             "1a\r\a"},
+            {"Selection.MoveRight(12, 4)\nSelection.MoveUp(5, 1, 1)\nSelection.MoveUp(5, 1, 1)",
+             "error 4605"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.MoveDown(5, 1, 1)", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Information(12)", "Verdadero"},
+            {"Selection.EndKey(6)\nSelection.Information(12)", "Falso"},
+            // Any move leaves the column for a run of text again.
+            {"Selection.SelectColumn\nSelection.Collapse\nSelection.Cells.Count", "1"},
+            {"Selection.SelectColumn\nActiveDocument.Tables(1).Delete\nSelection.Delete\n"
+             "ActiveDocument.Content.Text",
+             "\r"},
+            {"Selection.MoveRight(12)\nSelection.SelectColumn\n"
+             "ActiveDocument.Tables(1).Columns(2).Delete\nSelection.Text",
+             "c\r\a\r\ad\r\a"},
+            {"Selection.SelectColumn\nSelection.Copy", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Paragraphs.Count", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Style = \"Título 1\"", "error 4605"},
+            {"Selection.SelectColumn\nSelection.Cells.Merge", "error 4605"},
+            {celda + "(2, 1).Merge(" + celda +
+                 "(2, 3))\nSelection.MoveRight(12)\nSelection.SelectColumn",
+             "error 4605"},
+            {celda + "(2, 1).Merge(" + celda +
+                 "(2, 3))\nActiveDocument.Tables(1).Columns(2).Select",
+             "error 5992"},
+        });
+}
+
+TEST_CASE("Dividir celdas shares a cell's width among the new cells, its text in the first") {
+    const std::string celda = "ActiveDocument.Tables(1).Cell";
+    const std::string fila = "ActiveDocument.Tables(1).Rows";
+    const std::string vacias = celda + "(1, 2).Range.Text = \"\"\n" + celda +
+                               "(1, 3).Range.Text = \"\"\nSelection.SelectRow\n";
+    Comprueba(
+        kTabla,
+        {
+            {celda + "(1, 1).Split(1, 2)\n" + fila + "(1).Cells.Count & " + fila +
+                 "(2).Cells.Count",
+             "43"},
+            {celda + "(1, 1).Split(1, 2)\n" + celda + "(1, 1).Range.Text & " + celda +
+                 "(1, 2).Range.Text & " + celda + "(1, 3).Range.Text",
+             "a\r\a\r\ab\r\a"},
+            {celda + "(1, 2).Split(NumColumns:=2)\n" + celda + "(1, 2).Width & \"/\" & " + celda +
+                 "(1, 3).Width & \"/\" & " + celda + "(1, 4).Width",
+             "74.85/74.85/149.65"},
+            {celda + "(1, 1).Split(1, 3)\nActiveDocument.Tables(1).Columns.Count", "5"},
+            // Rows are split only where the whole row is.
+            {celda + "(1, 1).Split(2, 1)", "error 4605"},
+            {"Selection.SelectRow\nSelection.Cells.Split(2, 1)\n" + fila + ".Count & " + celda +
+                 "(2, 2).Range.Text & " + celda + "(3, 2).Range.Text",
+             "3\r\ae\r\a"},
+            {"Selection.SelectRow\nSelection.Cells.Split(2, 2)\n" + fila + "(2).Cells.Count & " +
+                 celda + "(2, 6).Width",
+             "674.85"},
+            {"Selection.SelectRow\nSelection.Cells.Split(1, 2, True)", "error 4605"},
+            {vacias + "Selection.Cells.Split(1, 2, True)\n" + fila + "(1).Cells.Count & \"/\" & " +
+                 celda + "(1, 1).Range.Text & \"/\" & " + celda + "(1, 2).Width",
+             "2/a\r\a/224.5"},
+            {vacias + "Selection.Cells.Split(3, 1, True)\n" + fila + ".Count & " + celda +
+                 "(3, 1).Width",
+             "4448.95"},
+            {"Selection.SelectColumn\nSelection.Cells.Split(1, 2)\n" + fila + "(2).Cells.Count & " +
+                 celda + "(2, 2).Range.Text & Selection.Cells.Count",
+             "4\r\a1"},
+            {"Selection.SelectColumn\nSelection.Cells.Split(1, 2, True)", "error 4605"},
+            {celda + "(1, 1).Split(0, 2)", "error 4608"},
+            {celda + "(1, 1).Split(1, 62)", "error 4608"},
+            {celda + "(1, 1).Split(1, 61)\n" + fila + "(1).Cells.Count", "63"},
+            {vacias + "Selection.Cells.Split(1, 63, True)\n" + fila + "(1).Cells.Count", "63"},
+            {vacias + "Selection.Cells.Split(1, 64, True)", "error 4608"},
+            // Word deals several paragraphs out among the new cells.
+            {"Selection.TypeParagraph\n" + celda + "(1, 1).Split(1, 2)", "error 4605"},
         });
 }
 
@@ -75,6 +235,12 @@ TEST_CASE("rows and columns inserted beside the selection take its place's width
             {"ActiveDocument.Tables(1).Cell(1, 1).Width", "149.65"},
             {"Selection.InsertColumnsRight\nActiveDocument.Tables(1).Cell(2, 2).Width", "112.25"},
             {"Selection.InsertColumnsLeft", "error 438"},
+            // The new columns are left selected.
+            {"Selection.InsertColumnsRight\nSelection.Cells.Count & Selection.Cells(2).ColumnIndex",
+             "22"},
+            {"Selection.MoveRight(12, 1, 1)\nSelection.InsertColumns\nSelection.Columns.Count & "
+             "Selection.Cells(1).ColumnIndex & Selection.Text",
+             "21\r\a\r\a\r\a\r\a"},
         });
 }
 

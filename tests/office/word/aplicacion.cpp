@@ -43,6 +43,7 @@ Modelo CreaModelo() {
     DefineMacros(modelo);
     DefineSubdocumentos(modelo);
     DefineOpciones(modelo);
+    DefineBloquesDeCeldas(modelo);
     DefineEscenario(modelo);
     return modelo;
 }

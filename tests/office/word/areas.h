@@ -7,6 +7,7 @@ namespace velmora::office::word {
 
 void DefineAtajos(Modelo& modelo);
 void DefineBloques(Modelo& modelo);
+void DefineBloquesDeCeldas(Modelo& modelo);  // After every member of the Selection.
 void DefineBordes(Modelo& modelo);
 void DefineBusqueda(Modelo& modelo);
 void DefineCampos(Modelo& modelo);

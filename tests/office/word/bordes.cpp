@@ -4,6 +4,7 @@
 
 #include "tests/office/word/areas.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/tablas.h"
 
 namespace velmora::office::word {
 namespace {
@@ -180,7 +181,7 @@ void DefineBordes(Modelo& modelo) {
                                  [=](Nodo& fuente) { return DeLaFuente(fuente, miembro); });
         for (const char* clase : {"Cell", "Tramo"}) modelo[clase].Hijo(miembro, miembro);
         modelo["Cells"].Calculada(miembro, [=](Nodo& celdas) {
-            return DeLosPortadores(AnclasEn(RangoDe(celdas.Padre()), "Cell"), miembro);
+            return DeLosPortadores(CeldasEn(celdas.Padre()), miembro);
         });
     }
 }

@@ -20,9 +20,68 @@ Valor FormasSeleccionadas(Nodo& seleccion) {
     return RangoDeFormas(formas, {formas.elementos[indice - 1]})->Ref();
 }
 
+// A floating shape is anchored to a paragraph, at its start.
+void AnclaAlParrafo(Nodo& forma, const Rango& lugar) {
+    forma["_ancla"] = LugarDe(ParrafoEn(lugar.En(lugar.inicio))).inicio;
+}
+
 void DescribeFlotante(Nodo& range, const Dato& dato) {
     Nodo& formas = range.Ancestro("Document").Hijo("Shapes");
-    AgregaForma(formas, msoPicture, "Imagen", Llamada({}, {})).Describe(dato);
+    Nodo& forma = AgregaForma(formas, msoPicture, "Imagen", Llamada({}, {}));
+    AnclaAlParrafo(forma, RangoDe(range));
+    forma.Describe(dato);
+}
+
+// Where Word anchors a shape that was added without one is not known.
+Rango AnclaDe(Nodo& forma) {
+    if (!forma.Tiene("_ancla")) throw NoDisponible();
+    return LugarDe(ParrafoEn(Todo(CuerpoDe(forma)).En(forma["_ancla"])));
+}
+
+// What a picture keeps between the line and the drawing layer, with the size that it came in
+// with.
+void CopiaImagen(Nodo& origen, Nodo& destino) {
+    for (const char* propiedad :
+         {"Width", "Height", "_Width", "_Height", "LockAspectRatio", "AlternativeText", "Title"}) {
+        if (origen.Tiene(propiedad) || propiedad[0] != '_') destino[propiedad] = origen[propiedad];
+    }
+}
+
+// Word 2010 puts the picture in front of the text, at the start of its paragraph's column, and
+// keeps it selected if it was.
+Valor ConvierteEnForma(Nodo& enLinea, const Llamada& llamada) {
+    const int tipo = enLinea["Type"];
+    if (tipo != wdInlineShapePicture && tipo != wdInlineShapeLinkedPicture) throw NoDisponible();
+    const Rango lugar = LugarDe(enLinea);
+    Nodo& formas = enLinea.Ancestro("Document").Hijo("Shapes");
+    const int tipoDeForma = tipo == wdInlineShapePicture ? msoPicture : msoLinkedPicture;
+    Nodo& forma = AgregaForma(formas, tipoDeForma, "Imagen", Llamada({}, {}));
+    CopiaImagen(enLinea, forma);
+    AnclaAlParrafo(forma, lugar);
+    forma.Hijo("WrapFormat")["Type"] = wdWrapFront;
+    const Rango elegido = RangoDe(SeleccionDe(enLinea));
+    Edita(lugar, "");
+    if (elegido.historia == lugar.historia && elegido.inicio == lugar.inicio &&
+        elegido.fin == lugar.fin) {
+        SeleccionaForma(forma, llamada);
+    }
+    return forma.Ref();
+}
+
+// Only a picture goes into the line, at the start of its anchor's paragraph.
+Valor ConvierteEnLinea(Nodo& forma, const Llamada&) {
+    const int tipo = forma["Type"];
+    if (tipo != msoPicture && tipo != msoLinkedPicture) throw NoDisponible();
+    const Rango ancla = AnclaDe(forma);
+    Nodo& enLinea =
+        InsertaEnLinea(ancla.En(ancla.inicio),
+                       tipo == msoPicture ? wdInlineShapePicture : wdInlineShapeLinkedPicture);
+    CopiaImagen(forma, enLinea);
+    Nodo& seleccion = SeleccionDe(forma);
+    const bool elegida = seleccion.Tiene("_forma") && seleccion["_forma"] == forma.Indice();
+    forma.Retira();
+    if (elegida) Selecciona(LugarDe(enLinea));
+    return enLinea.Ref();
 }
 
 void DescribeEnLinea(Nodo& range, const Dato& dato) {
@@ -157,12 +216,35 @@ void DefineDiseno(Modelo& modelo) {
     }
 }
 
+// Word binds a new shape to the first paragraph of its Anchor.
+void DefineAnclas(Clase& formas) {
+    for (const char* metodo : {"AddShape", "AddPicture", "AddTextEffect", "AddTextbox"}) {
+        Miembro& definido = formas.miembros.at(metodo);
+        definido.parametros.push_back("Anchor");
+        definido.lee = [original = definido.lee](Nodo& nodo, const Llamada& llamada) {
+            const Valor forma = original(nodo, llamada);
+            if (llamada.Tiene("Anchor")) {
+                AnclaAlParrafo(NodoDe(forma), RangoDe(llamada["Anchor"]));
+            }
+            return forma;
+        };
+    }
+}
+
 void DefineFlotantes(Modelo& modelo) {
     modelo["Document"].Hijo("Shapes", "Shapes");
     modelo["Shape"]
         .Propiedades({{"RelativeHorizontalPosition", wdRelativeHorizontalPositionColumn},
-                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph}})
-        .Orden("Select", {"Replace"}, SeleccionaForma);
+                      {"RelativeVerticalPosition", wdRelativeVerticalPositionParagraph},
+                      {"Title", ""}})
+        .Orden("Select", {"Replace"}, SeleccionaForma)
+        .Calculada("Anchor", [](Nodo& forma) { return NuevoRange(AnclaDe(forma)); })
+        .Metodo("ConvertToInlineShape", {}, ConvierteEnLinea);
+    modelo["ShapeRange"].Metodo("ConvertToInlineShape", {},
+                                [](Nodo& rango, const Llamada& llamada) {
+                                    if (rango.elementos.size() != 1) throw NoDisponible();
+                                    return ConvierteEnLinea(*rango.elementos.front(), llamada);
+                                });
     modelo["ShapeRange"].Delega({"RelativeHorizontalPosition", "RelativeVerticalPosition"},
                                 FormasDe);
     // Word names the first argument as no other application does.
@@ -171,6 +253,7 @@ void DefineFlotantes(Modelo& modelo) {
             Alinea(rango.elementos, llamada["Align"], CajaDe(rango.elementos));
         });
     modelo["Selection"].Calculada("ShapeRange", FormasSeleccionadas);
+    DefineAnclas(modelo["Shapes"]);
 }
 
 }  // namespace
@@ -189,6 +272,7 @@ void DefineFormas(Modelo& modelo) {
         .Constantes({{"Type", wdInlineShapePicture}})
         .Propiedades({{"Width", 144.0f}, {"Height", 144.0f}})
         .Hijo("TextEffect", "TextEffectFormat")
+        .Metodo("ConvertToShape", {}, ConvierteEnForma)
         .Orden("Delete", {}, [](Nodo& forma, const Llamada&) { Edita(LugarDe(forma), ""); });
 
     modelo["Range"]

@@ -49,6 +49,9 @@ Procedimiento Flecha(int unidadNormal, int sentido) {
         if (unidad == wdCell && unidadNormal == wdCharacter) {
             return SaltaDeCelda(seleccion, cuantas, Extiende(llamada));
         }
+        if (unidad == wdLine && Extiende(llamada) && ExtiendePorColumna(seleccion, cuantas)) {
+            return;
+        }
         Rango origen = RangoDe(seleccion);
         if (Extiende(llamada)) origen = origen.En(ExtremoActivo(seleccion));
         if (unidad == wdLine) {
@@ -204,6 +207,7 @@ Valor Informa(Nodo& objeto, const Llamada& llamada) {
     switch (llamada["Type"].Entero()) {
         case wdActiveEndAdjustedPageNumber: return PaginaEn(final);
         case wdNumberOfPagesInDocument: return PaginasDe(objeto);
+        case wdWithInTable: return !AnclasEn(rango, "Table").empty();
         default: throw ValorFueraDeIntervalo();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/texto.h"
 #include "tests/office/word/areas.h"
+#include "tests/office/word/tablas.h"
 #include "tests/office/word/unidades.h"
 #include "tests/office/word/ventanas.h"
 
@@ -193,6 +194,7 @@ void Redefine(Nodo& objeto, const Rango& rango) {
     PonCursor(rango.inicio > ultima ? rango.En(ultima) : rango);
     objeto["StartIsActive"] = false;
     objeto.Olvida("_forma");
+    OlvidaBloque(objeto);
 }
 
 void Selecciona(const Rango& rango) {

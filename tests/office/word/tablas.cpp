@@ -7,6 +7,8 @@
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
 #include "tests/office/word/rangos.h"
+#include "tests/office/word/unidades.h"
+#include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
 namespace {
@@ -26,6 +28,20 @@ int PosicionEn(const Nodos& nodos, Nodo& nodo) {
 Nodo& Elemento(const Nodos& nodos, int posicion) {
     if (posicion < 1 || posicion > std::ssize(nodos)) throw ElementoInexistente();
     return *nodos[posicion - 1];
+}
+
+// Where the block's columns are kept on the selection.
+constexpr char kPrimeraColumna[] = "_primeraColumna";
+constexpr char kUltimaColumna[] = "_ultimaColumna";
+
+Error ColumnasMezcladas() {
+    return Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
+}
+
+Nodo& CeldaDeColumna(Nodo& fila, int columna) {
+    const Nodos celdas = CeldasDe(fila);
+    if (columna > std::ssize(celdas)) throw ColumnasMezcladas();
+    return *celdas[columna - 1];
 }
 
 Valor ColumnaDe(Nodo& celda) { return PosicionEn(CeldasDe(FilaDe(celda)), celda); }
@@ -135,7 +151,7 @@ void CombinaCon(Nodo& celda, const Llamada& llamada) {
 Nodos Columnas(Nodo& columnas) {
     const Rango rango = RangoDe(columnas.Padre());
     int primera = wdUndefined, ultima = 0;
-    for (const auto& celda : AnclasEn(rango, "Cell")) {
+    for (const auto& celda : CeldasEn(columnas.Padre())) {
         const int numero = ColumnaDe(*celda);
         primera = std::min(primera, numero);
         ultima = std::max(ultima, numero);
@@ -151,11 +167,7 @@ Nodos Columnas(Nodo& columnas) {
 Nodos CeldasDeColumna(Nodo& columna) {
     Nodos celdas;
     for (const auto& fila : FilasDe(columna.Padre())) {
-        const Nodos todas = CeldasDe(*fila);
-        if (columna["Index"] > std::ssize(todas)) {
-            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
-        }
-        celdas.push_back(Elemento(todas, columna["Index"]).shared_from_this());
+        celdas.push_back(CeldaDeColumna(*fila, columna["Index"]).shared_from_this());
     }
     return celdas;
 }
@@ -379,6 +391,14 @@ void DefineRellenoDeCelda(Clase& celda, const std::string& lado) {
         [lado](Nodo& nodo, const Valor& medida) { nodo["_" + lado] = EnTwips(medida); });
 }
 
+// Column by column, so the block runs from the first cell to the last.
+Procedimiento SeleccionaColumnas(std::function<Nodos(Nodo&)> celdas) {
+    return [celdas](Nodo& columnas, const Llamada&) {
+        const Nodos elegidas = celdas(columnas);
+        SeleccionaBloque(*elegidas.front(), *elegidas.back());
+    };
+}
+
 void DefineCeldas(Modelo& modelo) {
     const Nombres anchos{"Width", "PreferredWidth", "PreferredWidthType"};
     const Nombres ancho{"ColumnWidth", "RulerStyle"};
@@ -395,8 +415,9 @@ void DefineCeldas(Modelo& modelo) {
                 [](Nodo& celda) { return FilaDe(celda).Ref(); })
         .Orden("Merge", {"MergeTo"}, CombinaCon);
     for (const char* lado : kRellenos) DefineRellenoDeCelda(modelo["Cell"], lado);
-    const auto celdasDe = [](Nodo& celdas) { return AnclasEn(RangoDe(celdas.Padre()), "Cell"); };
+    const auto celdasDe = [](Nodo& celdas) { return CeldasEn(celdas.Padre()); };
     DefineColeccion(modelo, "Cells", "Cell", Alcance::RangeYSelect, {"Range", "Selection"})
+        .ColeccionDe("Cell", ElementoInexistente(), celdasDe)
         .Delega(anchos, Todos)
         .Delega({"VerticalAlignment", "Height", "HeightRule"}, Todos)
         .Orden("SetHeight", {"RowHeight", "HeightRule"}, FijaAlto)
@@ -410,7 +431,11 @@ void DefineCeldas(Modelo& modelo) {
     DefineVista(modelo, {"Table", "Range", "Selection"}, "Columns", "Columns");
     const auto borra = [](std::function<Nodos(Nodo&)> celdas) {
         return [celdas](Nodo& columnas, const Llamada&) {
-            BorraCeldas(TablaEn(RangoDe(columnas.Padre())), celdas(columnas));
+            Nodo& dueno = columnas.Padre();
+            const bool bloque = EsBloque(dueno);
+            BorraCeldas(TablaEn(RangoDe(dueno)), celdas(columnas));
+            // The columns that were the selection are gone with it.
+            if (bloque) Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
         };
     };
     modelo["Columns"]
@@ -419,12 +444,14 @@ void DefineCeldas(Modelo& modelo) {
         .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumnas))
         .Orden("DistributeWidth", {},
                [](Nodo& columnas, const Llamada&) { Reparte(CeldasDeColumnas(columnas)); })
-        .Orden("Delete", {}, borra(CeldasDeColumnas));
+        .Orden("Delete", {}, borra(CeldasDeColumnas))
+        .Orden("Select", {}, SeleccionaColumnas(CeldasDeColumnas));
     modelo["Column"]
         .Constantes({{"Index", 0}})
         .Delega(anchos, [](Nodo& columna) { return Mezcladas(CeldasDeColumna(columna)); })
         .Orden("SetWidth", ancho, AnchoDe(CeldasDeColumna))
-        .Orden("Delete", {}, borra(CeldasDeColumna));
+        .Orden("Delete", {}, borra(CeldasDeColumna))
+        .Orden("Select", {}, SeleccionaColumnas(CeldasDeColumna));
 }
 
 }  // namespace
@@ -459,7 +486,7 @@ Nodo& CeldaDe(Nodo& tabla, int fila, int columna) {
 void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende) {
     const Rango rango = RangoDe(seleccion);
     Nodo& tabla = TablaEn(rango);
-    const Nodos elegidas = AnclasEn(rango, "Cell");
+    const Nodos elegidas = CeldasEn(seleccion);
     if (elegidas.empty()) throw NoDisponible();  // At the end of a row.
     Nodo& desde = cuantas > 0 ? *elegidas.back() : *elegidas.front();
     const int posicion = PosicionEn(AnclasEn(LugarDe(tabla), "Cell"), desde) + cuantas;
@@ -489,6 +516,103 @@ Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima) {
     return LugarDe(ultima ? *deLaColumna.back() : *deLaColumna.front());
 }
 
+void SeleccionaBloque(Nodo& primera, Nodo& ultima) {
+    const Rango desde = LugarDe(primera);
+    Selecciona(desde.Entre(desde.inicio, LugarDe(ultima).fin));
+    Nodo& seleccion = SeleccionDe(*desde.historia);
+    const int izquierda = ColumnaDe(primera), derecha = ColumnaDe(ultima);
+    seleccion[kPrimeraColumna] = std::min(izquierda, derecha);
+    seleccion[kUltimaColumna] = std::max(izquierda, derecha);
+}
+
+// An edit through a Range may have taken the block's cells away, and the run is all that is left.
+bool EsBloque(Nodo& objeto) {
+    if (!EsSeleccion(objeto) || !objeto.Tiene(kPrimeraColumna)) return false;
+    const Rango rango = RangoDe(objeto);
+    const Nodos celdas = AnclasEn(rango, "Cell");
+    return !celdas.empty() && LugarDe(*celdas.front()).inicio == rango.inicio &&
+           LugarDe(*celdas.back()).fin == rango.fin &&
+           ColumnaDe(*celdas.front()) == objeto[kPrimeraColumna] &&
+           ColumnaDe(*celdas.back()) == objeto[kUltimaColumna];
+}
+
+Nodos CeldasDelBloque(Nodo& seleccion) {
+    Nodos celdas;
+    for (const auto& fila : AnclasEn(RangoDe(seleccion), "Row")) {
+        for (int columna = seleccion[kPrimeraColumna];
+             columna <= seleccion[kUltimaColumna].Entero(); ++columna) {
+            celdas.push_back(CeldaDeColumna(*fila, columna).shared_from_this());
+        }
+    }
+    return celdas;
+}
+
+void OlvidaBloque(Nodo& seleccion) {
+    seleccion.Olvida(kPrimeraColumna);
+    seleccion.Olvida(kUltimaColumna);
+}
+
+Nodos CeldasEn(Nodo& dueno) {
+    return EsBloque(dueno) ? CeldasDelBloque(dueno) : AnclasEn(RangoDe(dueno), "Cell");
+}
+
+namespace {
+
+// Of the lines that the text is estimated to take, those that start before `hasta` in the cell.
+int LineasDeCelda(Nodo& celda, int hasta = wdUndefined) {
+    const Rango lugar = LugarDe(celda);
+    const auto lineas = LineasDe(*lugar.historia);
+    const auto suyas = std::ranges::count_if(lineas, [&](const Linea& linea) {
+        return linea.inicio >= lugar.inicio && linea.inicio < std::min(lugar.fin, hasta + 1);
+    });
+    return std::max(1, static_cast<int>(suyas));
+}
+
+}  // namespace
+
+bool ExtiendePorColumna(Nodo& seleccion, int lineas) {
+    const Nodos celdas = CeldasEn(seleccion);
+    const bool bloque = EsBloque(seleccion);
+    const Rango rango = RangoDe(seleccion);
+    if (celdas.empty()) return false;
+    const Rango primera = LugarDe(*celdas.front());
+    if (!bloque &&
+        (celdas.size() > 1 || rango.inicio < primera.inicio || rango.fin > primera.fin)) {
+        return false;
+    }
+    if (bloque && seleccion[kPrimeraColumna] != seleccion[kUltimaColumna]) throw NoDisponible();
+    const bool arriba = seleccion["StartIsActive"].Logico();
+    Nodo& fija = arriba ? *celdas.back() : *celdas.front();
+    Nodo* celda = arriba ? celdas.front().get() : celdas.back().get();
+    // The line of the active end, counted from the first line of its cell.
+    int linea = bloque ? (arriba ? 0 : LineasDeCelda(*celda) - 1)
+                       : LineasDeCelda(*celda, arriba ? rango.inicio : rango.fin) - 1;
+    linea += lineas;
+    const int columna = ColumnaDe(*celda);
+    const Nodos filas = FilasDe(TablaEn(rango));
+    int numero = PosicionEn(filas, FilaDe(*celda));
+    while (linea < 0 || linea >= LineasDeCelda(*celda)) {
+        if (linea >= 0) linea -= LineasDeCelda(*celda);
+        numero += linea < 0 ? -1 : 1;
+        // Out of the table, or by the layout of merged cells, it would take in whole rows.
+        if (numero < 1 || numero > std::ssize(filas) ||
+            std::ssize(CeldasDe(*filas[numero - 1])) < columna) {
+            throw NoDisponible();
+        }
+        celda = &CeldaDeColumna(*filas[numero - 1], columna);
+        if (linea < 0) linea += LineasDeCelda(*celda);
+    }
+    if (celda == &fija) {
+        if (!bloque) return false;
+        Selecciona(LugarDe(fija));
+        return true;
+    }
+    const bool encima = numero < PosicionEn(filas, FilaDe(fija));
+    SeleccionaBloque(encima ? *celda : fija, encima ? fija : *celda);
+    seleccion["StartIsActive"] = encima;
+    return true;
+}
+
 std::optional<double> NumeroDeCelda(const std::string& texto) {
     return LeeNumero(Recorta(Quita(Quita(texto, "$"), ",")));
 }
@@ -514,7 +638,7 @@ void DefineEstiloDeTabla(Clase& clase) {
 }
 
 Nodos CeldasElegidas(Nodo& seleccion) {
-    const Nodos celdas = AnclasEn(RangoDe(seleccion), "Cell");
+    const Nodos celdas = CeldasEn(seleccion);
     if (celdas.empty()) throw NoDisponible();
     return celdas;
 }
@@ -532,13 +656,20 @@ void SeleccionaFila(Nodo& seleccion, const Llamada&) {
     Selecciona(Abarca(AnclasEn(Abarca(CeldasElegidas(seleccion)), "Row")));
 }
 
-// A selection is one run of text, so only a column that is the whole table can be selected.
+// Every column that the selection touches, from the first row to the last.
 void SeleccionaColumna(Nodo& seleccion, const Llamada&) {
-    Nodo& tabla = TablaEn(RangoDe(seleccion));
-    for (const auto& fila : FilasDe(tabla)) {
-        if (CeldasDe(*fila).size() > 1) throw NoDisponible();
+    int primera = wdUndefined, ultima = 0;
+    for (const auto& celda : CeldasElegidas(seleccion)) {
+        primera = std::min(primera, ColumnaDe(*celda).Entero());
+        ultima = std::max(ultima, ColumnaDe(*celda).Entero());
     }
-    Selecciona(LugarDe(tabla));
+    // Where cells were merged, a column is a matter of layout.
+    const Nodos filas = FilasDe(TablaEn(RangoDe(seleccion)));
+    for (const auto& fila : filas) {
+        if (std::ssize(CeldasDe(*fila)) < ultima) throw NoDisponible();
+    }
+    SeleccionaBloque(CeldaDeColumna(*filas.front(), primera),
+                     CeldaDeColumna(*filas.back(), ultima));
 }
 
 // The new rows are left selected. Word adds as many as are selected unless told.
@@ -570,8 +701,8 @@ void InsertaCelda(const Rango& punto, float ancho) {
     Ancla(nueva, "Cell")["Width"] = ancho;
 }
 
-// As many columns as are selected, each as wide as its neighbour. The row keeps its width, so
-// every column gives up its share.
+// As many columns as are selected, each as wide as its neighbour, and left selected. The row keeps
+// its width, so every column gives up its share.
 void InsertaColumnas(Nodo& seleccion, bool derecha) {
     const Nodos elegidas = CeldasElegidas(seleccion);
     int primera = wdUndefined, ultima = 0;
@@ -580,19 +711,13 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
         ultima = std::max(ultima, ColumnaDe(*celda).Entero());
     }
     const Nodos filas = FilasDe(TablaEn(LugarDe(*elegidas.front())));
-    for (const auto& fila : filas) {
-        if (std::ssize(CeldasDe(*fila)) < ultima) {
-            throw Error(5992, "No se puede tener acceso a columnas con celdas de ancho mezclado.");
-        }
-    }
-    Rango primeraNueva = LugarDe(*filas.front());
+    for (const auto& fila : filas) CeldaDeColumna(*fila, ultima);
     for (const auto& fila : filas) {
         const Nodos antes = CeldasDe(*fila);
         Nodo& vecina = *antes[(derecha ? ultima : primera) - 1];
         const Rango lugar = LugarDe(vecina);
         const Rango punto = lugar.En(derecha ? lugar.fin : lugar.inicio);
         for (int i = primera; i <= ultima; ++i) InsertaCelda(punto, vecina["Width"].Como<float>());
-        if (fila == filas.front()) primeraNueva = punto;
         double ancho = 0, nuevo = 0;
         for (const auto& celda : antes) ancho += (*celda)["Width"].Numero();
         for (const auto& celda : CeldasDe(*fila)) nuevo += (*celda)["Width"].Numero();
@@ -600,7 +725,57 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
             (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * ancho / nuevo);
         }
     }
-    Selecciona(primeraNueva);
+    const int nueva = derecha ? ultima + 1 : primera;
+    SeleccionaBloque(CeldaDeColumna(*filas.front(), nueva),
+                     CeldaDeColumna(*filas.back(), nueva + ultima - primera));
+}
+
+// Word deals a cell's paragraphs out among the new cells, which is not modelled: only a cell of
+// one paragraph is split, and its text stays in the first new cell.
+void CompruebaDivisible(const Nodos& celdas, bool combina) {
+    int conTexto = 0;
+    for (const auto& celda : celdas) {
+        const Rango lugar = LugarDe(*celda);
+        if (AnclasEn(lugar, "Paragraph").size() > 1) throw NoDisponible();
+        conTexto += lugar.fin - lugar.inicio > 1;
+    }
+    if (combina && conTexto > 1) throw NoDisponible();
+}
+
+// Into columns that share its width.
+void DivideEnColumnas(Nodo& celda, int columnas) {
+    const float ancho = EnTwips(celda["Width"].Numero() / columnas);
+    celda["Width"] = ancho;
+    for (int i = 1; i < columnas; ++i) InsertaCelda(LugarDe(celda).En(LugarDe(celda).fin), ancho);
+}
+
+// Dividir celdas. A row is a run of text here, so cells are split into rows only where they are
+// the whole row, and no other cell would have to span the new rows.
+void Divide(Nodos celdas, const Llamada& llamada) {
+    constexpr int kMaximoDeColumnas = 63;
+    const int filas = llamada.O("NumRows", 1), columnas = llamada.O("NumColumns", 1);
+    if (filas < 1 || columnas < 1) throw ValorFueraDeIntervalo();
+    if (celdas.empty()) throw NoDisponible();
+    const bool combina = llamada.O("MergeBeforeSplit", false).Logico();
+    CompruebaDivisible(celdas, combina);
+    const Nodos porDividir = AnclasEn(Abarca(celdas), "Row");
+    for (const auto& fila : porDividir) {
+        const Nodos suyas = CeldasDe(*fila);
+        const auto elegidas = std::ranges::count_if(
+            suyas, [&](const auto& celda) { return std::ranges::count(celdas, celda) > 0; });
+        if (filas > 1 && elegidas != std::ssize(suyas)) throw NoDisponible();
+        const auto despues = combina ? std::ssize(suyas) - elegidas + columnas
+                                     : std::ssize(suyas) + elegidas * (columnas - 1);
+        if (despues > kMaximoDeColumnas) throw ValorFueraDeIntervalo();
+    }
+    if (combina && celdas.size() > 1) {
+        Combina(celdas);
+        celdas = {celdas.back()};
+    }
+    for (const auto& celda : celdas) DivideEnColumnas(*celda, columnas);
+    for (const auto& fila : porDividir) {
+        for (int i = 1; i < filas; ++i) InsertaFila(*fila, true);
+    }
 }
 
 // Autoajustar. Columns that fit their text keep their widths here, since the text's are not
@@ -673,6 +848,19 @@ void DefineTablas(Modelo& modelo) {
                 AgregaTabla);
     DefineFilas(modelo);
     DefineCeldas(modelo);
+    modelo["Cell"].Orden(
+        "Split", {"NumRows", "NumColumns"},
+        [](Nodo& celda, const Llamada& llamada) { Divide({celda.shared_from_this()}, llamada); });
+    modelo["Cells"].Orden("Split", {"NumRows", "NumColumns", "MergeBeforeSplit"},
+                          [](Nodo& celdas, const Llamada& llamada) {
+                              Nodo& dueno = celdas.Padre();
+                              const bool bloque = EsBloque(dueno);
+                              Divide(CeldasEn(dueno), llamada);
+                              // A block's columns are no longer where they were.
+                              if (bloque) {
+                                  Redefine(dueno, RangoDe(dueno).En(RangoDe(dueno).inicio));
+                              }
+                          });
 }
 
 }  // namespace velmora::office::word

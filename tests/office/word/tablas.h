@@ -22,8 +22,20 @@ Nodo& CeldaDe(Nodo& tabla, int fila, int columna);
 // Tab and Mayús+Tab: the text of a cell that many ahead or back is selected, and going past the
 // last cell adds rows. Extending takes in whole cells.
 void SaltaDeCelda(Nodo& seleccion, int cuantas, bool extiende);
+// Mayús with the arrows down and up goes through a cell's column line by line, and once it reaches
+// another row the selection is the column's cells between. False where it stays in the cell.
+bool ExtiendePorColumna(Nodo& seleccion, int lineas);
 // The first or last cell of the row or the column (a WdUnits) that holds one end of the range.
 Rango CeldaExtrema(const Rango& rango, int unidad, bool ultima);
+
+// A block of cells is a selection that is no run of text: the cells of some columns in the rows
+// that the selection's run crosses, which runs from the block's first cell to its last.
+void SeleccionaBloque(Nodo& primera, Nodo& ultima);
+bool EsBloque(Nodo& objeto);
+Nodos CeldasDelBloque(Nodo& seleccion);
+void OlvidaBloque(Nodo& seleccion);
+// The cells of a range, or those of the block that the selection is.
+Nodos CeldasEn(Nodo& dueno);
 
 std::optional<double> NumeroDeCelda(const std::string& texto);  // "$1,200.50" is one.
 
