@@ -786,6 +786,8 @@ void DefineTextoDeTitulo(Modelo& modelo) {
                       {"Italic", msoFalse},
                       {"Size", 11.0f},
                       {"Name", "+mn-lt"},
+                      {"NameFarEast", "+mn-ea"},
+                      {"NameComplexScript", "+mn-cs"},
                       {"UnderlineStyle", msoNoUnderline},
                       {"Strike", msoNoStrike},
                       {"Caps", msoNoCaps},
