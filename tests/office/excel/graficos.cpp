@@ -1,6 +1,7 @@
 // Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
@@ -405,6 +406,49 @@ void PonElemento(Nodo& grafico, const Llamada& llamada) {
         throw Error(kErrorInterno, "this chart element is not imitated");
     } else {
         throw ErrorEnMetodo("SetElement", "Chart");
+    }
+}
+
+// What Diseño › Diseños de gráfico puts on a pie: its title, its legend, and labels of the
+// percentage, with the category name or alone.
+struct DisenoDeCircular {
+    int titulo;
+    int leyenda;
+    int rotulos;
+    bool conCategoria;
+};
+
+void AplicaDiseno(Nodo& grafico, const Llamada& llamada) {
+    if (llamada.Tiene("ChartType")) grafico.Ref().Pon("ChartType", llamada["ChartType"]);
+    const int diseno = llamada["Layout"];
+    const int tipo = grafico["ChartType"];
+    if (tipo != xlPie && tipo != xl3DPie) {
+        throw Error(kErrorInterno, "the layouts of this chart type are not imitated");
+    }
+    if (diseno < 1 || diseno > 7) throw ErrorEnMetodo("ApplyLayout", "Chart");
+    constexpr int kArriba = msoElementChartTitleAboveChart, kSinTitulo = msoElementChartTitleNone;
+    constexpr int kSinRotulos = msoElementDataLabelNone, kRotulos = msoElementDataLabelBestFit;
+    constexpr std::optional<DisenoDeCircular> kDisenos[] = {
+        DisenoDeCircular{kArriba, msoElementLegendNone, kRotulos, true},
+        DisenoDeCircular{kArriba, msoElementLegendTop, kRotulos, false},
+        DisenoDeCircular{kSinTitulo, msoElementLegendBottom, kSinRotulos, false},
+        std::nullopt,
+        std::nullopt,
+        DisenoDeCircular{kArriba, msoElementLegendRight, kRotulos, false},
+        DisenoDeCircular{kSinTitulo, msoElementLegendRight, kSinRotulos, false}};
+    const auto& elegido = kDisenos[diseno - 1];
+    if (!elegido) throw Error(kErrorInterno, "this layout of a pie is not imitated");
+    PonTitulo(grafico, elegido->titulo);
+    PonLeyenda(grafico, elegido->leyenda);
+    PonRotulosDelGrafico(grafico, elegido->rotulos);
+    if (elegido->rotulos == kSinRotulos) return;
+    for (const auto& serie : grafico.Hijo("SeriesCollection").elementos) {
+        for (const auto& punto : serie->Hijo("Points").elementos) {
+            Nodo& rotulo = punto->Hijo("DataLabel");
+            rotulo["ShowValue"] = false;
+            rotulo["ShowPercentage"] = true;
+            rotulo["ShowCategoryName"] = elegido->conCategoria;
+        }
     }
 }
 
@@ -1196,6 +1240,7 @@ void DefineGrafico(Modelo& modelo) {
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
         .Orden("SetElement", {"Element"}, PonElemento)
+        .Orden("ApplyLayout", {"Layout", "ChartType"}, AplicaDiseno)
         .Metodo("HasAxis", {"Index1", "Index2"}, TieneEje, PonTieneEje)
         .Propiedades({{"HasDataTable", false}})
         .AlEscribir("HasDataTable",
