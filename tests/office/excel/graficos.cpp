@@ -419,13 +419,13 @@ struct DisenoDeCircular {
 };
 
 void AplicaDiseno(Nodo& grafico, const Llamada& llamada) {
-    if (llamada.Tiene("ChartType")) grafico.Ref().Pon("ChartType", llamada["ChartType"]);
     const int diseno = llamada["Layout"];
-    const int tipo = grafico["ChartType"];
+    const int tipo = llamada.O("ChartType", grafico["ChartType"].Entero());
     if (tipo != xlPie && tipo != xl3DPie) {
         throw Error(kErrorInterno, "the layouts of this chart type are not imitated");
     }
     if (diseno < 1 || diseno > 7) throw ErrorEnMetodo("ApplyLayout", "Chart");
+    grafico.Ref().Pon("ChartType", tipo);
     constexpr int kArriba = msoElementChartTitleAboveChart, kSinTitulo = msoElementChartTitleNone;
     constexpr int kSinRotulos = msoElementDataLabelNone, kRotulos = msoElementDataLabelBestFit;
     constexpr std::optional<DisenoDeCircular> kDisenos[] = {
