@@ -401,6 +401,39 @@ TEST_CASE("the Excel stand-in formats some letters of a title, as selecting them
              "Points(1).DataLabel.Characters(1, 1).Font.Size = 14\nActiveChart.SeriesCollection("
              "1).Points(1).DataLabel.Font.Size",
              "14"},
+            // The font block the recorder writes after typing a title names every script.
+            {titulo + letras + ".Characters(1, 6).Font.NameFarEast", "+mn-ea"},
+            {titulo + letras + ".Characters(1, 6).Font.NameComplexScript = \"Arial\"\n" + letras +
+                 ".Characters(8, 4).Font.NameComplexScript",
+             "+mn-cs"},
+        },
+        kGrafico);
+}
+
+TEST_CASE("the Excel stand-in lays out a pie as Diseño's chart layouts do") {
+    const std::string circular = "ActiveChart.ChartType = 5\n";
+    const auto diseno = [&](int numero) {
+        return circular + "ActiveChart.ApplyLayout(" + std::to_string(numero) + ")\n";
+    };
+    const std::string rotulo = "ActiveChart.SeriesCollection(1).Points(2).DataLabel.";
+    Comprueba(
+        {
+            {diseno(1) + "ActiveChart.HasTitle", "Verdadero"},
+            {diseno(1) + "ActiveChart.HasLegend", "Falso"},
+            {diseno(1) + rotulo + "Text", "Feb; 33%"},
+            {diseno(1) + rotulo + "Position", "5"},
+            {diseno(2) + "ActiveChart.Legend.Position", "-4160"},
+            {diseno(2) + rotulo + "Text", "33%"},
+            {diseno(6) + "ActiveChart.Legend.Position", "-4152"},
+            {diseno(3) + "ActiveChart.HasTitle", "Falso"},
+            {diseno(3) + "ActiveChart.Legend.Position", "-4107"},
+            {diseno(1) + diseno(7).substr(circular.size()) +
+                 "ActiveChart.SeriesCollection(1)."
+                 "HasDataLabels",
+             "Falso"},
+            {"ActiveChart.ApplyLayout(2, 5)\nActiveChart.ChartType", "5"},
+            {diseno(8), "Error 1004"},
+            {diseno(0), "Error 1004"},
         },
         kGrafico);
 }

@@ -1,6 +1,7 @@
 // Charts, embedded or on a sheet of their own. A series keeps its values, not their cells.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tests/office/dibujo.h"
 #include "tests/office/excel/celdas.h"
@@ -398,6 +399,49 @@ void PonElemento(Nodo& grafico, const Llamada& llamada) {
     }
 }
 
+// What Diseño › Diseños de gráfico puts on a pie: its title, its legend, and labels of the
+// percentage, with the category name or alone.
+struct DisenoDeCircular {
+    int titulo;
+    int leyenda;
+    int rotulos;
+    bool conCategoria;
+};
+
+void AplicaDiseno(Nodo& grafico, const Llamada& llamada) {
+    const int diseno = llamada["Layout"];
+    const int tipo = llamada.O("ChartType", grafico["ChartType"].Entero());
+    if (tipo != xlPie && tipo != xl3DPie) {
+        throw Error(kErrorInterno, "the layouts of this chart type are not imitated");
+    }
+    if (diseno < 1 || diseno > 7) throw ErrorEnMetodo("ApplyLayout", "Chart");
+    grafico.Ref().Pon("ChartType", tipo);
+    constexpr int kArriba = msoElementChartTitleAboveChart, kSinTitulo = msoElementChartTitleNone;
+    constexpr int kSinRotulos = msoElementDataLabelNone, kRotulos = msoElementDataLabelBestFit;
+    constexpr std::optional<DisenoDeCircular> kDisenos[] = {
+        DisenoDeCircular{kArriba, msoElementLegendNone, kRotulos, true},
+        DisenoDeCircular{kArriba, msoElementLegendTop, kRotulos, false},
+        DisenoDeCircular{kSinTitulo, msoElementLegendBottom, kSinRotulos, false},
+        std::nullopt,
+        std::nullopt,
+        DisenoDeCircular{kArriba, msoElementLegendRight, kRotulos, false},
+        DisenoDeCircular{kSinTitulo, msoElementLegendRight, kSinRotulos, false}};
+    const auto& elegido = kDisenos[diseno - 1];
+    if (!elegido) throw Error(kErrorInterno, "this layout of a pie is not imitated");
+    PonTitulo(grafico, elegido->titulo);
+    PonLeyenda(grafico, elegido->leyenda);
+    PonRotulosDelGrafico(grafico, elegido->rotulos);
+    if (elegido->rotulos == kSinRotulos) return;
+    for (const auto& serie : grafico.Hijo("SeriesCollection").elementos) {
+        for (const auto& punto : serie->Hijo("Points").elementos) {
+            Nodo& rotulo = punto->Hijo("DataLabel");
+            rotulo["ShowValue"] = false;
+            rotulo["ShowPercentage"] = true;
+            rotulo["ShowCategoryName"] = elegido->conCategoria;
+        }
+    }
+}
+
 // F11: a chart sheet before the active sheet, of the selected cells or of the list around the
 // active cell.
 Valor AgregaHojaDeGrafico(Nodo& graficos, const Llamada& llamada) {
@@ -776,6 +820,8 @@ void DefineTextoDeTitulo(Modelo& modelo) {
                       {"Italic", msoFalse},
                       {"Size", 11.0f},
                       {"Name", "+mn-lt"},
+                      {"NameFarEast", "+mn-ea"},
+                      {"NameComplexScript", "+mn-cs"},
                       {"UnderlineStyle", msoNoUnderline},
                       {"Strike", msoNoStrike},
                       {"Caps", msoNoCaps},
@@ -1184,6 +1230,7 @@ void DefineGrafico(Modelo& modelo) {
         .Metodo("Location", {"Where", "Name"}, MueveAHojaNueva)
         .Orden("SetSourceData", {"Source", "PlotBy"}, PonOrigen)
         .Orden("SetElement", {"Element"}, PonElemento)
+        .Orden("ApplyLayout", {"Layout", "ChartType"}, AplicaDiseno)
         .Metodo("HasAxis", {"Index1", "Index2"}, TieneEje, PonTieneEje)
         .Propiedades({{"HasDataTable", false}})
         .AlEscribir("HasDataTable",

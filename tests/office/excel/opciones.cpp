@@ -46,12 +46,32 @@ void DefineNombreDeUsuario(Clase& aplicacion) {
         });
 }
 
+// Excel's own default folder is the user's documents until the options name another.
+void DefineCarpetaPredeterminada(Clase& aplicacion) {
+    aplicacion.Calculada(
+        "DefaultFilePath",
+        [](Nodo& app) {
+            return LeeDelRegistro(app, kOpciones, "DefaultPath",
+                                  CarpetaDeDocumentos(app.anfitrion()));
+        },
+        [](Nodo& app, const Valor& carpeta) {
+            Registro& registro = app.anfitrion().registro;
+            registro.CreaClave(kOpciones);
+            registro.Escribe(kOpciones, "DefaultPath",
+                             DatoDeRegistro{TipoDeDato::Texto, carpeta.Texto()});
+        });
+}
+
 }  // namespace
 
 void DefineOpciones(Modelo& modelo) {
     Clase& aplicacion = modelo["Application"].Hijo("AutoRecover", "AutoRecover");
     DefineNombreDeUsuario(aplicacion);
     DefineOpcion(aplicacion, "SheetsInNewWorkbook", {kOpciones, "DefSheets", 3});
+    DefineOpcion(aplicacion, "DefaultSaveFormat", {kOpciones, "DefaultFormat", xlOpenXMLWorkbook});
+    DefineCarpetaPredeterminada(aplicacion);
+    // Only this workbook's, so it goes with the file and not the registry.
+    modelo["Workbook"].Propiedades({{"EnableAutoRecover", true}});
 
     Clase& recuperacion = modelo["AutoRecover"];
     DefineOpcion(recuperacion, "Enabled", {kOpciones, "AutoRecoverEnabled", true});
