@@ -10,6 +10,7 @@ constexpr float kDesplazamientoDelDuplicado = 12.0f;
 // A copy is a new object, which the selection does not take for the original.
 void OlvidaIdentidad(Nodo& forma) {
     forma.Olvida("_id");
+    for (const auto& celda : CeldasDe(forma)) celda->Olvida("_id");
     if (forma["Type"] != msoGroup) return;
     for (const auto& miembro : forma.Hijo("GroupItems").elementos) OlvidaIdentidad(*miembro);
 }
