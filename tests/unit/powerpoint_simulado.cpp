@@ -195,6 +195,10 @@ TEST_CASE("powerpoint stand-in: slides, layouts, masters and themes") {
         {9, kNueva + "ActivePresentation.Slides(2).Design = ActivePresentation.Slides(1)",
          "error 13"},
         {9,
+         kNueva + "ActivePresentation.Slides(1)." + aplica +
+             "ActivePresentation.Slides(1).CustomLayout.Design.Name",
+         "Vértice"},
+        {9,
          kNueva +
              "ActivePresentation.Designs(1).Preserved = True\n"
              "ActivePresentation.Slides.Range." +

@@ -220,6 +220,7 @@ void DefinePatrones(Modelo& modelo) {
     modelo["CustomLayouts"].ColeccionDe("CustomLayout", EnteroFueraDeIntervalo());
     modelo["CustomLayout"]
         .Propiedades({{"Name", ""}})
+        .Calculada("Design", [](Nodo& diseno) { return TemaDe(diseno).Ref(); })
         .Hijo("Shapes", "Shapes")
         .Orden("Delete", {}, BorraDiseno);
     modelo["HeadersFooters"]
