@@ -47,6 +47,11 @@ TEST_CASE("powerpoint stand-in: text, paragraphs and bullets") {
         "End With\nEnd With\n"
         "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange."
         "ParagraphFormat.Bullet.";
+    const std::string delTexto = "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.";
+    const std::string vinculo = kNueva + delTexto +
+                                "Paragraphs(2).ActionSettings(1).Hyperlink.Address = "
+                                "\"http://x.example/\"\n" +
+                                delTexto + "Paragraphs(2).ActionSettings(1).Hyperlink";
     const std::string wordArt =
         kNueva + R"(Candidato.InsertaWordArt(ActivePresentation.Slides(1), "¡Hola!")
         With ActivePresentation.Slides(1).Shapes(3)
@@ -100,6 +105,16 @@ TEST_CASE("powerpoint stand-in: text, paragraphs and bullets") {
          vineta + ".Font.Name = \"Wingdings\"\nEnd With\nEnd With\n"
                   "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Font.Name",
          "Calibri"},
+        {9, vinculo + ".TextToDisplay", "dos"},
+        {9, vinculo + ".TextToDisplay = \"tres\"\n" + delTexto + "Text", "uno\rtres"},
+        {9,
+         vinculo + ".TextToDisplay = \"tres y más\"\n" + delTexto +
+             "Characters(10, 1).ActionSettings(1).Hyperlink.Address",
+         "http://x.example/"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).ActionSettings(1).Hyperlink"
+                  ".TextToDisplay",
+         "error -2147188160"},
     });
 }
 
