@@ -269,6 +269,8 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
         {44, tabla + "Cell(5, 3).Shape.TextFrame.TextRange.Text", "5.2"},
         {44, tabla + "Cell(6, 1)", "error -2147188160"},
         {44, tabla + "Cell(1, 4)", "error -2147188160"},
+        {44, tabla + "Cell(1, 1).Shape.Delete", "error -2147188160"},
+        {44, tabla + "Cell(1, 1).Shape.Duplicate", "error -2147188160"},
         {44, tabla + "FirstRow", "-1"},
         {44, tabla + "HorizBanding = False\n" + tabla + "HorizBanding", "0"},
         {44, enLaCelda + "ActiveWindow.Selection.Type", "3"},

@@ -144,6 +144,12 @@ Nodos PegaDiapositivas(Nodo& diapositivas, int posicion) {
 
 void DefinePortapapeles(Modelo& modelo) {
     DefineCopias(modelo["Shape"], false, DuplicaFormas);
+    // A cell's shape goes only with its table.
+    for (const char* accion : {"Delete", "Cut", "Duplicate"}) {
+        modelo["Shape"].Condiciona(
+            accion, [](Nodo& forma) { return forma.Padre().clase().nombre != "Cell"; },
+            SolicitudNoValida("La forma es de una celda de la tabla."));
+    }
     DefineCopias(modelo["ShapeRange"], true, DuplicaFormas);
     DefineCopias(modelo["Slide"], false, DuplicaDiapositivas);
     DefineCopias(modelo["SlideRange"], true, DuplicaDiapositivas);
