@@ -47,6 +47,11 @@ TEST_CASE("powerpoint stand-in: text, paragraphs and bullets") {
         "End With\nEnd With\n"
         "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange."
         "ParagraphFormat.Bullet.";
+    const std::string delTexto = "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.";
+    const std::string vinculo = kNueva + delTexto +
+                                "Paragraphs(2).ActionSettings(1).Hyperlink.Address = "
+                                "\"http://x.example/\"\n" +
+                                delTexto + "Paragraphs(2).ActionSettings(1).Hyperlink";
     const std::string wordArt =
         kNueva + R"(Candidato.InsertaWordArt(ActivePresentation.Slides(1), "¡Hola!")
         With ActivePresentation.Slides(1).Shapes(3)
@@ -100,6 +105,16 @@ TEST_CASE("powerpoint stand-in: text, paragraphs and bullets") {
          vineta + ".Font.Name = \"Wingdings\"\nEnd With\nEnd With\n"
                   "ActivePresentation.Slides(1).Shapes(2).TextFrame.TextRange.Font.Name",
          "Calibri"},
+        {9, vinculo + ".TextToDisplay", "dos"},
+        {9, vinculo + ".TextToDisplay = \"tres\"\n" + delTexto + "Text", "uno\rtres"},
+        {9,
+         vinculo + ".TextToDisplay = \"tres y más\"\n" + delTexto +
+             "Characters(10, 1).ActionSettings(1).Hyperlink.Address",
+         "http://x.example/"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1).Shapes(2).ActionSettings(1).Hyperlink"
+                  ".TextToDisplay",
+         "error -2147188160"},
     });
 }
 
@@ -188,6 +203,17 @@ TEST_CASE("powerpoint stand-in: slides, layouts, masters and themes") {
              "ActivePresentation.Slides(1).Design.Name",
          "Vértice"},
         {9,
+         kNueva + "ActivePresentation.Slides(1)." + aplica +
+             "ActivePresentation.Slides(2).Design = ActivePresentation.Slides(1).Design\n"
+             "ActivePresentation.Designs.Count",
+         "1"},
+        {9, kNueva + "ActivePresentation.Slides(2).Design = ActivePresentation.Slides(1)",
+         "error 13"},
+        {9,
+         kNueva + "ActivePresentation.Slides(1)." + aplica +
+             "ActivePresentation.Slides(1).CustomLayout.Design.Name",
+         "Vértice"},
+        {9,
          kNueva +
              "ActivePresentation.Designs(1).Preserved = True\n"
              "ActivePresentation.Slides.Range." +
@@ -224,6 +250,9 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
     const std::string sonido = "ActivePresentation.Slides(1).SlideShowTransition.SoundEffect";
     const std::string lista =
         "SmartArtLayouts(\"urn:microsoft.com/office/officeart/2005/8/layout/vList2\")";
+    const std::string tabla = "ActivePresentation.Slides(4).Shapes(3).Table.";
+    const std::string enLaCelda = "ActiveWindow.View.GotoSlide(4)\n" + tabla +
+                                  "Cell(2, 2).Shape.TextFrame.TextRange.Select\n";
     Comprueba({
         {11, esquema + ")\nActivePresentation.Slides(2).Shapes(2).TextFrame.TextRange.Text",
          "4 820 unidades"},
@@ -236,6 +265,21 @@ TEST_CASE("powerpoint stand-in: outlines, tables, graphics and sounds") {
          "\"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}\", True)\n"
          "ActivePresentation.Slides(4).Shapes(3).Table.Style.Name",
          "Estilo medio 2 - Énfasis 1"},
+        {44, tabla + "Cell(2, 2).Shape.TextFrame.TextRange.Text", "Bahía Honda"},
+        {44, tabla + "Cell(5, 3).Shape.TextFrame.TextRange.Text", "5.2"},
+        {44, tabla + "Cell(6, 1)", "error -2147188160"},
+        {44, tabla + "Cell(1, 4)", "error -2147188160"},
+        {44, tabla + "Cell(1, 1).Shape.Delete", "error -2147188160"},
+        {44, tabla + "Cell(1, 1).Shape.Duplicate", "error -2147188160"},
+        {44, tabla + "FirstRow", "-1"},
+        {44, tabla + "HorizBanding = False\n" + tabla + "HorizBanding", "0"},
+        {44, enLaCelda + "ActiveWindow.Selection.Type", "3"},
+        {44, enLaCelda + "ActiveWindow.Selection.ShapeRange.HasTable", "-1"},
+        {44, enLaCelda + "ActiveWindow.Selection.TextRange.Text", "Bahía Honda"},
+        {44,
+         enLaCelda + "ActivePresentation.Slides(4).Shapes(3).Duplicate\n"
+                     "ActiveWindow.Selection.ShapeRange.Count",
+         "1"},
         {9, "SmartArtLayouts(1).Name", "Lista de bloques básica"},
         {9, "SmartArtLayouts(2).Name", "error -2147024809"},
         {9, lista + ".Category", "Lista"},

@@ -69,6 +69,8 @@ Nodo& AgregaMarcador(Nodo& formas, int tipo);
 // An inserted object goes into the slide's first empty content placeholder, if there is one.
 Nodo& OcupaMarcador(Nodo& forma);
 
+Nodos CeldasDe(Nodo& forma);  // The shapes that hold the text of a table's cells; none if not one.
+
 bool TieneMarcoDeTexto(Nodo& forma);
 std::string TextoDe(Nodo& forma);
 std::vector<int> NivelesDe(Nodo& forma);  // The list level of each paragraph; none without text.

@@ -191,13 +191,49 @@ void DescribeCopias(Nodo& forma, const Dato& copias) {
     }
 }
 
+// The cells, row by row, each with a shape that holds its text.
+void DescribeTabla(Nodo& forma, const Dato& filas) {
+    forma["Type"] = msoTable;
+    Nodo& tabla = forma.Hijo("Table");
+    tabla["_columnas"] = static_cast<int>(filas.hijos.at(0).hijos.size());
+    for (const Dato& fila : filas.hijos) {
+        for (const Dato& texto : fila.hijos) {
+            Nodo& celda = tabla.Hijo("_celdas").Agrega().Hijo("Shape");
+            celda["Type"] = msoAutoShape;
+            PonTexto(celda, texto.valor);
+        }
+    }
+}
+
+Valor CeldaDe(Nodo& tabla, const Llamada& llamada) {
+    const int columnas = tabla["_columnas"];
+    const int fila = llamada["Row"];
+    const int columna = llamada["Column"];
+    const Nodos& celdas = tabla.Hijo("_celdas").elementos;
+    if (fila < 1 || columna < 1 || columna > columnas || fila * columnas > std::ssize(celdas)) {
+        throw EnteroFueraDeIntervalo();
+    }
+    return celdas[(fila - 1) * columnas + columna - 1]->Ref();
+}
+
 void DefineTablas(Modelo& modelo) {
     modelo["Shape"]
         .Calculada("HasTable", [](Nodo& forma) { return EsTabla(forma) ? msoTrue : msoFalse; })
         .Hijo("Table", "Table")
         .Condiciona("Table", EsTabla, SolicitudNoValida("Esta forma no tiene una tabla."))
-        .Describe("tabla", [](Nodo& forma, const Dato&) { forma["Type"] = msoTable; });
+        .Describe("tabla", DescribeTabla);
+    modelo["Celdas"].ColeccionDe("Cell");
+    modelo["Cell"].Hijo("Shape", "Shape");
     modelo["Table"]
+        // What "Opciones de estilo de tabla" shows for a new table.
+        .Propiedades({{"FirstRow", msoTrue},
+                      {"LastRow", msoFalse},
+                      {"FirstCol", msoFalse},
+                      {"LastCol", msoFalse},
+                      {"HorizBanding", msoTrue},
+                      {"VertBanding", msoFalse}})
+        .Hijo("_celdas", "Celdas")
+        .Metodo("Cell", {"Row", "Column"}, CeldaDe)
         .Hijo("Style", "TableStyle")
         // The cells keep no formatting of their own here, so SaveFormatting changes nothing.
         .Orden("ApplyStyle", {"StyleID", "SaveFormatting"},
@@ -234,6 +270,15 @@ void DefineMarcadores(Modelo& modelo) {
 }
 
 }  // namespace
+
+Nodos CeldasDe(Nodo& forma) {
+    Nodos celdas;
+    if (!EsTabla(forma)) return celdas;
+    for (const auto& celda : forma.Hijo("Table").Hijo("_celdas").elementos) {
+        celdas.push_back(celda->Hijo("Shape").shared_from_this());
+    }
+    return celdas;
+}
 
 Nodo& AgregaMarcador(Nodo& formas, int tipo) {
     Nodo& forma = AgregaForma(formas, msoPlaceholder, "Placeholder", Llamada({}, {}));

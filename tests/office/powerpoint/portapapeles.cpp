@@ -10,6 +10,7 @@ constexpr float kDesplazamientoDelDuplicado = 12.0f;
 // A copy is a new object, which the selection does not take for the original.
 void OlvidaIdentidad(Nodo& forma) {
     forma.Olvida("_id");
+    for (const auto& celda : CeldasDe(forma)) celda->Olvida("_id");
     if (forma["Type"] != msoGroup) return;
     for (const auto& miembro : forma.Hijo("GroupItems").elementos) OlvidaIdentidad(*miembro);
 }
@@ -143,6 +144,12 @@ Nodos PegaDiapositivas(Nodo& diapositivas, int posicion) {
 
 void DefinePortapapeles(Modelo& modelo) {
     DefineCopias(modelo["Shape"], false, DuplicaFormas);
+    // A cell's shape goes only with its table.
+    for (const char* accion : {"Delete", "Cut", "Duplicate"}) {
+        modelo["Shape"].Condiciona(
+            accion, [](Nodo& forma) { return forma.Padre().clase().nombre != "Cell"; },
+            SolicitudNoValida("La forma es de una celda de la tabla."));
+    }
     DefineCopias(modelo["ShapeRange"], true, DuplicaFormas);
     DefineCopias(modelo["Slide"], false, DuplicaDiapositivas);
     DefineCopias(modelo["SlideRange"], true, DuplicaDiapositivas);

@@ -109,6 +109,16 @@ void AplicaPlantillaADiapositiva(Nodo& diapositiva, const Llamada& llamada) {
     QuitaTemasSinUso(presentacion, llamada);
 }
 
+// A design of the same presentation, as the gallery's "Esta presentación" section offers them.
+void CambiaTema(Nodo& diapositiva, const Valor& valor) {
+    Nodo& tema = NodoDe(valor);
+    if (tema.clase().nombre != "Design") throw Error(kTiposNoCoinciden);
+    Nodo& presentacion = diapositiva.Ancestro("Presentation");
+    if (&tema.Ancestro("Presentation") != &presentacion) throw EnteroFueraDeIntervalo();
+    diapositiva["_tema"] = tema.Indice();
+    QuitaTemasSinUso(presentacion, Llamada({}, {}));
+}
+
 void AplicaTemaALaPresentacion(Nodo& presentacion, const Llamada& llamada) {
     PrimerTema(presentacion)["Name"] = TemaInstalado(llamada);
 }
@@ -210,6 +220,7 @@ void DefinePatrones(Modelo& modelo) {
     modelo["CustomLayouts"].ColeccionDe("CustomLayout", EnteroFueraDeIntervalo());
     modelo["CustomLayout"]
         .Propiedades({{"Name", ""}})
+        .Calculada("Design", [](Nodo& diseno) { return TemaDe(diseno).Ref(); })
         .Hijo("Shapes", "Shapes")
         .Orden("Delete", {}, BorraDiseno);
     modelo["HeadersFooters"]
@@ -283,7 +294,8 @@ void DefineTemas(Modelo& modelo) {
             for (const Dato& tema : temas.hijos) AgregaTema(nodo, "").Describe(tema);
         });
     modelo["Slide"]
-        .Calculada("Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); })
+        .Calculada(
+            "Design", [](Nodo& nodo) { return TemaDe(nodo).Ref(); }, CambiaTema)
         .Hijo("HeadersFooters", "HeadersFooters")
         .Orden("ApplyTheme", {"themeName"}, AplicaTemaADiapositiva)
         .Orden("ApplyTemplate", {"FileName"}, AplicaPlantillaADiapositiva)

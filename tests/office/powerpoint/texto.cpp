@@ -623,6 +623,36 @@ Valor AccionDelTexto(Nodo& rango, int gesto) {
     return accion.Ref();
 }
 
+namespace {
+
+// Only a hyperlink of some text has characters to show.
+Nodo& AccionConTexto(Nodo& vinculo) {
+    Nodo& accion = vinculo.Padre();
+    if (accion.Padre().clase().nombre != "_Acciones") {
+        throw SolicitudNoValida("El hipervínculo no pertenece a un texto.");
+    }
+    return accion;
+}
+
+Valor TextoDelVinculo(Nodo& vinculo) {
+    Nodo& accion = AccionConTexto(vinculo);
+    const auto [inicio, largo] = TramoDe(accion);
+    return Extrae(MarcoDe(accion)["_texto"], inicio, largo);
+}
+
+// The linked characters give way to the new ones, which keep the link.
+void CambiaTextoDelVinculo(Nodo& vinculo, const Valor& texto) {
+    Nodo& accion = AccionConTexto(vinculo);
+    Nodo& marco = MarcoDe(accion);
+    const Tramo tramo = TramoDe(accion);
+    const auto apartada = accion.Retira();
+    Sustituye(marco, tramo, texto);
+    PonTramo(*apartada, {tramo.inicio, Largo(texto)});
+    marco.Hijo("_acciones").Inserta(apartada);
+}
+
+}  // namespace
+
 Valor RangoDeTexto(Nodo& forma, int inicio, int largo, const std::string& clase) {
     Nodo& marco = forma.Hijo("TextFrame");
     const int total = TodoEl(marco).largo;
@@ -642,6 +672,7 @@ void AgregaParrafo(Nodo& forma, const std::string& texto, int nivel) {
 }
 
 void DefineTexto(Modelo& modelo) {
+    modelo["Hyperlink"].Calculada("TextToDisplay", TextoDelVinculo, CambiaTextoDelVinculo);
     DefineParrafos(modelo);
     DefineRango(modelo);
     DefineWordArt(modelo);

@@ -60,13 +60,17 @@ Nodo& PaginaDe(Nodo& forma) {
     return *nodo;
 }
 
-// The selected shapes that are still on the active page; those of a group are its members.
+// The selected shapes that are still on the active page; those of a group are its members, and
+// the text of a table is in its cells.
 Nodos FormasElegidas(Nodo& ventana) {
     const Matriz ids = Lista(ventana["_formas"]);
     const Matriz grupos = Lista(ventana["_grupos"]);
     Nodos elegidas;
     for (const auto& forma : PaginaActiva(ventana).Hijo("Shapes").elementos) {
         if (EsElegida(*forma, ids)) elegidas.push_back(forma);
+        for (const auto& celda : CeldasDe(*forma)) {
+            if (EsElegida(*celda, ids)) elegidas.push_back(celda);
+        }
         if (!EsElegida(*forma, grupos)) continue;
         for (const auto& miembro : forma->Hijo("GroupItems").elementos) {
             if (EsElegida(*miembro, ids)) elegidas.push_back(miembro);
@@ -127,13 +131,23 @@ void CambiaVista(Nodo& ventana, const Valor& vista) {
 // Of a group or of a SmartArt graphic.
 bool EsDeUnGrupo(Nodo& forma) { return forma.Padre().clase().nombre == "GroupShapes"; }
 
-// A shape of a group stands for its group, unless the child shapes are asked for.
+bool EsDeUnaCelda(Nodo& forma) { return forma.Padre().clase().nombre == "Cell"; }
+
+// The group or the table that a shape is part of, or the shape itself.
+std::shared_ptr<Nodo> FormaPropia(const std::shared_ptr<Nodo>& forma) {
+    if (EsDeUnGrupo(*forma)) return forma->Padre().Padre().shared_from_this();
+    if (EsDeUnaCelda(*forma)) return forma->Padre().Ancestro("Shape").shared_from_this();
+    return forma;
+}
+
+// A shape of a group stands for its group, unless the child shapes are asked for, and a cell
+// for its table.
 Valor RangoElegido(Nodo& seleccion) {
     Nodo& ventana = seleccion.Padre();
     if (TipoDe(ventana) < ppSelectionShapes) throw NadaApropiado();
     Nodos formas;
     for (const auto& forma : FormasElegidas(ventana)) {
-        const auto propia = EsDeUnGrupo(*forma) ? forma->Padre().Padre().shared_from_this() : forma;
+        const auto propia = FormaPropia(forma);
         if (std::ranges::find(formas, propia) == formas.end()) formas.push_back(propia);
     }
     return RangoDeFormas(PaginaActiva(ventana).Hijo("Shapes"), formas)->Ref();
