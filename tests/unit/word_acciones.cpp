@@ -65,6 +65,41 @@ TEST_CASE("a Word range or the selection moves, grows and shrinks by whole units
         });
 }
 
+TEST_CASE("the Go To box reaches tables, sections, comments and notes, forwards and back") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Content.InsertAfter(Chr(13) & "Cuatro.")
+                 ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(4).Range, 1, 2)
+                 ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 1, 2)
+                 ActiveDocument.Comments.Add(ActiveDocument.Paragraphs(1).Range.Words(1), "Ver")
+                 ActiveDocument.Footnotes.Add(ActiveDocument.Paragraphs(1).Range.Words(1))
+                 Selection.HomeKey(6))",
+        {
+            {"Selection.GoTo(2, 1, 2, \"\")\n"
+             "Selection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 2)\nSelection.Start & ActiveDocument.Tables(1).Range.Start", "66"},
+            {"Selection.GoTo(2, -1)\nSelection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.MoveRight\nSelection.GoTo(2, 3, 1)\n"
+             "Selection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.GoTo(2, 3, 1)\n"
+             "Selection.Start & ActiveDocument.Tables(1).Range.Start",
+             "66"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.GoTo(2, 2, 1)\nSelection.Start", "15"},
+            {"Selection.GoTo(2, 3)\nSelection.Start", "0"},
+            {"Selection.EndKey(6)\nSelection.InsertBreak(2)\nSelection.GoTo(0, 1, 2)\n"
+             "Selection.Start & ActiveDocument.Sections(2).Range.Start",
+             "1919"},
+            {"Selection.EndKey(6)\nSelection.GoTo(6, 1, 1)\n"
+             "Selection.Start & ActiveDocument.Comments(1).Scope.Start",
+             "00"},
+            {"Selection.GoTo(4, 2)\nSelection.Start", "3"},
+            {"Selection.GoTo(5, 2)\nSelection.Start", "0"},
+        });
+}
+
 TEST_CASE("a Word table is sorted, sized and summed as its dialogs do it") {
     Comprueba(R"(ActiveDocument.Tables.Add(Selection.Range, 4, 3)
                  With ActiveDocument.Tables(1)
