@@ -5,6 +5,7 @@ namespace velmora::word {
 
 // What a range answers when its parts differ.
 constexpr int wdUndefined = 9999999;
+constexpr int wdToggle = 9999998;
 
 // WdUnits and WdMovementType
 constexpr int wdCharacter = 1;

@@ -65,6 +65,23 @@ TEST_CASE("a Word range or the selection moves, grows and shrinks by whole units
         });
 }
 
+TEST_CASE("the buttons and keys that toggle an effect turn it off only where all the text has it") {
+    Comprueba(R"(ActiveDocument.Content.Text = "Uno dos tres."
+                 ActiveDocument.Words(1).Font.Italic = True
+                 Selection.WholeStory)",
+              {
+                  {"Selection.Font.Bold = 9999998\nActiveDocument.Words(3).Font.Bold", "-1"},
+                  {"Selection.Font.Bold = 9999998\nSelection.Font.Bold = 9999998\n"
+                   "Selection.Font.Bold",
+                   "0"},
+                  {"Selection.Font.Italic = 9999998\nSelection.Font.Italic", "-1"},
+                  {"ActiveDocument.Words(1).Font.Italic = 9999998\nSelection.Font.Italic", "0"},
+                  {"ActiveDocument.Words(2).Font.Superscript = 9999998\n"
+                   "ActiveDocument.Words(2).Font.Superscript & Selection.Font.Superscript",
+                   "-19999999"},
+              });
+}
+
 TEST_CASE("the Go To box reaches tables, sections, comments and notes, forwards and back") {
     Comprueba(
         R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."

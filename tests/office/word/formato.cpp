@@ -116,6 +116,19 @@ Valor ValorComun(const std::vector<Capas>& partes, const std::string& propiedad)
     return uniforme ? primero : Indefinido(primero);
 }
 
+// The effects that the ribbon's buttons, Ctrl+N and Ctrl+K turn on and off with wdToggle.
+const std::set<std::string> kAlternables{
+    "Bold",     "Italic", "StrikeThrough", "DoubleStrikeThrough", "Outline", "Emboss",
+    "Engrave",  "Shadow", "Hidden",        "SmallCaps",           "AllCaps", "Superscript",
+    "Subscript"};
+
+// wdToggle turns the effect off only where all the text has it.
+Valor SinAlternar(Nodo& dueno, const std::string& propiedad, const Valor& valor) {
+    if (!kAlternables.contains(propiedad) || valor.Entero() != wdToggle) return valor;
+    const bool todo = ValorComun(CapasDeFuente(dueno), propiedad).Entero() == -1;
+    return todo ? 0 : -1;
+}
+
 void QuitaFormatoDeParrafo(Nodo& capa) {
     for (const Inicial& propiedad : kParrafo) capa.Olvida("_" + propiedad.nombre);
 }
@@ -138,8 +151,9 @@ void DefineFuente(Modelo& modelo) {
             nombre,
             [nombre](Nodo& fuente) { return ValorComun(CapasDeFuente(fuente.Padre()), nombre); },
             [nombre](Nodo& fuente, const Valor& valor) {
+                const Valor nuevo = SinAlternar(fuente.Padre(), nombre, valor);
                 for (const auto& capa : DestinosDeFuente(fuente.Padre())) {
-                    Aplica(*capa, nombre, valor);
+                    Aplica(*capa, nombre, nuevo);
                 }
             });
     }
