@@ -82,6 +82,29 @@ TEST_CASE("the buttons and keys that toggle an effect turn it off only where all
               });
 }
 
+TEST_CASE("a field added at the insertion point is typed after, and a form field is named") {
+    Comprueba(R"(Selection.TypeText("P "))",
+              {
+                  {"Selection.Fields.Add(Selection.Range, -1, \"PAGE\")\n"
+                   "Selection.TypeText(\" de\")\nActiveDocument.Content.Text",
+                   "P 1 de\r"},
+                  {"Selection.FormFields.Add(Selection.Range, 71)\n"
+                   "Selection.TypeText(\" de\")\nActiveDocument.Content.Text",
+                   "P ☐ de\r"},
+                  {"ActiveDocument.Fields.Add(ActiveDocument.Range(0, 0), -1, \"PAGE\")\n"
+                   "Selection.TypeText(\"de\")\nActiveDocument.Content.Text",
+                   "1P de\r"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name", "Casilla1"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name = \"Aviso\"\n"
+                   "ActiveDocument.Bookmarks.Count & ActiveDocument.Bookmarks(1).Name",
+                   "1Aviso"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name = \"\"\n"
+                   "ActiveDocument.Bookmarks.Count & ActiveDocument.FormFields(1).Name",
+                   "0"},
+                  {"Selection.FormFields.Add(Selection.Range, 70).CheckBox.Valid", "Falso"},
+              });
+}
+
 TEST_CASE("the Go To box reaches tables, sections, comments and notes, forwards and back") {
     Comprueba(
         R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
