@@ -105,6 +105,33 @@ TEST_CASE("a field added at the insertion point is typed after, and a form field
               });
 }
 
+TEST_CASE("Agrandar fuente and Encoger fuente step each piece through the sizes of the box") {
+    Comprueba(R"(ActiveDocument.Content.Text = "Uno dos"
+                 ActiveDocument.Words(1).Font.Size = 10
+                 ActiveDocument.Words(2).Font.Size = 20
+                 Selection.WholeStory)",
+              {
+                  {"Selection.Font.Grow\n"
+                   "ActiveDocument.Words(1).Font.Size & ActiveDocument.Words(2).Font.Size",
+                   "1122"},
+                  {"Selection.Font.Shrink\n"
+                   "ActiveDocument.Words(1).Font.Size & ActiveDocument.Words(2).Font.Size",
+                   "918"},
+                  {"Selection.Font.Size = 28\nSelection.Font.Grow\nSelection.Font.Size", "36"},
+                  {"Selection.Font.Size = 72\nSelection.Font.Grow\nSelection.Font.Size", "80"},
+                  {"Selection.Font.Size = 75\nSelection.Font.Grow\nSelection.Font.Size", "80"},
+                  {"Selection.Font.Size = 1638\nSelection.Font.Grow\nSelection.Font.Size", "1638"},
+                  {"Selection.Font.Size = 100\nSelection.Font.Shrink\nSelection.Font.Size", "90"},
+                  {"Selection.Font.Size = 75\nSelection.Font.Shrink\nSelection.Font.Size", "72"},
+                  {"Selection.Font.Size = 7.5\nSelection.Font.Shrink\nSelection.Font.Size", "7"},
+                  {"Selection.Font.Size = 5\nSelection.Font.Grow\nSelection.Font.Size", "6"},
+                  {"Selection.Font.Size = 1\nSelection.Font.Shrink\nSelection.Font.Size", "1"},
+                  {"ActiveDocument.Styles(\"Normal\").Font.Grow\n"
+                   "ActiveDocument.Styles(\"Normal\").Font.Size",
+                   "12"},
+              });
+}
+
 TEST_CASE("the Go To box reaches tables, sections, comments and notes, forwards and back") {
     Comprueba(
         R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
