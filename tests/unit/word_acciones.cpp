@@ -62,6 +62,11 @@ TEST_CASE("a Word range or the selection moves, grows and shrinks by whole units
             {"Selection.Collapse\nSelection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text",
              "Uno os tres.\r"},
             {"Selection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text", "Uno ds tres.\r"},
+            {"Selection.MoveDown(4, 1, 1)\nSelection.EndKey(5, 1)\nSelection.Text",
+             "os tres.\rCuatro cinco.\r"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.HomeKey(5, 1)\n"
+             "Selection.Start & Selection.End",
+             "514"},
         });
 }
 

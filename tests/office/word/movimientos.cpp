@@ -73,14 +73,20 @@ std::vector<int> Limites(const Rango& rango, int unidad) {
     return {CeldaExtrema(rango, unidad, false).inicio, CeldaExtrema(rango, unidad, true).fin};
 }
 
+// With Shift only the active end moves, so it is its line, row or column that counts.
+Rango Desde(Nodo& seleccion, const Llamada& llamada) {
+    const Rango rango = RangoDe(seleccion);
+    return Extiende(llamada) ? rango.En(ExtremoActivo(seleccion)) : rango;
+}
+
 void AlInicio(Nodo& seleccion, const Llamada& llamada) {
-    const int inicio = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).front();
+    const int inicio = Limites(Desde(seleccion, llamada), llamada.O("Unit", wdLine)).front();
     Lleva(seleccion, inicio, Extiende(llamada));
 }
 
 // Only an extended selection takes in the paragraph or cell mark.
 void AlFinal(Nodo& seleccion, const Llamada& llamada) {
-    const int fin = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).back();
+    const int fin = Limites(Desde(seleccion, llamada), llamada.O("Unit", wdLine)).back();
     Lleva(seleccion, Extiende(llamada) ? fin : fin - 1, Extiende(llamada));
 }
 
