@@ -595,6 +595,8 @@ TEST_CASE("Word's Open and New take all that their dialogs record") {
              "Documents.Open(FileName:=\"Prueba.docx\", Revert:=True).Content.Text",
              "Uno.\r"},
             {"ActiveDocument.Close\nDocuments.Open(\"Prueba.docx\", Format:=4)", "error 4605"},
+            {"ActiveDocument.Close\nDocuments.Open(FileName:=\"\"\"Prueba.docx\"\"\").Name",
+             "Prueba.docx"},
             {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0)"
              ".AttachedTemplate.Name",
              "Normal.dotm"},
