@@ -5,6 +5,7 @@ namespace velmora::word {
 
 // What a range answers when its parts differ.
 constexpr int wdUndefined = 9999999;
+constexpr int wdToggle = 9999998;
 
 // WdUnits and WdMovementType
 constexpr int wdCharacter = 1;
@@ -22,12 +23,19 @@ constexpr int wdCollapseStart = 1;
 
 // WdGoToItem and WdGoToDirection
 constexpr int wdGoToBookmark = -1;
+constexpr int wdGoToSection = 0;
 constexpr int wdGoToPage = 1;
+constexpr int wdGoToTable = 2;
 constexpr int wdGoToLine = 3;
+constexpr int wdGoToFootnote = 4;
+constexpr int wdGoToEndnote = 5;
+constexpr int wdGoToComment = 6;
 constexpr int wdGoToField = 7;
 constexpr int wdGoToHeading = 11;
+constexpr int wdGoToLast = -1;
 constexpr int wdGoToAbsolute = 1;
 constexpr int wdGoToNext = 2;
+constexpr int wdGoToPrevious = 3;
 
 // WdInformation
 constexpr int wdActiveEndAdjustedPageNumber = 1;

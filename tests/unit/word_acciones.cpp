@@ -62,6 +62,113 @@ TEST_CASE("a Word range or the selection moves, grows and shrinks by whole units
             {"Selection.Collapse\nSelection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text",
              "Uno os tres.\r"},
             {"Selection.TypeBackspace\nActiveDocument.Paragraphs(1).Range.Text", "Uno ds tres.\r"},
+            {"Selection.MoveDown(4, 1, 1)\nSelection.EndKey(5, 1)\nSelection.Text",
+             "os tres.\rCuatro cinco.\r"},
+            {"Selection.MoveDown(5, 1, 1)\nSelection.HomeKey(5, 1)\n"
+             "Selection.Start & Selection.End",
+             "514"},
+        });
+}
+
+TEST_CASE("the buttons and keys that toggle an effect turn it off only where all the text has it") {
+    Comprueba(R"(ActiveDocument.Content.Text = "Uno dos tres."
+                 ActiveDocument.Words(1).Font.Italic = True
+                 Selection.WholeStory)",
+              {
+                  {"Selection.Font.Bold = 9999998\nActiveDocument.Words(3).Font.Bold", "-1"},
+                  {"Selection.Font.Bold = 9999998\nSelection.Font.Bold = 9999998\n"
+                   "Selection.Font.Bold",
+                   "0"},
+                  {"Selection.Font.Italic = 9999998\nSelection.Font.Italic", "-1"},
+                  {"ActiveDocument.Words(1).Font.Italic = 9999998\nSelection.Font.Italic", "0"},
+                  {"ActiveDocument.Words(2).Font.Superscript = 9999998\n"
+                   "ActiveDocument.Words(2).Font.Superscript & Selection.Font.Superscript",
+                   "-19999999"},
+              });
+}
+
+TEST_CASE("a field added at the insertion point is typed after, and a form field is named") {
+    Comprueba(R"(Selection.TypeText("P "))",
+              {
+                  {"Selection.Fields.Add(Selection.Range, -1, \"PAGE\")\n"
+                   "Selection.TypeText(\" de\")\nActiveDocument.Content.Text",
+                   "P 1 de\r"},
+                  {"Selection.FormFields.Add(Selection.Range, 71)\n"
+                   "Selection.TypeText(\" de\")\nActiveDocument.Content.Text",
+                   "P ☐ de\r"},
+                  {"ActiveDocument.Fields.Add(ActiveDocument.Range(0, 0), -1, \"PAGE\")\n"
+                   "Selection.TypeText(\"de\")\nActiveDocument.Content.Text",
+                   "1P de\r"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name", "Casilla1"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name = \"Aviso\"\n"
+                   "ActiveDocument.Bookmarks.Count & ActiveDocument.Bookmarks(1).Name",
+                   "1Aviso"},
+                  {"Selection.FormFields.Add(Selection.Range, 71).Name = \"\"\n"
+                   "ActiveDocument.Bookmarks.Count & ActiveDocument.FormFields(1).Name",
+                   "0"},
+                  {"Selection.FormFields.Add(Selection.Range, 70).CheckBox.Valid", "Falso"},
+              });
+}
+
+TEST_CASE("Agrandar fuente and Encoger fuente step each piece through the sizes of the box") {
+    Comprueba(R"(ActiveDocument.Content.Text = "Uno dos"
+                 ActiveDocument.Words(1).Font.Size = 10
+                 ActiveDocument.Words(2).Font.Size = 20
+                 Selection.WholeStory)",
+              {
+                  {"Selection.Font.Grow\n"
+                   "ActiveDocument.Words(1).Font.Size & ActiveDocument.Words(2).Font.Size",
+                   "1122"},
+                  {"Selection.Font.Shrink\n"
+                   "ActiveDocument.Words(1).Font.Size & ActiveDocument.Words(2).Font.Size",
+                   "918"},
+                  {"Selection.Font.Size = 28\nSelection.Font.Grow\nSelection.Font.Size", "36"},
+                  {"Selection.Font.Size = 72\nSelection.Font.Grow\nSelection.Font.Size", "80"},
+                  {"Selection.Font.Size = 75\nSelection.Font.Grow\nSelection.Font.Size", "80"},
+                  {"Selection.Font.Size = 1638\nSelection.Font.Grow\nSelection.Font.Size", "1638"},
+                  {"Selection.Font.Size = 100\nSelection.Font.Shrink\nSelection.Font.Size", "90"},
+                  {"Selection.Font.Size = 75\nSelection.Font.Shrink\nSelection.Font.Size", "72"},
+                  {"Selection.Font.Size = 7.5\nSelection.Font.Shrink\nSelection.Font.Size", "7"},
+                  {"Selection.Font.Size = 5\nSelection.Font.Grow\nSelection.Font.Size", "6"},
+                  {"Selection.Font.Size = 1\nSelection.Font.Shrink\nSelection.Font.Size", "1"},
+                  {"ActiveDocument.Styles(\"Normal\").Font.Grow\n"
+                   "ActiveDocument.Styles(\"Normal\").Font.Size",
+                   "12"},
+              });
+}
+
+TEST_CASE("the Go To box reaches tables, sections, comments and notes, forwards and back") {
+    Comprueba(
+        R"(ActiveDocument.Content.Text = "Uno." & Chr(13) & "Dos." & Chr(13) & "Tres."
+                 ActiveDocument.Content.InsertAfter(Chr(13) & "Cuatro.")
+                 ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(4).Range, 1, 2)
+                 ActiveDocument.Tables.Add(ActiveDocument.Paragraphs(2).Range, 1, 2)
+                 ActiveDocument.Comments.Add(ActiveDocument.Paragraphs(1).Range.Words(1), "Ver")
+                 ActiveDocument.Footnotes.Add(ActiveDocument.Paragraphs(1).Range.Words(1))
+                 Selection.HomeKey(6))",
+        {
+            {"Selection.GoTo(2, 1, 2, \"\")\n"
+             "Selection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 2)\nSelection.Start & ActiveDocument.Tables(1).Range.Start", "66"},
+            {"Selection.GoTo(2, -1)\nSelection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.MoveRight\nSelection.GoTo(2, 3, 1)\n"
+             "Selection.Start & ActiveDocument.Tables(2).Range.Start",
+             "1515"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.GoTo(2, 3, 1)\n"
+             "Selection.Start & ActiveDocument.Tables(1).Range.Start",
+             "66"},
+            {"Selection.GoTo(2, 1, 2)\nSelection.GoTo(2, 2, 1)\nSelection.Start", "15"},
+            {"Selection.GoTo(2, 3)\nSelection.Start", "0"},
+            {"Selection.EndKey(6)\nSelection.InsertBreak(2)\nSelection.GoTo(0, 1, 2)\n"
+             "Selection.Start & ActiveDocument.Sections(2).Range.Start",
+             "1919"},
+            {"Selection.EndKey(6)\nSelection.GoTo(6, 1, 1)\n"
+             "Selection.Start & ActiveDocument.Comments(1).Scope.Start",
+             "00"},
+            {"Selection.GoTo(4, 2)\nSelection.Start", "3"},
+            {"Selection.GoTo(5, 2)\nSelection.Start", "0"},
         });
 }
 
@@ -488,6 +595,8 @@ TEST_CASE("Word's Open and New take all that their dialogs record") {
              "Documents.Open(FileName:=\"Prueba.docx\", Revert:=True).Content.Text",
              "Uno.\r"},
             {"ActiveDocument.Close\nDocuments.Open(\"Prueba.docx\", Format:=4)", "error 4605"},
+            {"ActiveDocument.Close\nDocuments.Open(FileName:=\"\"\"Prueba.docx\"\"\").Name",
+             "Prueba.docx"},
             {"Documents.Add(Template:=\"Normal\", NewTemplate:=False, DocumentType:=0)"
              ".AttachedTemplate.Name",
              "Normal.dotm"},

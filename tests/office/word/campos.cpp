@@ -12,6 +12,7 @@
 #include "tests/office/word/rangos.h"
 #include "tests/office/word/tablas.h"
 #include "tests/office/word/unidades.h"
+#include "tests/office/word/ventanas.h"
 
 namespace velmora::office::word {
 namespace {
@@ -161,7 +162,10 @@ Valor AgregaCampo(Nodo&, const Llamada& llamada) {
     const auto nombre = nombres.find(llamada.O("Type", wdFieldEmpty));
     if (nombre == nombres.end()) throw ParametroIncorrecto();
     const std::string codigo = Recorta(Formato("{} {}", nombre->second, llamada.O("Text", "")));
-    return InsertaCodigo(RangoDe(llamada["Range"]), codigo).Ref();
+    const Rango lugar = RangoDe(llamada["Range"]);
+    Nodo& campo = InsertaCodigo(lugar, codigo);
+    SaltaElCampo(lugar, campo);
+    return campo.Ref();
 }
 
 // Only Spanish month names, Western digits and the Gregorian calendar are known here.
@@ -275,6 +279,17 @@ Nodo& InsertaCampo(const Rango& rango, int tipo, const std::string& codigo,
     campo["Type"] = tipo;
     campo["_codigo"] = " " + codigo + " ";
     return campo;
+}
+
+void SaltaElCampo(const Rango& lugar, Nodo& campo) {
+    Nodo& seleccion = SeleccionDe(*lugar.historia);
+    const Rango cursor = RangoDe(seleccion);
+    if (!lugar.Vacio() || !cursor.Vacio() || cursor.historia != lugar.historia ||
+        cursor.inicio != lugar.inicio) {
+        return;
+    }
+    const Rango nuevo = LugarDe(campo);
+    Redefine(seleccion, nuevo.En(nuevo.fin));
 }
 
 void DefineCampos(Modelo& modelo) {

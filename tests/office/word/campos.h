@@ -10,5 +10,8 @@ namespace velmora::office::word {
 // Puts a field in the range's place. `tipo` is a WdFieldType; the result cannot be empty.
 Nodo& InsertaCampo(const Rango& rango, int tipo, const std::string& codigo,
                    const std::string& resultado);
+// A field added where the insertion point stands leaves it after the field, so that what the
+// recorder types next follows it.
+void SaltaElCampo(const Rango& lugar, Nodo& campo);
 
 }  // namespace velmora::office::word

@@ -27,7 +27,8 @@ void DefineComentarios(Modelo& modelo) {
         .Hijo("_historia", "Historia")
         .Calculada("Range", [](Nodo& comentario) { return NuevoRange(TextoPropioDe(comentario)); })
         .Calculada("Scope", [](Nodo& comentario) { return NuevoRange(LugarDe(comentario)); })
-        .Orden("Delete", {}, [](Nodo& comentario, const Llamada&) { comentario.Retira(); });
+        .Orden("Delete", {}, [](Nodo& comentario, const Llamada&) { comentario.Retira(); })
+        .Orden("Edit", {}, [](Nodo& comentario, const Llamada&) { AbreNota(comentario); });
     modelo["Range"].Describe(
         "comentario", [](Nodo& range, const Dato& texto) { Comenta(RangoDe(range), texto.valor); });
 }

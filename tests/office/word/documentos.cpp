@@ -90,9 +90,15 @@ Nodo& Muestra(Nodo& documento, const Llamada& llamada) {
 }
 
 // Opening a document that is open already activates it, unless its changes are to be dropped.
+// The Abrir dialog records a name picked from its list between quotes, which Word takes off.
+std::string SinComillas(const std::string& nombre) {
+    const bool entre = nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"';
+    return entre ? nombre.substr(1, nombre.size() - 2) : nombre;
+}
+
 Valor Abre(Nodo& documentos, const Llamada& llamada) {
     ExigeFormatoPropio(llamada);
-    const std::string ruta = RutaCompleta(documentos, llamada["FileName"]);
+    const std::string ruta = RutaCompleta(documentos, SinComillas(llamada["FileName"]));
     for (const auto& abierto : Nodos(documentos.elementos)) {
         if (!IgualesSinCaja(abierto->Ref()("FullName"), ruta)) continue;
         if (llamada.O("Revert", false).Logico()) {

@@ -1,6 +1,7 @@
 #include "tests/office/word/formato.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -116,6 +117,44 @@ Valor ValorComun(const std::vector<Capas>& partes, const std::string& propiedad)
     return uniforme ? primero : Indefinido(primero);
 }
 
+// The effects that the ribbon's buttons, Ctrl+N and Ctrl+K turn on and off with wdToggle.
+const std::set<std::string> kAlternables{
+    "Bold",     "Italic", "StrikeThrough", "DoubleStrikeThrough", "Outline", "Emboss",
+    "Engrave",  "Shadow", "Hidden",        "SmallCaps",           "AllCaps", "Superscript",
+    "Subscript"};
+
+// wdToggle turns the effect off only where all the text has it.
+Valor SinAlternar(Nodo& dueno, const std::string& propiedad, const Valor& valor) {
+    if (!kAlternables.contains(propiedad) || valor.Entero() != wdToggle) return valor;
+    const bool todo = ValorComun(CapasDeFuente(dueno), propiedad).Entero() == -1;
+    return todo ? 0 : -1;
+}
+
+// The sizes of the Tamaño de fuente box, which Agrandar fuente and Encoger fuente step through;
+// past them they go by 10 points up to 1638, or by 1 down to 1.
+const std::vector<double> kTamanos{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+double TamanoVecino(double tamano, bool mayor) {
+    if (mayor) {
+        if (tamano < kTamanos.front()) return std::floor(tamano) + 1;
+        if (tamano < kTamanos.back()) return *std::ranges::upper_bound(kTamanos, tamano);
+        return std::min(1638.0, std::floor(tamano / 10) * 10 + 10);
+    }
+    if (tamano > kTamanos.back())
+        return std::max(kTamanos.back(), std::ceil(tamano / 10) * 10 - 10);
+    if (tamano > kTamanos.front()) return *(std::ranges::lower_bound(kTamanos, tamano) - 1);
+    return std::max(1.0, std::ceil(tamano) - 1);
+}
+
+// Each piece of text steps from its own size.
+Procedimiento CambiaTamano(bool mayor) {
+    return [mayor](Nodo& fuente, const Llamada&) {
+        for (const Capas& capas : CapasPropiasDeFuente(fuente.Padre())) {
+            Aplica(*capas.front(), "Size", TamanoVecino(Resuelve(capas, "Size").Numero(), mayor));
+        }
+    };
+}
+
 void QuitaFormatoDeParrafo(Nodo& capa) {
     for (const Inicial& propiedad : kParrafo) capa.Olvida("_" + propiedad.nombre);
 }
@@ -138,13 +177,16 @@ void DefineFuente(Modelo& modelo) {
             nombre,
             [nombre](Nodo& fuente) { return ValorComun(CapasDeFuente(fuente.Padre()), nombre); },
             [nombre](Nodo& fuente, const Valor& valor) {
+                const Valor nuevo = SinAlternar(fuente.Padre(), nombre, valor);
                 for (const auto& capa : DestinosDeFuente(fuente.Padre())) {
-                    Aplica(*capa, nombre, valor);
+                    Aplica(*capa, nombre, nuevo);
                 }
             });
     }
-    modelo["Font"].Orden("Reset", {},
-                         [](Nodo& fuente, const Llamada&) { Restablece(fuente.Padre()); });
+    modelo["Font"]
+        .Orden("Reset", {}, [](Nodo& fuente, const Llamada&) { Restablece(fuente.Padre()); })
+        .Orden("Grow", {}, CambiaTamano(true))
+        .Orden("Shrink", {}, CambiaTamano(false));
 }
 
 void DefineFormatoDeParrafo(Modelo& modelo) {

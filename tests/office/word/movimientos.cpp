@@ -1,5 +1,6 @@
 // Moving the Selection, as the arrow keys and the Go To box do.
 #include <algorithm>
+#include <map>
 
 #include "tests/office/word/areas.h"
 #include "tests/office/word/formato.h"
@@ -72,18 +73,30 @@ std::vector<int> Limites(const Rango& rango, int unidad) {
     return {CeldaExtrema(rango, unidad, false).inicio, CeldaExtrema(rango, unidad, true).fin};
 }
 
+// With Shift only the active end moves, so it is its line, row or column that counts.
+Rango Desde(Nodo& seleccion, const Llamada& llamada) {
+    const Rango rango = RangoDe(seleccion);
+    return Extiende(llamada) ? rango.En(ExtremoActivo(seleccion)) : rango;
+}
+
 void AlInicio(Nodo& seleccion, const Llamada& llamada) {
-    const int inicio = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).front();
+    const int inicio = Limites(Desde(seleccion, llamada), llamada.O("Unit", wdLine)).front();
     Lleva(seleccion, inicio, Extiende(llamada));
 }
 
 // Only an extended selection takes in the paragraph or cell mark.
 void AlFinal(Nodo& seleccion, const Llamada& llamada) {
-    const int fin = Limites(RangoDe(seleccion), llamada.O("Unit", wdLine)).back();
+    const int fin = Limites(Desde(seleccion, llamada), llamada.O("Unit", wdLine)).back();
     Lleva(seleccion, Extiende(llamada) ? fin : fin - 1, Extiende(llamada));
 }
 
-// Where each page, line, field or heading (a WdGoToItem) starts.
+// The WdGoToItem kinds that are a class of anchor in the text, each gone to at its start.
+const std::map<int, std::string> kAnclasDeDestino = {
+    {wdGoToSection, "Section"},  {wdGoToTable, "Table"},     {wdGoToFootnote, "Footnote"},
+    {wdGoToEndnote, "Endnote"},  {wdGoToComment, "Comment"}, {wdGoToField, "Field"},
+    {wdGoToHeading, "Paragraph"}};
+
+// Where each page, line, section, table, note, comment, field or heading starts.
 std::vector<int> Destinos(Nodo& historia, int tipo) {
     std::vector<int> destinos;
     if (tipo == wdGoToLine || tipo == wdGoToPage) {
@@ -94,13 +107,26 @@ std::vector<int> Destinos(Nodo& historia, int tipo) {
         }
         return destinos;
     }
-    if (tipo != wdGoToField && tipo != wdGoToHeading) throw ParametroIncorrecto();
-    for (const auto& ancla : AnclasDe(historia, tipo == wdGoToField ? "Field" : "Paragraph")) {
-        if (tipo == wdGoToField || NivelDeEsquema(*ancla) != wdOutlineLevelBodyText) {
+    const auto clase = kAnclasDeDestino.find(tipo);
+    if (clase == kAnclasDeDestino.end()) throw ParametroIncorrecto();
+    for (const auto& ancla : AnclasDe(historia, clase->second)) {
+        if (tipo != wdGoToHeading || NivelDeEsquema(*ancla) != wdOutlineLevelBodyText) {
             destinos.push_back(LugarDe(*ancla).inicio);
         }
     }
     return destinos;
+}
+
+// Which of the destinations, counted from 1, or 0 where there is none that way.
+int NumeroDeDestino(const std::vector<int>& destinos, int actual, int cuantos, int sentido) {
+    const int antes = std::ranges::lower_bound(destinos, actual) - destinos.begin();
+    const int hasta = std::ranges::upper_bound(destinos, actual) - destinos.begin();
+    switch (sentido) {
+        case wdGoToNext: return hasta + cuantos <= std::ssize(destinos) ? hasta + cuantos : 0;
+        case wdGoToPrevious: return antes - cuantos + 1 >= 1 ? antes - cuantos + 1 : 0;
+        case wdGoToLast: return static_cast<int>(destinos.size());
+        default: return std::clamp(cuantos, 1, static_cast<int>(destinos.size()));
+    }
 }
 
 Rango DestinoDe(Nodo& seleccion, const Llamada& llamada) {
@@ -117,12 +143,10 @@ Rango DestinoDe(Nodo& seleccion, const Llamada& llamada) {
 
     // A page typed into the box is absolute, whatever the direction.
     const bool numerada = tipo == wdGoToPage && !nombre.empty();
-    int numero = numerada ? Valor(nombre).Entero() : llamada.O("Count", 1).Entero();
-    if (!numerada && llamada.O("Which", wdGoToAbsolute) == wdGoToNext) {
-        numero += std::ranges::upper_bound(destinos, actual.inicio) - destinos.begin();
-        if (numero > std::ssize(destinos)) return actual;
-    }
-    return actual.En(destinos[std::clamp(numero, 1, static_cast<int>(destinos.size())) - 1]);
+    const int cuantos = numerada ? Valor(nombre).Entero() : llamada.O("Count", 1).Entero();
+    const int sentido = numerada ? wdGoToAbsolute : llamada.O("Which", wdGoToAbsolute).Entero();
+    const int numero = NumeroDeDestino(destinos, actual.inicio, cuantos, sentido);
+    return numero == 0 ? actual : actual.En(destinos[numero - 1]);
 }
 
 Valor VeA(Nodo& seleccion, const Llamada& llamada) {
