@@ -961,24 +961,27 @@ void CompruebaTipoDeRotulos(const Llamada& llamada, const std::string& clase) {
     }
 }
 
+// A part that is there only while its switch is on: turned off it loses its settings, and turned
+// on again it starts afresh.
+Clase& ConInterruptor(Clase& clase, const std::string& interruptor, const std::string& parte) {
+    return clase.Propiedades({{interruptor, false}})
+        .AlEscribir(interruptor,
+                    [=](Nodo& nodo, const Valor& encendido) {
+                        nodo.Guarda(interruptor, encendido);
+                        if (!encendido.Logico()) nodo.Olvida(parte);
+                    })
+        .Hijo(parte, parte)
+        .Condiciona(
+            parte, [=](Nodo& nodo) { return nodo[interruptor]; }, Error(kErrorDeAplicacion));
+}
+
 const Nombres kArgumentosDeRotulos = {"Type",           "LegendKey",      "AutoText",
                                       "HasLeaderLines", "ShowSeriesName", "ShowCategoryName",
                                       "ShowValue",      "ShowPercentage", "ShowBubbleSize",
                                       "Separator"};
 
 void DefineRotulosDeDatos(Modelo& modelo) {
-    modelo["Point"]
-        .Propiedades({{"HasDataLabel", false}})
-        // Turned off, a label loses its settings: turned on again, it starts afresh.
-        .AlEscribir("HasDataLabel",
-                    [](Nodo& punto, const Valor& tiene) {
-                        punto.Guarda("HasDataLabel", tiene);
-                        if (!tiene.Logico()) punto.Olvida("DataLabel");
-                    })
-        .Hijo("DataLabel", "DataLabel")
-        .Condiciona(
-            "DataLabel", [](Nodo& punto) { return punto["HasDataLabel"]; },
-            Error(kErrorDeAplicacion))
+    ConInterruptor(modelo["Point"], "HasDataLabel", "DataLabel")
         .Orden("ApplyDataLabels", kArgumentosDeRotulos, [](Nodo& punto, const Llamada& llamada) {
             CompruebaTipoDeRotulos(llamada, "Point");
             AplicaRotulos(punto, llamada);
@@ -1108,16 +1111,7 @@ void PonOrientacionDeTitulo(Nodo& titulo, const Valor& orientacion) {
 
 // An axis's title, as Presentación › Títulos de ejes places it.
 void DefineTituloDeEje(Modelo& modelo) {
-    modelo["Axis"]
-        .Propiedades({{"HasTitle", false}})
-        .AlEscribir("HasTitle",
-                    [](Nodo& eje, const Valor& tiene) {
-                        eje.Guarda("HasTitle", tiene);
-                        if (!tiene.Logico()) eje.Olvida("AxisTitle");
-                    })
-        .Hijo("AxisTitle", "AxisTitle")
-        .Condiciona(
-            "AxisTitle", [](Nodo& eje) { return eje["HasTitle"]; }, Error(kErrorDeAplicacion));
+    ConInterruptor(modelo["Axis"], "HasTitle", "AxisTitle");
     modelo["AxisTitle"]
         .Propiedades({{"Text", "Título del eje"}, {"IncludeInLayout", true}})
         .Calculada(
@@ -1212,7 +1206,7 @@ void DefineGrafico(Modelo& modelo) {
     for (const char* comun : {"Name", "Index", "Select", "Activate"}) {
         grafico.miembros[comun] = hoja.miembros.at(comun);
     }
-    grafico
+    ConInterruptor(grafico, "HasDataTable", "DataTable")
         .Propiedades({{"ChartType", xlColumnClustered},
                       {"ChartStyle", 2},
                       {"HasLegend", true},
@@ -1232,15 +1226,6 @@ void DefineGrafico(Modelo& modelo) {
         .Orden("SetElement", {"Element"}, PonElemento)
         .Orden("ApplyLayout", {"Layout", "ChartType"}, AplicaDiseno)
         .Metodo("HasAxis", {"Index1", "Index2"}, TieneEje, PonTieneEje)
-        .Propiedades({{"HasDataTable", false}})
-        .AlEscribir("HasDataTable",
-                    [](Nodo& n, const Valor& tiene) {
-                        n.Guarda("HasDataTable", tiene);
-                        if (!tiene.Logico()) n.Olvida("DataTable");
-                    })
-        .Hijo("DataTable", "DataTable")
-        .Condiciona(
-            "DataTable", [](Nodo& n) { return n["HasDataTable"]; }, Error(kErrorDeAplicacion))
         // The stand-in keeps no formats of the chart's elements for the style to replace.
         .SinEfecto({"ClearToMatchStyle"})
         .Describe("titulo",
