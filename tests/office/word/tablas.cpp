@@ -47,6 +47,31 @@ Nodo& CeldaDeColumna(Nodo& fila, int columna) {
 Valor ColumnaDe(Nodo& celda) { return PosicionEn(CeldasDe(FilaDe(celda)), celda); }
 Valor NumeroDeFila(Nodo& fila) { return PosicionEn(FilasDe(TablaEn(LugarDe(fila))), fila); }
 
+// The first and the last column that some cells stand in.
+std::pair<int, int> ColumnasExtremas(const Nodos& celdas) {
+    int primera = wdUndefined, ultima = 0;
+    for (const auto& celda : celdas) {
+        const int numero = ColumnaDe(*celda);
+        primera = std::min(primera, numero);
+        ultima = std::max(ultima, numero);
+    }
+    return {primera, ultima};
+}
+
+double AnchoTotal(const Nodos& celdas) {
+    double ancho = 0;
+    for (const auto& celda : celdas) ancho += (*celda)["Width"].Numero();
+    return ancho;
+}
+
+// Every cell gives or takes its share, so that together they are `ancho` wide.
+void Estira(const Nodos& celdas, double ancho) {
+    const double total = AnchoTotal(celdas);
+    for (const auto& celda : celdas) {
+        (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * ancho / total);
+    }
+}
+
 // Returns where the row ends.
 int FormaFila(const Rango& punto, const Nombres& celdas, const std::vector<float>& anchos) {
     int fin = punto.inicio;
@@ -150,12 +175,7 @@ void CombinaCon(Nodo& celda, const Llamada& llamada) {
 // Columns are views that know their number.
 Nodos Columnas(Nodo& columnas) {
     const Rango rango = RangoDe(columnas.Padre());
-    int primera = wdUndefined, ultima = 0;
-    for (const auto& celda : CeldasEn(columnas.Padre())) {
-        const int numero = ColumnaDe(*celda);
-        primera = std::min(primera, numero);
-        ultima = std::max(ultima, numero);
-    }
+    const auto [primera, ultima] = ColumnasExtremas(CeldasEn(columnas.Padre()));
     Nodos vistas;
     for (int numero = primera; numero <= ultima; ++numero) {
         vistas.push_back(TablaEn(rango).Vista("Column"));
@@ -195,8 +215,7 @@ void Reparte(const Nodos& celdas) {
     std::map<Nodo*, Nodos> porFila;
     for (const auto& celda : celdas) porFila[&FilaDe(*celda)].push_back(celda);
     for (const auto& [fila, suyas] : porFila) {
-        double ancho = 0;
-        for (const auto& celda : suyas) ancho += (*celda)["Width"].Numero();
+        const double ancho = AnchoTotal(suyas);
         for (const auto& celda : suyas) (*celda)["Width"] = EnTwips(ancho / std::ssize(suyas));
     }
 }
@@ -658,11 +677,7 @@ void SeleccionaFila(Nodo& seleccion, const Llamada&) {
 
 // Every column that the selection touches, from the first row to the last.
 void SeleccionaColumna(Nodo& seleccion, const Llamada&) {
-    int primera = wdUndefined, ultima = 0;
-    for (const auto& celda : CeldasElegidas(seleccion)) {
-        primera = std::min(primera, ColumnaDe(*celda).Entero());
-        ultima = std::max(ultima, ColumnaDe(*celda).Entero());
-    }
+    const auto [primera, ultima] = ColumnasExtremas(CeldasElegidas(seleccion));
     // Where cells were merged, a column is a matter of layout.
     const Nodos filas = FilasDe(TablaEn(RangoDe(seleccion)));
     for (const auto& fila : filas) {
@@ -705,11 +720,7 @@ void InsertaCelda(const Rango& punto, float ancho) {
 // its width, so every column gives up its share.
 void InsertaColumnas(Nodo& seleccion, bool derecha) {
     const Nodos elegidas = CeldasElegidas(seleccion);
-    int primera = wdUndefined, ultima = 0;
-    for (const auto& celda : elegidas) {
-        primera = std::min(primera, ColumnaDe(*celda).Entero());
-        ultima = std::max(ultima, ColumnaDe(*celda).Entero());
-    }
+    const auto [primera, ultima] = ColumnasExtremas(elegidas);
     const Nodos filas = FilasDe(TablaEn(LugarDe(*elegidas.front())));
     for (const auto& fila : filas) CeldaDeColumna(*fila, ultima);
     for (const auto& fila : filas) {
@@ -718,12 +729,7 @@ void InsertaColumnas(Nodo& seleccion, bool derecha) {
         const Rango lugar = LugarDe(vecina);
         const Rango punto = lugar.En(derecha ? lugar.fin : lugar.inicio);
         for (int i = primera; i <= ultima; ++i) InsertaCelda(punto, vecina["Width"].Como<float>());
-        double ancho = 0, nuevo = 0;
-        for (const auto& celda : antes) ancho += (*celda)["Width"].Numero();
-        for (const auto& celda : CeldasDe(*fila)) nuevo += (*celda)["Width"].Numero();
-        for (const auto& celda : CeldasDe(*fila)) {
-            (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * ancho / nuevo);
-        }
+        Estira(CeldasDe(*fila), AnchoTotal(antes));
     }
     const int nueva = derecha ? ultima + 1 : primera;
     SeleccionaBloque(CeldaDeColumna(*filas.front(), nueva),
@@ -794,14 +800,9 @@ void Autoajusta(Nodo& tabla, const Llamada& llamada) {
                                    {wdAutoFitWindow, wdPreferredWidthPercent}};
     const double margenes = AnchoEntreMargenes(LugarDe(tabla));
     for (const auto& fila : FilasDe(tabla)) {
-        double ancho = 0;
-        for (const auto& celda : CeldasDe(*fila)) ancho += (*celda)["Width"].Numero();
-        for (const auto& celda : CeldasDe(*fila)) {
-            (*celda)["PreferredWidthType"] = tipos.at(ajuste);
-            if (ajuste == wdAutoFitWindow) {
-                (*celda)["Width"] = EnTwips((*celda)["Width"].Numero() * margenes / ancho);
-            }
-        }
+        const Nodos celdas = CeldasDe(*fila);
+        for (const auto& celda : celdas) (*celda)["PreferredWidthType"] = tipos.at(ajuste);
+        if (ajuste == wdAutoFitWindow) Estira(celdas, margenes);
     }
 }
 
