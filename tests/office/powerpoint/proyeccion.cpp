@@ -234,8 +234,9 @@ Nodo& ConstruyePorNiveles(Nodo& efecto, const Valor& nivel) {
 
 // A setting of the whole effect, however many paragraphs it is built of.
 Nodo& PonEnElGrupo(Nodo& efecto, const std::string& dato, const Valor& valor) {
-    for (const auto& parte : GrupoDe(efecto)) parte->Hijo("EffectInformation")[dato] = valor;
-    return *GrupoDe(efecto).front();
+    const Nodos grupo = GrupoDe(efecto);
+    for (const auto& parte : grupo) parte->Hijo("EffectInformation")[dato] = valor;
+    return *grupo.front();
 }
 
 // What the older members read is the shape's first effect, by its older name.
